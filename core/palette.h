@@ -1,0 +1,105 @@
+// The vocabulary of the colour code: the twelve band colours, the nine band
+// slots of the two drawn resistors, and which colours each band role takes.
+// Everything here is constant data; the lookups only read it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// A colour as 0x00BBGGRR, red in the lowest byte. Band colours are told apart
+// by exact equality of this value alone; names are only shown.
+using ColourRef = std::uint32_t;
+
+// Two reals count as equal when they differ by at most this much. Every
+// value-to-colour lookup and every range test uses it.
+inline constexpr double match_epsilon = 1e-7;
+
+struct BandColour {
+    std::string_view name;            // "棕色": a band's caption, what picked_name holds
+    std::string_view picker_caption;  // "棕 色": the picker entry's caption
+    ColourRef colour;
+    std::optional<int> digit;
+    std::optional<double> multiplier;
+    std::optional<double> tolerance_percent;
+};
+
+inline constexpr int palette_size = 12;
+using Palette = std::array<BandColour, palette_size>;
+
+// Rows 1..12 in the order of the picker's entries 颜色按钮1..颜色按钮12.
+inline constexpr Palette palette = {{
+    {"银色", "银 色", 0xECECEC, std::nullopt, 0.01, 10},
+    {"金色", "金 色", 0x00FFFF, std::nullopt, 0.1, 5},
+    {"黑色", "黑 色", 0x000000, 0, 1, std::nullopt},
+    {"棕色", "棕 色", 0x0060C0, 1, 10, 1},
+    {"红色", "红 色", 0x0000FF, 2, 100, 2},
+    {"橙色", "橙 色", 0x0080FF, 3, 1000, std::nullopt},
+    {"黄色", "黄 色", 0x00D8D8, 4, 10000, std::nullopt},
+    {"绿色", "绿 色", 0x00E080, 5, 100000, 0.5},
+    {"蓝色", "蓝 色", 0xFF0000, 6, 1000000, 0.25},
+    {"紫色", "紫 色", 0xFF0090, 7, std::nullopt, 0.1},
+    {"灰色", "灰 色", 0x808080, 8, std::nullopt, 0.05},
+    {"白色", "白 色", 0xFFFFFF, 9, std::nullopt, std::nullopt},
+}};
+
+// Palette row numbers by colour: row::brown is 4.
+namespace row {
+enum : int { silver = 1, gold, black, brown, red, orange, yellow, green, blue, purple, gray, white };
+}
+
+// The palette row with this number (1..12). The row must exist.
+const BandColour& palette_row(int row);
+
+// The number of the row whose colour equals this one exactly, or none.
+std::optional<int> row_of_colour(ColourRef colour);
+
+enum class BandRole { FirstDigit, LaterDigit, MultiplierBand, ToleranceBand };
+
+// 1..9: names one band control. 1..4 are the 4-band resistor, 5..9 the 5-band one.
+using BandSlot = int;
+
+struct SlotInfo {
+    BandSlot slot;
+    std::string_view control;  // the band control's layout name
+    int band_count;            // the resistor it belongs to: 4 or 5
+    int place;                 // its place counted from the left
+    BandRole role;
+    int value_index;           // its element of band_values: slot - 1
+    int starting_row;          // the palette row it starts with
+};
+
+inline constexpr std::array<SlotInfo, 9> slot_table = {{
+    {1, "色环按钮4_1", 4, 1, BandRole::FirstDigit, 0, row::brown},
+    {2, "色环按钮4_2", 4, 2, BandRole::LaterDigit, 1, row::black},
+    {3, "色环按钮4_3", 4, 3, BandRole::MultiplierBand, 2, row::red},
+    {4, "色环按钮4_4", 4, 4, BandRole::ToleranceBand, 3, row::gold},
+    {5, "色环按钮5_1", 5, 1, BandRole::FirstDigit, 4, row::brown},
+    {6, "色环按钮5_2", 5, 2, BandRole::LaterDigit, 5, row::black},
+    {7, "色环按钮5_3", 5, 3, BandRole::LaterDigit, 6, row::black},
+    {8, "色环按钮5_4", 5, 4, BandRole::MultiplierBand, 7, row::red},
+    {9, "色环按钮5_5", 5, 5, BandRole::ToleranceBand, 8, row::gold},
+}};
+
+bool is_band_slot(int slot);
+
+// The slot's row of the slot table. The slot must be one of 1..9.
+const SlotInfo& slot_info(BandSlot slot);
+
+// Which palette colours the picker offers for each role, in picker order
+// (silver first, white last). A colour is offered exactly when its row has a
+// meaning for the role.
+inline constexpr std::array<std::array<bool, palette_size>, 4> accept_table = {{
+    //  silver gold  black  brown  red   orange yellow green blue  purple gray  white
+    {false, false, false, true, true, true, true, true, true, true, true, true},     // FirstDigit
+    {false, false, true, true, true, true, true, true, true, true, true, true},      // LaterDigit
+    {true, true, true, true, true, true, true, true, true, false, false, false},     // MultiplierBand
+    {true, true, false, true, true, false, false, true, true, true, true, false},    // ToleranceBand
+}};
+
+bool accepts(BandRole role, int row);
+
+// What a colour means on a band of this role: the digit, the multiplier or the
+// tolerance in percent; none where the role does not take the colour.
+std::optional<double> band_meaning(const BandColour& colour, BandRole role);
