@@ -1,0 +1,114 @@
+// Every colour code survives the round trip through the two edit-box
+// conversions: the bands are read into the resistance box (↓), the bands are
+// wiped, and Enter in the resistance box paints the same digit and multiplier
+// bands again, in each of the three units, on both resistors.
+#include "fake_controls.h"
+#include "reading.h"
+#include "resistance.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The nine multiplier colours, silver (0.01) to blue (1000000).
+constexpr int multiplier_rows[] = {row::silver, row::gold,   row::black,  row::brown, row::red,
+                                   row::orange, row::yellow, row::green, row::blue};
+constexpr const char* unit_names[] = {"Ω", "KΩ", "MΩ"};
+
+// A colour outside the palette: a band the encoder does not paint keeps it.
+constexpr ColourRef wiped = 0x123456;
+
+// The palette row of a digit: black is 0, white 9.
+int digit_row(int digit)
+{
+    return row::black + digit;
+}
+
+// The digit and multiplier bands of a resistor as their colour names, left to
+// right. A band whose caption does not name its colour shows both; a colour
+// outside the palette shows as "?".
+std::string painted(const FakeControls& controls, int band_count)
+{
+    const BandSlot first_slot = band_count == 4 ? 1 : 5;
+    std::string text;
+    for (BandSlot slot = first_slot; slot < first_slot + band_count - 1; ++slot) {
+        const std::optional<int> row = row_of_colour(controls.band_colour(slot));
+        const std::string name = row ? std::string(palette_row(*row).name) : "?";
+        const std::string& caption = controls.captions.at(static_cast<std::size_t>(slot - 1));
+        text += (text.empty() ? "" : " ") + name + (caption == name ? "" : "(caption " + caption + ")");
+    }
+    return text;
+}
+
+struct Outcome {
+    bool passed = false;
+    std::string report;  // for a failure: the code, the unit, the text and what came back
+};
+
+// One round trip of the code whose digit and multiplier band rows are `rows`.
+Outcome round_trip(const std::vector<int>& rows, int unit_index)
+{
+    const int band_count = static_cast<int>(rows.size()) + 1;
+    const BandSlot first_slot = band_count == 4 ? 1 : 5;
+    AppState state;
+    FakeControls controls;
+    controls.band_count_index = band_count == 4 ? 0 : 1;
+    controls.unit_index = unit_index;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        controls.set_band(first_slot + static_cast<int>(i), rows[i]);
+    const std::string code = painted(controls, band_count);
+
+    decode_bands(state, controls);
+    const std::string text = controls.resistance_text;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        controls.colours.at(static_cast<std::size_t>(first_slot - 1) + i) = wiped;
+    controls.resistance_text = text;
+    resistance_key_down(state, controls, enter_key);
+
+    const std::string back = painted(controls, band_count);
+    Outcome outcome;
+    outcome.passed = back == code && controls.errors.empty();
+    outcome.report = std::to_string(band_count) + "-band " + code + " in " + unit_names[unit_index] +
+                     ": text \"" + text + "\" painted " + back +
+                     (controls.errors.empty() ? "" : ", message \"" + controls.errors.front() + "\"");
+    return outcome;
+}
+
+}  // namespace
+
+TEST(round_trip, EveryCodeInEveryUnitPaintsItsOwnBands)
+{
+    std::vector<std::vector<int>> codes;
+    for (int first = 1; first <= 9; ++first)
+        for (int second = 0; second <= 9; ++second)
+            for (int multiplier : multiplier_rows) {
+                codes.push_back({digit_row(first), digit_row(second), multiplier});
+                for (int third = 0; third <= 9; ++third)
+                    codes.push_back({digit_row(first), digit_row(second), digit_row(third), multiplier});
+            }
+
+    int total = 0;
+    int passed = 0;
+    std::vector<std::string> first_failures;
+    for (const std::vector<int>& code : codes)
+        for (int unit_index = 0; unit_index < 3; ++unit_index) {
+            const Outcome outcome = round_trip(code, unit_index);
+            ++total;
+            if (outcome.passed)
+                ++passed;
+            else if (first_failures.size() < 5)
+                first_failures.push_back(outcome.report);
+        }
+
+    std::cout << "round trip: " << passed << " of " << total << "\n";
+    RecordProperty("passed", passed);
+    EXPECT_EQ(total, (810 + 8100) * 3);
+    std::string failures;
+    for (const std::string& failure : first_failures)
+        failures += "\n  " + failure;
+    EXPECT_EQ(passed, total) << "first failures:" << failures;
+}
