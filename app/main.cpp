@@ -1,11 +1,29 @@
+// Quillora: the colour bands of a resistor into its resistance and tolerance,
+// and back. Takes no command line and always ends with exit code 0.
+#include "app_state.h"
+#include "main_window.h"
+
 #include <QApplication>
-#include <QWidget>
+
+namespace {
+
+// Runs release_shared_state once, whichever way the program ends: the main
+// window closed from its title bar or 关闭 clicked (both end the event loop).
+struct ReleaseAtExit {
+    AppState& state;
+    ~ReleaseAtExit() { release_shared_state(state); }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
+    AppState state;
+    ReleaseAtExit release{state};
+
     QApplication application(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Quillora");
+    MainWindow window(state);
     window.show();
-    return application.exec();
+    application.exec();
+    return 0;
 }

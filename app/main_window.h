@@ -1,0 +1,45 @@
+// The main window: the two drawn resistors on the tabs of 选择夹1, the row of
+// selectors and edit boxes below them, and 关于 and 关闭.
+#pragma once
+
+#include "app_state.h"
+#include "qt_controls.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class ColourButton;
+class NumberEdit;
+class QComboBox;
+class TabControl;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(AppState& state);
+    ~MainWindow() override;
+
+    // The control operations over this window's widgets; tests replace its
+    // error box with a listener.
+    QtControls& controls() { return *controls_; }
+
+private:
+    void prepare_main_window();
+    void build_tab_control();
+    void build_value_row();
+    void build_bottom_row();
+    void select_band_count();
+    void select_unit();
+
+    AppState& state_;
+    TabControl* tabs_ = nullptr;
+    std::array<ColourButton*, 9> bands_{};
+    QComboBox* band_count_ = nullptr;
+    QComboBox* unit_ = nullptr;
+    NumberEdit* resistance_ = nullptr;
+    NumberEdit* tolerance_ = nullptr;
+    std::unique_ptr<QtControls> controls_;
+};

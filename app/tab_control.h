@@ -1,0 +1,33 @@
+// 选择夹1: a tab control whose pages place their controls relative to the
+// tab control's own top-left corner, as the layout gives them, wherever the
+// style puts the page area below the tabs.
+#pragma once
+
+#include <QRect>
+#include <QTabWidget>
+
+#include <vector>
+
+class TabControl : public QTabWidget {
+    Q_OBJECT
+
+public:
+    using QTabWidget::QTabWidget;
+
+    // Puts `control` on page `page` at `rect`, given relative to the tab control.
+    void place(int page, QWidget* control, const QRect& rect);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void lay_out_pages();
+
+    struct Placement {
+        int page;
+        QWidget* control;
+        QRect rect;
+    };
+    std::vector<Placement> placements_;
+};

@@ -1,0 +1,219 @@
+// The colour picker window. A band control's click runs open_picker; the
+// picker then grows on the ticks of 时钟1, and a click on an enabled entry
+// hands the colour to the band through pick_colour and apply_picked_colour.
+// Whatever closes it (a pick, Escape, losing activation) deletes it.
+#include "picker_window.h"
+
+#include "app_state.h"
+#include "colour_button.h"
+#include "colours.h"
+#include "picking.h"
+#include "qt_controls.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+constexpr ColourRef separator_colour = 0x808080;
+constexpr ColourRef frame_colour = 0xFFC584;
+constexpr int growth_period_ms = 20;
+
+// A shape of the layout: a filled bar or a one-pixel outline. It only
+// decorates, so clicks pass through it to whatever lies below.
+class ShapeBox : public QWidget {
+public:
+    enum Kind { Filled, Outline };
+
+    ShapeBox(Kind kind, ColourRef colour, QWidget* parent)
+        : QWidget(parent)
+        , kind_(kind)
+        , colour_(to_qcolor(colour))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (kind_ == Filled) {
+            painter.fillRect(rect(), colour_);
+        } else {
+            painter.setPen(colour_);
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    Kind kind_;
+    QColor colour_;
+};
+
+// Silver and gold form a group at the top; black to white follow the
+// separator, one every 24 pixels.
+int entry_top(int row)
+{
+    return row <= row::gold ? 2 + (row - row::silver) * 26 : 62 + (row - row::black) * 24;
+}
+
+}  // namespace
+
+PickerWindow::PickerWindow(AppState& state, QtControls& controls, QWidget* main_window)
+    // A tool window that bypasses the window manager: it stays where it is
+    // put and can be activated, which Qt::Popup cannot.
+    : QWidget(main_window, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+    , state_(state)
+    , controls_(controls)
+{
+    setObjectName("选择颜色窗口");
+    setWindowTitle("选择颜色");
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, to_qcolor(white_colour));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setGeometry(50, 50, 150, 300);
+
+    for (int row = 1; row <= palette_size; ++row) {
+        const BandColour& colour = palette_row(row);
+        auto* entry = new ColourButton(this);
+        entry->setObjectName(QStringLiteral("颜色按钮%1").arg(row));
+        entry->setGeometry(2, entry_top(row), 146, 20);
+        entry->set_caption(to_qstring(colour.picker_caption));
+        entry->setAccessibleName(to_qstring(colour.name));
+        entry->set_background_colours(white_colour);
+        entry->set_third_colour(colour.colour);
+        entry->installEventFilter(this);
+        connect(entry, &ColourButton::clicked, this, [this, row] { pick(row); });
+        entries_[std::size_t(row - 1)] = entry;
+    }
+
+    auto* separator = new ShapeBox(ShapeBox::Filled, separator_colour, this);
+    separator->setObjectName("外形框1");
+    separator->setGeometry(4, 55, 142, 1);
+    // Made last, so it is drawn above the entries.
+    auto* frame = new ShapeBox(ShapeBox::Outline, frame_colour, this);
+    frame->setObjectName("外形框2");
+    frame->setGeometry(0, 0, 150, 300);
+
+    clock_ = new QTimer(this);
+    clock_->setObjectName("时钟1");
+    connect(clock_, &QTimer::timeout, this, &PickerWindow::grow);
+}
+
+void PickerWindow::open()
+{
+    move(QCursor::pos());  // not kept on the screen: near a corner it reaches past the edge
+    resize(width(), 0);
+    resize(0, height());
+    controls_.attach_picker_entries(entries_);
+    apply_accept_table(state_, controls_);
+    move_focus(+1);  // to the first enabled entry
+    clock_->start(growth_period_ms);
+}
+
+// One step of the opening: 50 pixels taller, then 25 wider, each added to the
+// size just read, until the height read is past 265 (the full 300).
+void PickerWindow::grow()
+{
+    const int height_read = height();
+    if (height_read > 265) {
+        clock_->stop();
+        return;
+    }
+    resize(width(), height_read + 50);
+    resize(width() + 25, height());
+}
+
+void PickerWindow::pick(int row)
+{
+    pick_colour(state_, row);
+    apply_picked_colour(state_, controls_);
+    close();
+}
+
+// The pointer takes the focus along, as in a menu: one entry is lit, and the
+// arrow keys go on from the entry under the pointer.
+bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter)
+        static_cast<QWidget*>(watched)->setFocus(Qt::MouseFocusReason);  // a disabled entry takes none
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PickerWindow::event(QEvent* event)
+{
+    // Losing activation for any reason closes the picker. The deactivation
+    // that follows a pick or Escape does nothing more: Qt ignores a second
+    // close() of a closed window.
+    if (event->type() == QEvent::WindowDeactivate)
+        close();
+    return QWidget::event(event);
+}
+
+void PickerWindow::closeEvent(QCloseEvent* event)
+{
+    clock_->stop();  // no tick for a closed picker, even before it is deleted
+    QWidget::closeEvent(event);
+}
+
+void PickerWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        move_focus(-1);
+        break;
+    case Qt::Key_Down:
+        move_focus(+1);
+        break;
+    case Qt::Key_Return:  // Space the focused entry takes itself, as any button does
+    case Qt::Key_Enter:
+        if (auto* entry = qobject_cast<ColourButton*>(focusWidget()))
+            entry->click();
+        break;
+    case Qt::Key_Escape:
+        close();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// Moves the focus to the next enabled entry up or down, round the ends; with
+// no entry focused, to the first or the last.
+void PickerWindow::move_focus(int step)
+{
+    int index = step > 0 ? -1 : palette_size;
+    for (int i = 0; i < palette_size; ++i)
+        if (entries_[std::size_t(i)] == focusWidget())
+            index = i;
+    for (int tries = 0; tries < palette_size; ++tries) {
+        index = (index + step + palette_size) % palette_size;
+        if (entries_[std::size_t(index)]->isEnabled()) {
+            entries_[std::size_t(index)]->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void open_picker(AppState& state, QtControls& controls, QWidget* main_window, BandSlot slot)
+{
+    state.current_slot = slot;
+    // Depending on the window system, a band's click can arrive before the
+    // old picker's deactivation, or after it while the picker still waits to
+    // be deleted: close and delete whatever picker is left, never two at once.
+    for (PickerWindow* old : main_window->findChildren<PickerWindow*>(Qt::FindDirectChildrenOnly)) {
+        old->close();
+        delete old;
+    }
+    auto* picker = new PickerWindow(state, controls, main_window);
+    picker->open();
+    picker->show();
+    // A frameless tool window is not activated by show() under X.
+    picker->raise();
+    picker->activateWindow();
+}

@@ -1,0 +1,49 @@
+// The colour picker: a borderless pop-up that lists the twelve band colours.
+// open_picker opens it at the mouse pointer for one band; it grows from 0 x 0
+// to 150 x 300 in six timer steps, offers only the colours the band's role
+// takes, and closes itself when a colour is picked, on Escape, or as soon as
+// it stops being the active window. Each opening builds a fresh window.
+#pragma once
+
+#include "palette.h"
+
+#include <QWidget>
+
+#include <array>
+
+struct AppState;
+class ColourButton;
+class QTimer;
+class QtControls;
+
+class PickerWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The window as designed: 150 x 300, every entry enabled, 时钟1 stopped.
+    PickerWindow(AppState& state, QtControls& controls, QWidget* main_window);
+
+    // The opening steps, before the first show: to the pointer, shrink to
+    // 0 x 0, offer the colours of current_slot's role, start growing.
+    void open();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void grow();
+    void pick(int row);
+    void move_focus(int step);
+
+    AppState& state_;
+    QtControls& controls_;
+    std::array<ColourButton*, palette_size> entries_{};
+    QTimer* clock_ = nullptr;
+};
+
+// Makes slot the current slot, closes any picker still open or closing, and
+// opens a fresh one owned by main_window.
+void open_picker(AppState& state, QtControls& controls, QWidget* main_window, BandSlot slot);
