@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -69,6 +70,14 @@ QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& item
     return combo;
 }
 
+NumberEdit* make_edit(QWidget* parent, const char* name, const QRect& rect)
+{
+    auto* edit = new NumberEdit(parent);
+    edit->setObjectName(QString::fromUtf8(name));
+    edit->setGeometry(rect);
+    return edit;
+}
+
 QPushButton* make_button(QWidget* parent, const char* name, const char* caption, const QRect& rect)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
@@ -114,8 +123,10 @@ void MainWindow::build_tab_control()
         tabs_->addTab(page, QString::fromUtf8(title));
     }
 
-    // Both pages show the same picture, decoded once.
-    const QPixmap resistor(":/resistor.png");
+    // Both pages show the same picture, decoded once: 300 × 70 logical pixels,
+    // from resistor@2x.png on a screen of device pixel ratio 2, which QIcon
+    // finds beside resistor.png.
+    const QPixmap resistor = QIcon(":/resistor.png").pixmap(QSize(300, 70), devicePixelRatio());
     for (int page = 0; page < 2; ++page) {
         auto* picture = new QLabel;
         picture->setObjectName(page == 0 ? "图片框1" : "图片框2");
@@ -150,9 +161,7 @@ void MainWindow::build_value_row()
 
     make_label(this, "标签1", "阻值：", black_colour, QRect(73, 192, 36, 20));
 
-    resistance_ = new NumberEdit(this);
-    resistance_->setObjectName("编辑框1");
-    resistance_->setGeometry(110, 192, 120, 20);
+    resistance_ = make_edit(this, "编辑框1", QRect(110, 192, 120, 20));
     connect(resistance_, &NumberEdit::key_down, this,
             [this](int key) { resistance_key_down(state_, *controls_, key); });
 
@@ -161,9 +170,7 @@ void MainWindow::build_value_row()
 
     make_label(this, "标签5", "±", red_colour, QRect(290, 192, 10, 20));
 
-    tolerance_ = new NumberEdit(this);
-    tolerance_->setObjectName("编辑框2");
-    tolerance_->setGeometry(304, 192, 50, 20);
+    tolerance_ = make_edit(this, "编辑框2", QRect(304, 192, 50, 20));
     connect(tolerance_, &NumberEdit::key_down, this,
             [this](int key) { tolerance_key_down(state_, *controls_, key); });
 
