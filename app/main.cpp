@@ -22,6 +22,8 @@ int main(int argc, char* argv[])
     ReleaseAtExit release{state};
 
     QApplication application(argc, argv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName("io.github.quillora.Quillora");
     MainWindow window(state);
     window.show();
     application.exec();

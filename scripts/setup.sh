@@ -3,7 +3,7 @@
 
 build_packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev)
 run_packages=(fonts-wqy-microhei)
-test_packages=(xvfb xauth openbox xdotool xclip imagemagick dbus x11-utils valgrind)
+test_packages=(xvfb xauth openbox xdotool xclip imagemagick dbus x11-utils valgrind desktop-file-utils appstream)
 
 ensure_packages() {
     local missing=()
