@@ -1,0 +1,43 @@
+// On a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2, set by ctest) the
+// windows keep their layout in logical pixels and show the 2x pictures.
+#include "about_window.h"
+#include "main_window.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesAreDrawnAtTwiceTheirSize();
+};
+
+void HighDpiTest::picturesAreDrawnAtTwiceTheirSize()
+{
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    AppState state;
+    MainWindow window(state);
+    QCOMPARE(window.size(), QSize(376, 263));
+    std::unique_ptr<QDialog> about(create_about_window());
+    const struct { QWidget* window; const char* name; QSize logical; } boxes[] = {
+        {&window, "图片框1", {300, 70}},
+        {&window, "图片框2", {300, 70}},
+        {about.get(), "图片框1", {150, 60}},
+        {about.get(), "图片框2", {100, 100}},
+    };
+    for (const auto& box : boxes) {
+        const auto* label = box.window->findChild<QLabel*>(QString::fromUtf8(box.name));
+        QVERIFY(label);
+        const QPixmap picture = label->pixmap();
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+        QCOMPARE(picture.size(), box.logical * 2);
+        QCOMPARE(label->size(), box.logical);
+    }
+}
+
+QTEST_MAIN(HighDpiTest)
+#include "high_dpi_test.moc"
