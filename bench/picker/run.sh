@@ -38,35 +38,8 @@ cmake --build "$build_dir" --target quillora picker_probe >/dev/null
 quillora=$build_dir/app/quillora
 probe=$build_dir/bench/picker/picker_probe
 
-started_pids=()
-work_dir=$(mktemp -d "${TMPDIR:-/tmp}/quillora-picker.XXXXXX")
-cleanup() {
-    local i
-    for (( i = ${#started_pids[@]} - 1; i >= 0; i-- )); do kill "${started_pids[i]}" 2>/dev/null || true; done
-    rm -rf "$work_dir"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# A display number in 80..89 with neither a lock file nor a socket.
-display=""
-for n in $(seq 80 89); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=:$n; break; fi
-done
-[ -n "$display" ] || { echo "no free X display in :80..:89" >&2; exit 1; }
-# -noreset: the server would otherwise reset when its last client leaves.
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work_dir/xvfb.log" 2>&1 &
-started_pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display" >&2; exit 1; }
-
-mkdir -m 0700 "$work_dir/runtime"
-export XDG_RUNTIME_DIR=$work_dir/runtime LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR
-read -r DBUS_SESSION_BUS_ADDRESS dbus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -sd' ')
-export DBUS_SESSION_BUS_ADDRESS
-started_pids+=("$dbus_pid")
+source bench/private_session.sh
+start_private_session 80 89
 
 # Median, min and max of the numbers on standard input, as "median (min-max)".
 stats() {
@@ -122,7 +95,7 @@ run_setting() {
     done
 }
 
-echo "Quillora's colour picker: $openings openings a run on $display, $(nproc) cores, build $build_dir, pause $pause_ms ms"
+echo "Quillora's colour picker: $openings openings a run on $DISPLAY, $(nproc) cores, build $build_dir, pause $pause_ms ms"
 run_setting "no window manager"
 
 XDG_CONFIG_HOME="$work_dir/config" XDG_CACHE_HOME="$work_dir/cache" \

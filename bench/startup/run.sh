@@ -33,34 +33,8 @@ quillora=$build_dir/app/quillora
 bare=$build_dir/bench/startup/bare_window
 probe=$build_dir/bench/startup/startup_probe
 
-started_pids=()
-work_dir=$(mktemp -d "${TMPDIR:-/tmp}/quillora-startup.XXXXXX")
-cleanup() {
-    local i
-    for (( i = ${#started_pids[@]} - 1; i >= 0; i-- )); do kill "${started_pids[i]}" 2>/dev/null || true; done
-    rm -rf "$work_dir"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# A display number in 70..79 with neither a lock file nor a socket.
-display=""
-for n in $(seq 70 79); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=:$n; break; fi
-done
-[ -n "$display" ] || { echo "no free X display in :70..:79" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-started_pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display" >&2; exit 1; }
-
-mkdir -m 0700 "$work_dir/runtime"
-export XDG_RUNTIME_DIR=$work_dir/runtime LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR
-read -r DBUS_SESSION_BUS_ADDRESS dbus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -sd' ')
-export DBUS_SESSION_BUS_ADDRESS
-started_pids+=("$dbus_pid")
+source bench/private_session.sh
+start_private_session 70 79
 
 # One start of a program; appends "name map paint cpu rss idle" to results.
 measure() {
@@ -70,7 +44,7 @@ measure() {
     echo "$name $(echo "$line" | sed 's/[a-z_]*=//g')" >>"$work_dir/results"
 }
 
-echo "Quillora start-up: $runs rounds on $display, $(nproc) cores, build $build_dir"
+echo "Quillora start-up: $runs rounds on $DISPLAY, $(nproc) cores, build $build_dir"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 measure warm-up "$quillora" 0
 measure warm-up "$bare" 0
