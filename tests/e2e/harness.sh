@@ -290,3 +290,62 @@ save_shot() {
 
 pickers() { xdotool search --onlyvisible --name '^选择颜色$' 2>/dev/null || true; }
 picker_count() { pickers | grep -c . || true; }
+
+# ---- long runs, error boxes, slow starts ----------------------------------------
+
+# The program's own process: the child of dbus-run-session that runs it.
+program_pid() { pgrep -P "$app_pid" -x "$(basename "$program")" | head -n 1; }
+# Its resident memory in kB.
+resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$(program_pid)/status"; }
+
+error_boxes() { xdotool search --onlyvisible --name '^错误：$' 2>/dev/null || true; }
+error_box_count() { error_boxes | grep -c . || true; }
+
+# "R,G,B" of each client-area point "X,Y" given, one line each, read from the
+# main window alone: quicker than a picture of the whole screen.
+window_pixels() {
+    local format="" point
+    for point in "$@"; do
+        format+="%[fx:int(255*p{$point}.r+0.5)],%[fx:int(255*p{$point}.g+0.5)],%[fx:int(255*p{$point}.b+0.5)]\n"
+    done
+    import -window "$win" -format "$format" info:
+}
+
+# Waits up to SECONDS for the main window's pixels to show the colours given,
+# each as one word "X,Y R,G,B what it is" in client coordinates; fails naming
+# the first pixel that differs.
+expect_window_pixels_within() {
+    local seconds=$1 points=() wanted=() names=() got=() xy rgb name i deadline
+    shift
+    for i in "$@"; do
+        read -r xy rgb name <<<"$i"
+        points+=("$xy") wanted+=("$rgb") names+=("$name")
+    done
+    deadline=$(deadline_in "$seconds")
+    while :; do
+        mapfile -t got < <(window_pixels "${points[@]}")
+        for i in "${!points[@]}"; do
+            [ "${got[i]-}" = "${wanted[i]}" ] || break
+        done
+        [ "${got[i]-}" = "${wanted[i]}" ] && return 0
+        [ "$(now_ns)" -lt "$deadline" ] || break
+        sleep 0.05
+    done
+    fail "expected ${names[i]} at client ${points[i]} to be (${wanted[i]}), got (${got[i]-nothing})"
+}
+
+# start_program for the program run through COMMAND (valgrind, say), which
+# may take up to SECONDS to show the main window.
+start_program_under() {
+    local seconds=$1 geometry
+    shift
+    dbus-run-session -- "$@" "$program" >"$work_dir/program.log" 2>&1 &
+    app_pid=$!
+    started_pids+=("$app_pid")
+    win=$(timeout "$seconds" xdotool search --sync --onlyvisible --name '^Quillora$' | head -n 1) || true
+    [ -n "$win" ] || fail "no visible window titled \"Quillora\" within $seconds s"
+    retry "$seconds" is_active "$win" || fail "the main window did not become active within $seconds s"
+    geometry=$(window_geometry "$win") || fail "the main window $win vanished"
+    read -r ox oy _ <<<"$geometry"
+    log "main window $win, client area at $ox,$oy"
+}
