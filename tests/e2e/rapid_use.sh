@@ -236,7 +236,9 @@ press_enter() {
     if [ "$1" -ne "$box" ]; then
         box=$1
         read -r x y <<<"${edit_boxes[box]}"
-        focus=(mousemove $(( ox + x )) $(( oy + y )) click --delay 1 1)
+        # openbox holds the click a moment and lets it through after: keys
+        # sent at once would reach the box that had the focus before.
+        focus=(mousemove $(( ox + x )) $(( oy + y )) click --delay 1 1 sleep 0.1)
     fi
     if [ "$box" -eq 0 ]; then
         read -r text four five <<<"${value_table[RANDOM % ${#value_table[@]}]}"
