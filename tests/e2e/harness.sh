@@ -61,8 +61,9 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 now_ns() { date +%s%N; }
-# The time in nanoseconds SECONDS (a decimal) from now.
-deadline_in() { echo $(( $(now_ns) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1e9 }') )); }
+# The time in nanoseconds SECONDS (a decimal) from now. "%.0f", since mawk's
+# "%d" stops at 2^31 - 1: 2.1 s.
+deadline_in() { echo $(( $(now_ns) + $(awk -v s="$1" 'BEGIN { printf "%.0f", s * 1e9 }') )); }
 
 # Retries a command every 50 ms until it succeeds or SECONDS pass.
 retry() {

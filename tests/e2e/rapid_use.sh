@@ -26,6 +26,8 @@ declare -A role_takes=(  # the entries each role takes, counted from 0
 page_bands=("0 1 2 3" "4 5 6 7 8")  # the bands of each resistor, 组合框1's index
 combo1="36 202"
 edit_boxes=("$resistance_box" "$tolerance_box")
+edit_left=(110 304)        # their left edges
+focus_frame="38,112,158"   # the left edge of the box with the focus, in the Fusion style
 
 # The state the program should be in.
 band=(brown black red gold brown black black red gold)
@@ -232,13 +234,14 @@ last_copied="" valid_enters=0 error_enters=0
 
 # Enter in edit box BOX (0 编辑框1, 1 编辑框2) after a random text of its table.
 press_enter() {
-    local focus=() text four five gives keys boxes painted i x y
+    local text four five gives keys boxes painted i x y
     if [ "$1" -ne "$box" ]; then
         box=$1
         read -r x y <<<"${edit_boxes[box]}"
+        xdotool mousemove $(( ox + x )) $(( oy + y )) click --delay 1 1
         # openbox holds the click a moment and lets it through after: keys
-        # sent at once would reach the box that had the focus before.
-        focus=(mousemove $(( ox + x )) $(( oy + y )) click --delay 1 1 sleep 0.1)
+        # sent before the box shows the focus would reach the one before.
+        expect_window_pixels_within 3 "${edit_left[box]},200 $focus_frame 编辑框$(( box + 1 ))'s focus frame (action $actions)"
     fi
     if [ "$box" -eq 0 ]; then
         read -r text four five <<<"${value_table[RANDOM % ${#value_table[@]}]}"
@@ -250,7 +253,7 @@ press_enter() {
     [ "$text" = empty ] && text=""
     keys=$(keys_for "$text")
     did "Enter in 编辑框$(( box + 1 )) after the keys: $keys"
-    boxes=$(xdotool "${focus[@]}" key --delay 1 ctrl+a BackSpace $keys Return sleep 0.02 \
+    boxes=$(xdotool key --delay 1 ctrl+a BackSpace $keys Return sleep 0.02 \
                     search --onlyvisible --name '^错误：$' 2>/dev/null || true)
 
     if [ -z "${message[$gives]-}" ]; then
