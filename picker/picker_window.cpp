@@ -108,8 +108,9 @@ PickerWindow::PickerWindow(AppState& state, QtControls& controls, QWidget* main_
 void PickerWindow::open()
 {
     move(QCursor::pos());  // not kept on the screen: near a corner it reaches past the edge
-    resize(width(), 0);
-    resize(0, height());
+    size_set_ = size();
+    set_height(0);
+    set_width(0);
     controls_.attach_picker_entries(entries_);
     apply_accept_table(state_, controls_);
     move_focus(+1);  // to the first enabled entry
@@ -120,13 +121,25 @@ void PickerWindow::open()
 // size just read, until the height read is past 265 (the full 300).
 void PickerWindow::grow()
 {
-    const int height_read = height();
+    const int height_read = size_set_.height();
     if (height_read > 265) {
         clock_->stop();
         return;
     }
-    resize(width(), height_read + 50);
-    resize(width() + 25, height());
+    set_height(height_read + 50);
+    set_width(size_set_.width() + 25);
+}
+
+void PickerWindow::set_height(int height)
+{
+    size_set_.setHeight(height);
+    resize(size_set_);
+}
+
+void PickerWindow::set_width(int width)
+{
+    size_set_.setWidth(width);
+    resize(size_set_);
 }
 
 void PickerWindow::pick(int row)

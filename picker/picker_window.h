@@ -35,6 +35,8 @@ protected:
 
 private:
     void grow();
+    void set_height(int height);
+    void set_width(int width);
     void pick(int row);
     void move_focus(int step);
 
@@ -42,6 +44,10 @@ private:
     QtControls& controls_;
     std::array<ColourButton*, palette_size> entries_{};
     QTimer* clock_ = nullptr;
+    // The size last set, which each growth step reads back. QWidget::size()
+    // can lag behind it: under X it follows the window system's reports, and
+    // a report of an earlier step may come in after the next one was set.
+    QSize size_set_;
 };
 
 // Makes slot the current slot, closes any picker still open or closing, and

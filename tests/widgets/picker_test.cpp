@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -298,6 +299,24 @@ private slots:
         const QList<QSize> expected{{25, 50}, {50, 100}, {75, 150}, {100, 200}, {125, 250}, {150, 300}, {150, 300}};
         QCOMPARE(sizes, expected);
         QCOMPARE(running, (QList<bool>{true, true, true, true, true, true, false}));
+    }
+
+    // Under X the window system's report of a growth step can come in after
+    // the next step was set, and hand the widget an earlier size. The growth
+    // goes on from the size it set, and still ends at 150 x 300.
+    void grows_from_the_size_set_whatever_the_window_system_reports()
+    {
+        PickerWindow* picker = open_now(2);
+        QVERIFY(picker);
+        QTimer* clock = clock_of(picker);
+        int ticks = 0;
+        connect(clock, &QTimer::timeout, picker, [&] {
+            if (++ticks == 5)  // 125 x 250 set; the window reports 100 x 250 on the way
+                picker->windowHandle()->resize(100, 250);
+        });
+        QTRY_VERIFY(!clock->isActive());
+        QCOMPARE(ticks, 7);
+        QCOMPARE(picker->size(), QSize(150, 300));
     }
 
     void opens_at_the_pointer_data()
