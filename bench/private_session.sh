@@ -2,6 +2,8 @@
 # clean-up of everything started here on any exit.
 #   start_private_session FIRST LAST   Xvfb on the first free display number
 #                                      in FIRST..LAST, exported as DISPLAY
+#   build_for_bench DIR TARGET...      builds the targets in DIR, a Release
+#                                      build if DIR is new
 # Processes the caller starts go into started_pids; scratch files into work_dir.
 
 started_pids=()
@@ -13,6 +15,19 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+
+build_for_bench() {
+    local dir=$1
+    shift
+    # An existing build is configured again, so that headers installed since
+    # (the probes' xcb ones) are found.
+    if [ -f "$dir/CMakeCache.txt" ]; then
+        cmake -S . -B "$dir" >/dev/null
+    else
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    fi
+    cmake --build "$dir" --target "$@" >/dev/null
+}
 
 start_private_session() {
     local n display=""

@@ -25,6 +25,8 @@
 // the number of windows in the X server's tree. Exit code 0, or 1 with a
 // message when something did not happen in time; the program is stopped
 // either way.
+#include "probe_process.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -70,15 +72,6 @@ constexpr int full_width = 150, full_height = 300;
 double ms_between(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-long vm_rss_kb(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
 }
 
 struct Probe {
@@ -268,25 +261,6 @@ struct Probe {
         stories.clear();
     }
 };
-
-void stop(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
-int give_up(pid_t pid, const std::string& what)
-{
-    std::fprintf(stderr, "picker_probe: %s\n", what.c_str());
-    stop(pid);
-    return 1;
-}
 
 xcb_keycode_t keycode_of(xcb_connection_t* connection, xcb_keysym_t keysym)
 {

@@ -31,14 +31,11 @@ pause_ms=${3:-50}
 raw_dir=${4:-}
 
 ensure_packages libxcb1-dev libxcb-xtest0-dev xvfb x11-utils dbus openbox
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-cmake --build "$build_dir" --target quillora picker_probe >/dev/null
 quillora=$build_dir/app/quillora
 probe=$build_dir/bench/picker/picker_probe
 
 source bench/private_session.sh
+build_for_bench "$build_dir" quillora picker_probe
 start_private_session 80 89
 
 # Median, min and max of the numbers on standard input, as "median (min-max)".

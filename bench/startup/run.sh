@@ -25,15 +25,12 @@ idle_seconds=5
 # probe reads a pixel near its top left corner.
 probe_x=250 probe_y=52 gold=ffff00
 
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-cmake --build "$build_dir" --target quillora bare_window startup_probe >/dev/null
 quillora=$build_dir/app/quillora
 bare=$build_dir/bench/startup/bare_window
 probe=$build_dir/bench/startup/startup_probe
 
 source bench/private_session.sh
+build_for_bench "$build_dir" quillora bare_window startup_probe
 start_private_session 70 79
 
 # One start of a program; appends "name map paint cpu rss idle" to results.

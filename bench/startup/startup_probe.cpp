@@ -11,6 +11,8 @@
 // user and system CPU ticks it spends in IDLE_SECONDS after one more second
 // of settling (-1 when IDLE_SECONDS is 0). Then it stops the program.
 // Exit code 0, or 1 with a message when the program did not show in time.
+#include "probe_process.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -39,15 +41,6 @@ constexpr auto time_limit = std::chrono::seconds(20);
 double ms_since(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-long vm_rss_kb(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
 }
 
 // Nanoseconds on a CPU, summed over the process's threads.
@@ -97,25 +90,6 @@ long pixel_at(xcb_connection_t* connection, xcb_window_t window, int x, int y)
     }
     std::free(reply);
     return colour;
-}
-
-void stop(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
-int give_up(pid_t pid, const char* what)
-{
-    std::fprintf(stderr, "startup_probe: %s\n", what);
-    stop(pid);
-    return 1;
 }
 
 }  // namespace

@@ -157,14 +157,19 @@ expect_bands() {
 # ---- the program --------------------------------------------------------------
 
 # Starts the program in its own session bus and waits for its main window.
-start_program() {
-    dbus-run-session -- "$program" >"$work_dir/program.log" 2>&1 &
+start_program() { start_program_under 10; }
+
+# The same for the program run through COMMAND (valgrind, say), which may take
+# up to SECONDS to show the main window.
+start_program_under() {
+    local seconds=$1 geometry
+    shift
+    dbus-run-session -- "$@" "$program" >"$work_dir/program.log" 2>&1 &
     app_pid=$!
     started_pids+=("$app_pid")
-    win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillora$' | head -n 1) || true
-    [ -n "$win" ] || fail "no visible window titled \"Quillora\" within 10 s"
-    retry 3 is_active "$win" || fail "the main window did not become active within 3 s"
-    local geometry
+    win=$(timeout "$seconds" xdotool search --sync --onlyvisible --name '^Quillora$' | head -n 1) || true
+    [ -n "$win" ] || fail "no visible window titled \"Quillora\" within $seconds s"
+    retry "$seconds" is_active "$win" || fail "the main window did not become active within $seconds s"
     geometry=$(window_geometry "$win") || fail "the main window $win vanished"
     read -r ox oy _ <<<"$geometry"
     log "main window $win, client area at $ox,$oy"
@@ -235,39 +240,44 @@ expect_edit() {  # X Y TEXT WHAT
 
 screenshot() { import -window root "$1"; }
 
-# "R,G,B" of each absolute point "X,Y" given, one line each, from one screenshot.
-pixels_at() {
-    local format="" point
+# The ImageMagick format that prints "R,G,B" of each point "X,Y" given, one
+# line each.
+rgb_format() {
+    local point
     for point in "$@"; do
-        format+="%[fx:int(255*p{$point}.r+0.5)],%[fx:int(255*p{$point}.g+0.5)],%[fx:int(255*p{$point}.b+0.5)]\n"
+        echo -n "%[fx:int(255*p{$point}.r+0.5)],%[fx:int(255*p{$point}.g+0.5)],%[fx:int(255*p{$point}.b+0.5)]\n"
     done
-    screenshot "$work_dir/shot.png"
-    convert "$work_dir/shot.png" -format "$format" info:
 }
 
-# Waits up to 2 s for screen pixels to show the colours given, each as one
-# word "X,Y R,G,B what it is" in screen coordinates; fails naming the first
+# "R,G,B" of each absolute point "X,Y" given, one line each, from one screenshot.
+pixels_at() { import -window root -format "$(rgb_format "$@")" info:; }
+
+# Waits up to SECONDS for pixels to show the colours given, each as one word
+# "X,Y R,G,B what it is", read by READER: pixels_at in screen coordinates,
+# window_pixels in the main window's client area. Fails naming the first
 # pixel that differs.
-expect_screen_pixels() {
-    local points=() wanted=() names=() got=() xy rgb name i deadline
+await_pixels() {
+    local seconds=$1 reader=$2 points=() wanted=() names=() got=() xy rgb name i deadline
+    shift 2
     for i in "$@"; do
         read -r xy rgb name <<<"$i"
-        points+=("$xy")
-        wanted+=("$rgb")
-        names+=("$name")
+        points+=("$xy") wanted+=("$rgb") names+=("$name")
     done
-    deadline=$(deadline_in 2)
+    deadline=$(deadline_in "$seconds")
     while :; do
-        mapfile -t got < <(pixels_at "${points[@]}")
+        mapfile -t got < <("$reader" "${points[@]}")
         for i in "${!points[@]}"; do
             [ "${got[i]-}" = "${wanted[i]}" ] || break
         done
         [ "${got[i]-}" = "${wanted[i]}" ] && return 0
         [ "$(now_ns)" -lt "$deadline" ] || break
-        sleep 0.1
+        sleep 0.05
     done
     fail "expected ${names[i]} at ${points[i]} to be (${wanted[i]}), got (${got[i]-nothing})"
 }
+
+# Screen pixels, within 2 s.
+expect_screen_pixels() { await_pixels 2 pixels_at "$@"; }
 
 # The same in client coordinates of the main window.
 expect_pixels() {
@@ -304,49 +314,12 @@ error_box_count() { error_boxes | grep -c . || true; }
 
 # "R,G,B" of each client-area point "X,Y" given, one line each, read from the
 # main window alone: quicker than a picture of the whole screen.
-window_pixels() {
-    local format="" point
-    for point in "$@"; do
-        format+="%[fx:int(255*p{$point}.r+0.5)],%[fx:int(255*p{$point}.g+0.5)],%[fx:int(255*p{$point}.b+0.5)]\n"
-    done
-    import -window "$win" -format "$format" info:
-}
+window_pixels() { import -window "$win" -format "$(rgb_format "$@")" info:; }
 
-# Waits up to SECONDS for the main window's pixels to show the colours given,
-# each as one word "X,Y R,G,B what it is" in client coordinates; fails naming
-# the first pixel that differs.
+# Pixels of the main window's client area, within SECONDS: quicker than
+# expect_pixels, which takes a picture of the whole screen.
 expect_window_pixels_within() {
-    local seconds=$1 points=() wanted=() names=() got=() xy rgb name i deadline
+    local seconds=$1
     shift
-    for i in "$@"; do
-        read -r xy rgb name <<<"$i"
-        points+=("$xy") wanted+=("$rgb") names+=("$name")
-    done
-    deadline=$(deadline_in "$seconds")
-    while :; do
-        mapfile -t got < <(window_pixels "${points[@]}")
-        for i in "${!points[@]}"; do
-            [ "${got[i]-}" = "${wanted[i]}" ] || break
-        done
-        [ "${got[i]-}" = "${wanted[i]}" ] && return 0
-        [ "$(now_ns)" -lt "$deadline" ] || break
-        sleep 0.05
-    done
-    fail "expected ${names[i]} at client ${points[i]} to be (${wanted[i]}), got (${got[i]-nothing})"
-}
-
-# start_program for the program run through COMMAND (valgrind, say), which
-# may take up to SECONDS to show the main window.
-start_program_under() {
-    local seconds=$1 geometry
-    shift
-    dbus-run-session -- "$@" "$program" >"$work_dir/program.log" 2>&1 &
-    app_pid=$!
-    started_pids+=("$app_pid")
-    win=$(timeout "$seconds" xdotool search --sync --onlyvisible --name '^Quillora$' | head -n 1) || true
-    [ -n "$win" ] || fail "no visible window titled \"Quillora\" within $seconds s"
-    retry "$seconds" is_active "$win" || fail "the main window did not become active within $seconds s"
-    geometry=$(window_geometry "$win") || fail "the main window $win vanished"
-    read -r ox oy _ <<<"$geometry"
-    log "main window $win, client area at $ox,$oy"
+    await_pixels "$seconds" window_pixels "$@"
 }
