@@ -1,6 +1,6 @@
-#include "about_window.h"
+#include "about/about_window.h"
 
-#include "colours.h"
+#include "app/toolkit/colours.h"
 
 #include <QDialog>
 #include <QGroupBox>

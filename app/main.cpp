@@ -1,7 +1,7 @@
 // Quillora: the colour bands of a resistor into its resistance and tolerance,
 // and back. Takes no command line and always ends with exit code 0.
-#include "app_state.h"
-#include "main_window.h"
+#include "core/app_state.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 

@@ -5,17 +5,17 @@
 // decoder reads them, through QtControls, the Qt side of the few control
 // operations that the colour code (core/) is written against. 组合框1, not the
 // tab shown, decides which resistor every conversion uses.
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "about_window.h"
-#include "colour_button.h"
-#include "colours.h"
-#include "number_edit.h"
-#include "picker_window.h"
-#include "reading.h"
-#include "resistance.h"
-#include "tab_control.h"
-#include "tolerance.h"
+#include "about/about_window.h"
+#include "app/toolkit/colour_button.h"
+#include "app/toolkit/colours.h"
+#include "app/toolkit/number_edit.h"
+#include "picker/picker_window.h"
+#include "core/reading.h"
+#include "core/resistance.h"
+#include "app/tab_control.h"
+#include "core/tolerance.h"
 
 #include <QApplication>
 #include <QComboBox>

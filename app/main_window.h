@@ -2,8 +2,8 @@
 // selectors and edit boxes below them, and 关于 and 关闭.
 #pragma once
 
-#include "app_state.h"
-#include "qt_controls.h"
+#include "core/app_state.h"
+#include "app/toolkit/qt_controls.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "tab_control.h"
+#include "app/tab_control.h"
 
 void TabControl::place(int page, QWidget* control, const QRect& rect)
 {

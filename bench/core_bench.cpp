@@ -1,10 +1,10 @@
 // How long the conversions behind ↓ and Enter take, measured against the
 // in-memory controls of the tests. The figures include the controls' own
 // recording of every write, which is cleared after each run so it stays small.
-#include "fake_controls.h"
-#include "reading.h"
-#include "resistance.h"
-#include "tolerance.h"
+#include "tests/core/fake_controls.h"
+#include "core/reading.h"
+#include "core/resistance.h"
+#include "core/tolerance.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "app_state.h"
+#include "core/app_state.h"
 
 void release_shared_state(AppState& state)
 {

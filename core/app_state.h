@@ -2,7 +2,7 @@
 // values to one another. One instance lives for the whole run.
 #pragma once
 
-#include "palette.h"
+#include "core/palette.h"
 
 #include <array>
 #include <cstddef>

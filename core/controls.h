@@ -2,7 +2,7 @@
 // window implements them over its Qt widgets; tests implement them in memory.
 #pragma once
 
-#include "palette.h"
+#include "core/palette.h"
 
 #include <cstdint>
 #include <string>

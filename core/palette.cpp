@@ -1,4 +1,4 @@
-#include "palette.h"
+#include "core/palette.h"
 
 const BandColour& palette_row(int row)
 {

@@ -1,4 +1,4 @@
-#include "picking.h"
+#include "core/picking.h"
 
 void apply_accept_table(const AppState& state, Controls& controls)
 {

@@ -2,8 +2,8 @@
 // painting of the band with the picked colour.
 #pragma once
 
-#include "app_state.h"
-#include "controls.h"
+#include "core/app_state.h"
+#include "core/controls.h"
 
 // Enables the picker entries whose colour the role of current_slot accepts and
 // disables the others, all twelve every time. Outside 1..9 it changes nothing.

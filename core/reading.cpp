@@ -1,6 +1,6 @@
-#include "reading.h"
+#include "core/reading.h"
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <optional>
 

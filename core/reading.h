@@ -1,8 +1,8 @@
 // Reading the bands: the band colours into a resistance and a tolerance.
 #pragma once
 
-#include "app_state.h"
-#include "controls.h"
+#include "core/app_state.h"
+#include "core/controls.h"
 
 // Reads all nine band colours into band_values (a colour the band's role does
 // not recognise leaves its element as it was), then shows the resistance of

@@ -1,7 +1,7 @@
-#include "resistance.h"
+#include "core/resistance.h"
 
-#include "number_text.h"
-#include "picking.h"
+#include "core/number_text.h"
+#include "core/picking.h"
 
 #include <cmath>
 #include <optional>

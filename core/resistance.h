@@ -2,8 +2,8 @@
 // digit bands and the multiplier band of the resistor chosen in 组合框1.
 #pragma once
 
-#include "app_state.h"
-#include "controls.h"
+#include "core/app_state.h"
+#include "core/controls.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "tolerance.h"
+#include "core/tolerance.h"
 
-#include "number_text.h"
-#include "resistance.h"  // enter_key
+#include "core/number_text.h"
+#include "core/resistance.h"  // enter_key
 
 #include <cmath>
 

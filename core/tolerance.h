@@ -1,8 +1,8 @@
 // The tolerance band from a tolerance typed into 编辑框2.
 #pragma once
 
-#include "app_state.h"
-#include "controls.h"
+#include "core/app_state.h"
+#include "core/controls.h"
 
 #include <cstdint>
 #include <string_view>

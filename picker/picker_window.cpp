@@ -2,13 +2,13 @@
 // picker then grows on the ticks of 时钟1, and a click on an enabled entry
 // hands the colour to the band through pick_colour and apply_picked_colour.
 // Whatever closes it (a pick, Escape, losing activation) deletes it.
-#include "picker_window.h"
+#include "picker/picker_window.h"
 
-#include "app_state.h"
-#include "colour_button.h"
-#include "colours.h"
-#include "picking.h"
-#include "qt_controls.h"
+#include "core/app_state.h"
+#include "app/toolkit/colour_button.h"
+#include "app/toolkit/colours.h"
+#include "core/picking.h"
+#include "app/toolkit/qt_controls.h"
 
 #include <QCloseEvent>
 #include <QCursor>

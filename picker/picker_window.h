@@ -5,7 +5,7 @@
 // it stops being the active window. Each opening builds a fresh window.
 #pragma once
 
-#include "palette.h"
+#include "core/palette.h"
 
 #include <QWidget>
 

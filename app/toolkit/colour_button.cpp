@@ -1,6 +1,6 @@
-#include "colour_button.h"
+#include "app/toolkit/colour_button.h"
 
-#include "colours.h"
+#include "app/toolkit/colours.h"
 
 #include <QPainter>
 

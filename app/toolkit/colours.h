@@ -2,7 +2,7 @@
 // ColourRef (0x00BBGGRR) to Qt's QColor.
 #pragma once
 
-#include "palette.h"
+#include "core/palette.h"
 
 #include <QColor>
 

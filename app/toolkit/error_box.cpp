@@ -1,6 +1,6 @@
-#include "error_box.h"
+#include "app/toolkit/error_box.h"
 
-#include "controls.h"
+#include "core/controls.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "number_edit.h"
+#include "app/toolkit/number_edit.h"
 
-#include "resistance.h"  // enter_key
+#include "core/resistance.h"  // enter_key
 
 #include <QKeyEvent>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "qt_controls.h"
+#include "app/toolkit/qt_controls.h"
 
-#include "colour_button.h"
-#include "error_box.h"
-#include "number_edit.h"
+#include "app/toolkit/colour_button.h"
+#include "app/toolkit/error_box.h"
+#include "app/toolkit/number_edit.h"
 
 #include <QComboBox>
 

@@ -2,7 +2,7 @@
 // the main window and of the open colour picker.
 #pragma once
 
-#include "controls.h"
+#include "core/controls.h"
 
 #include <QPointer>
 #include <QString>

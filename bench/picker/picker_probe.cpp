@@ -25,7 +25,7 @@
 // the number of windows in the X server's tree. Exit code 0, or 1 with a
 // message when something did not happen in time; the program is stopped
 // either way.
-#include "probe_process.h"
+#include "bench/probe_process.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>

@@ -11,7 +11,7 @@
 // user and system CPU ticks it spends in IDLE_SECONDS after one more second
 // of settling (-1 when IDLE_SECONDS is 0). Then it stops the program.
 // Exit code 0, or 1 with a message when the program did not show in time.
-#include "probe_process.h"
+#include "bench/probe_process.h"
 
 #include <xcb/xcb.h>
 

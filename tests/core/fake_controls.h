@@ -2,8 +2,8 @@
 // does and record every write and every message, in order.
 #pragma once
 
-#include "controls.h"
-#include "palette.h"
+#include "core/controls.h"
+#include "core/palette.h"
 
 #include <array>
 #include <cstdio>

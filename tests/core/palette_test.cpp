@@ -1,5 +1,5 @@
-#include "app_state.h"
-#include "palette.h"
+#include "core/app_state.h"
+#include "core/palette.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "fake_controls.h"
-#include "picking.h"
+#include "tests/core/fake_controls.h"
+#include "core/picking.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "fake_controls.h"
-#include "reading.h"
+#include "tests/core/fake_controls.h"
+#include "core/reading.h"
 
 #include <gtest/gtest.h>
 

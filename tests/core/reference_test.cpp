@@ -3,8 +3,8 @@
 // point, the leading two (4-band) or three (5-band) significant digits are cut
 // off, and the multiplier is the power of ten that is left. Thousands of
 // seeded random texts, in all three units, on both resistors.
-#include "fake_controls.h"
-#include "resistance.h"
+#include "tests/core/fake_controls.h"
+#include "core/resistance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "fake_controls.h"
-#include "resistance.h"
+#include "tests/core/fake_controls.h"
+#include "core/resistance.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // conversions: the bands are read into the resistance box (↓), the bands are
 // wiped, and Enter in the resistance box paints the same digit and multiplier
 // bands again, in each of the three units, on both resistors.
-#include "fake_controls.h"
-#include "reading.h"
-#include "resistance.h"
+#include "tests/core/fake_controls.h"
+#include "core/reading.h"
+#include "core/resistance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "fake_controls.h"
-#include "tolerance.h"
-#include "number_text.h"
-#include "resistance.h"
+#include "tests/core/fake_controls.h"
+#include "core/tolerance.h"
+#include "core/number_text.h"
+#include "core/resistance.h"
 
 #include <gtest/gtest.h>
 

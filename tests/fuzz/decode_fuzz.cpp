@@ -1,9 +1,9 @@
 // ↓ on any band colours, palette or not, with any selections: each element
 // of band_values either keeps its value or takes the meaning of its band's
 // colour, and the boxes change only as the selections allow.
-#include "fuzz_checks.h"
-#include "number_text.h"
-#include "reading.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "core/number_text.h"
+#include "core/reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {

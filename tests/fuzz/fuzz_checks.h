@@ -2,7 +2,7 @@
 // which libFuzzer reports together with the input that broke it.
 #pragma once
 
-#include "fake_controls.h"
+#include "tests/core/fake_controls.h"
 
 #include <cstdio>
 #include <cstdlib>

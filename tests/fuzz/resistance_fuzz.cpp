@@ -2,10 +2,10 @@
 // exact message and nothing painted, or the chosen resistor's digit and
 // multiplier bands painted with a code that reads back as the typed value cut
 // to its significant digits.
-#include "fuzz_checks.h"
-#include "number_text.h"
-#include "reading.h"
-#include "resistance.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "core/number_text.h"
+#include "core/reading.h"
+#include "core/resistance.h"
 
 #include <algorithm>
 #include <cmath>

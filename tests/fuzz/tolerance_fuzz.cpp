@@ -1,9 +1,9 @@
 // Enter in the tolerance box with any text and resistor: either the band of
 // the chosen resistor takes the tolerance's colour, or the exact message is
 // shown and nothing changes.
-#include "fuzz_checks.h"
-#include "resistance.h"
-#include "tolerance.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "core/resistance.h"
+#include "core/tolerance.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The About window: its layout, its pictures, how it looks, and open_about
 // returning once the window is closed.
-#include "about_window.h"
+#include "about/about_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // On a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2, set by ctest) the
 // windows keep their layout in logical pixels and show the 2x pictures.
-#include "about_window.h"
-#include "main_window.h"
+#include "about/about_window.h"
+#include "app/main_window.h"
 
 #include <QDialog>
 #include <QLabel>

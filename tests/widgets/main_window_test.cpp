@@ -1,10 +1,10 @@
 // The main window driven as a user drives it: clicks on ↓, typing and Enter,
 // the selectors and the tabs. Error boxes are recorded instead of shown.
-#include "colour_button.h"
-#include "main_window.h"
-#include "palette.h"
-#include "resistance.h"
-#include "tolerance.h"
+#include "app/toolkit/colour_button.h"
+#include "app/main_window.h"
+#include "core/palette.h"
+#include "core/resistance.h"
+#include "core/tolerance.h"
 
 #include <QClipboard>
 #include <QComboBox>

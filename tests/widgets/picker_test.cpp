@@ -2,13 +2,13 @@
 // band is offered, the growing, where it opens, picking with the mouse and
 // the keyboard, and the ways it closes. Clicks and keys go through the
 // picker's window, as a user's would.
-#include "picker_window.h"
+#include "picker/picker_window.h"
 
-#include "app_state.h"
-#include "colour_button.h"
-#include "colours.h"
-#include "number_edit.h"
-#include "qt_controls.h"
+#include "core/app_state.h"
+#include "app/toolkit/colour_button.h"
+#include "app/toolkit/colours.h"
+#include "app/toolkit/number_edit.h"
+#include "app/toolkit/qt_controls.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Our colour button and error box, on their own.
-#include "colour_button.h"
-#include "colours.h"
-#include "error_box.h"
+#include "app/toolkit/colour_button.h"
+#include "app/toolkit/colours.h"
+#include "app/toolkit/error_box.h"
 
 #include <QClipboard>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // What the user may type into the two boxes of the real window, and what
 // Enter then does: bands painted, or the exact message with nothing changed.
-#include "colour_button.h"
-#include "main_window.h"
-#include "resistance.h"
-#include "tolerance.h"
+#include "app/toolkit/colour_button.h"
+#include "app/main_window.h"
+#include "core/resistance.h"
+#include "core/tolerance.h"
 
 #include <QClipboard>
 #include <QComboBox>
