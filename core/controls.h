@@ -13,6 +13,10 @@ enum class EditBox { Resistance, Tolerance };  // 编辑框1, 编辑框2
 
 inline constexpr int no_selection = -1;
 
+// The key code that the edit boxes hand their key handlers for Return and the
+// keypad's Enter.
+inline constexpr std::int32_t enter_key = 13;
+
 // The title of every error message box.
 inline constexpr std::string_view error_title = "错误：";
 

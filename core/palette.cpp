@@ -1,5 +1,7 @@
 #include "core/palette.h"
 
+#include <cmath>
+
 const BandColour& palette_row(int row)
 {
     return palette.at(static_cast<std::size_t>(row - 1));
@@ -23,6 +25,34 @@ const SlotInfo& slot_info(BandSlot slot)
     return slot_table.at(static_cast<std::size_t>(slot - 1));
 }
 
+namespace {
+
+// The leftmost slot of the resistor with band_count bands that has this role.
+BandSlot slot_with_role(int band_count, BandRole role)
+{
+    for (const SlotInfo& slot : slot_table)
+        if (slot.band_count == band_count && slot.role == role)
+            return slot.slot;
+    return 0;
+}
+
+}  // namespace
+
+BandSlot first_slot(int band_count)
+{
+    return slot_with_role(band_count, BandRole::FirstDigit);
+}
+
+BandSlot multiplier_slot(int band_count)
+{
+    return slot_with_role(band_count, BandRole::MultiplierBand);
+}
+
+BandSlot tolerance_slot(int band_count)
+{
+    return slot_with_role(band_count, BandRole::ToleranceBand);
+}
+
 bool accepts(BandRole role, int row)
 {
     return accept_table.at(static_cast<std::size_t>(role)).at(static_cast<std::size_t>(row - 1));
@@ -43,6 +73,16 @@ std::optional<double> band_meaning(const BandColour& colour, BandRole role)
         return colour.multiplier;
     case BandRole::ToleranceBand:
         return colour.tolerance_percent;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> row_with_meaning(BandRole role, double value)
+{
+    for (int row = 1; row <= palette_size; ++row) {
+        const std::optional<double> meaning = band_meaning(palette_row(row), role);
+        if (meaning && std::fabs(value - *meaning) <= match_epsilon)
+            return row;
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -66,26 +67,37 @@ struct SlotInfo {
     int band_count;            // the resistor it belongs to: 4 or 5
     int place;                 // its place counted from the left
     BandRole role;
-    int value_index;           // its element of band_values: slot - 1
     int starting_row;          // the palette row it starts with
 };
 
 inline constexpr std::array<SlotInfo, 9> slot_table = {{
-    {1, "色环按钮4_1", 4, 1, BandRole::FirstDigit, 0, row::brown},
-    {2, "色环按钮4_2", 4, 2, BandRole::LaterDigit, 1, row::black},
-    {3, "色环按钮4_3", 4, 3, BandRole::MultiplierBand, 2, row::red},
-    {4, "色环按钮4_4", 4, 4, BandRole::ToleranceBand, 3, row::gold},
-    {5, "色环按钮5_1", 5, 1, BandRole::FirstDigit, 4, row::brown},
-    {6, "色环按钮5_2", 5, 2, BandRole::LaterDigit, 5, row::black},
-    {7, "色环按钮5_3", 5, 3, BandRole::LaterDigit, 6, row::black},
-    {8, "色环按钮5_4", 5, 4, BandRole::MultiplierBand, 7, row::red},
-    {9, "色环按钮5_5", 5, 5, BandRole::ToleranceBand, 8, row::gold},
+    {1, "色环按钮4_1", 4, 1, BandRole::FirstDigit, row::brown},
+    {2, "色环按钮4_2", 4, 2, BandRole::LaterDigit, row::black},
+    {3, "色环按钮4_3", 4, 3, BandRole::MultiplierBand, row::red},
+    {4, "色环按钮4_4", 4, 4, BandRole::ToleranceBand, row::gold},
+    {5, "色环按钮5_1", 5, 1, BandRole::FirstDigit, row::brown},
+    {6, "色环按钮5_2", 5, 2, BandRole::LaterDigit, row::black},
+    {7, "色环按钮5_3", 5, 3, BandRole::LaterDigit, row::black},
+    {8, "色环按钮5_4", 5, 4, BandRole::MultiplierBand, row::red},
+    {9, "色环按钮5_5", 5, 5, BandRole::ToleranceBand, row::gold},
 }};
 
 bool is_band_slot(int slot);
 
 // The slot's row of the slot table. The slot must be one of 1..9.
 const SlotInfo& slot_info(BandSlot slot);
+
+// The element of band_values that holds the slot's meaning.
+inline constexpr std::size_t value_index(BandSlot slot)
+{
+    return static_cast<std::size_t>(slot - 1);
+}
+
+// A resistor's slots, from the slot table: its leftmost band, its multiplier
+// band and its tolerance band. band_count is 4 or 5.
+BandSlot first_slot(int band_count);
+BandSlot multiplier_slot(int band_count);
+BandSlot tolerance_slot(int band_count);
 
 // Which palette colours the picker offers for each role, in picker order
 // (silver first, white last). A colour is offered exactly when its row has a
@@ -103,3 +115,8 @@ bool accepts(BandRole role, int row);
 // What a colour means on a band of this role: the digit, the multiplier or the
 // tolerance in percent; none where the role does not take the colour.
 std::optional<double> band_meaning(const BandColour& colour, BandRole role);
+
+// The first palette row whose meaning on a band of this role lies within
+// match_epsilon of the value, or none. A digit 0..9 is looked up with
+// LaterDigit, which takes black's 0.
+std::optional<int> row_with_meaning(BandRole role, double value);

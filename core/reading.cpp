@@ -1,5 +1,6 @@
 #include "core/reading.h"
 
+#include "core/choices.h"
 #include "core/number_text.h"
 
 #include <optional>
@@ -12,7 +13,7 @@ void read_band(AppState& state, const Controls& controls, const SlotInfo& slot)
     if (!row)
         return;
     if (const std::optional<double> meaning = band_meaning(palette_row(*row), slot.role))
-        state.band_values.at(static_cast<std::size_t>(slot.value_index)) = *meaning;
+        state.band_values.at(value_index(slot.slot)) = *meaning;
 }
 
 }  // namespace
@@ -22,34 +23,20 @@ void decode_bands(AppState& state, Controls& controls)
     for (const SlotInfo& slot : slot_table)
         read_band(state, controls, slot);
 
-    const BandValues& values = state.band_values;
-    double significant = 0;
-    double multiplier = 0;
-    double tolerance = 0;
-    switch (controls.combo_index(ComboBox::BandCount)) {
-    case 0:
-        significant = values.at(0) * 10 + values.at(1);
-        multiplier = values.at(2);
-        tolerance = values.at(3);
-        break;
-    case 1:
-        significant = values.at(4) * 100 + values.at(5) * 10 + values.at(6);
-        multiplier = values.at(7);
-        tolerance = values.at(8);
-        break;
-    default:
+    const std::optional<int> band_count = chosen_band_count(controls);
+    if (!band_count)
         return;
-    }
+    const BandValues& values = state.band_values;
+    const BandSlot first = first_slot(*band_count);
+    const BandSlot multiplier = multiplier_slot(*band_count);
+    double significant = 0;
+    for (BandSlot slot = first; slot < multiplier; ++slot)
+        significant = significant * 10 + values.at(value_index(slot));
+    const double ohms = significant * values.at(value_index(multiplier));
+    const double tolerance = values.at(value_index(tolerance_slot(*band_count)));
 
-    const double ohms = significant * multiplier;
-    std::optional<double> resistance;
-    switch (controls.combo_index(ComboBox::Unit)) {
-    case 0: resistance = ohms; break;
-    case 1: resistance = ohms / 1000; break;
-    case 2: resistance = ohms / 1000000; break;
-    default: break;  // no unit chosen: the resistance box keeps its text
-    }
-    if (resistance)
-        controls.set_edit_text(EditBox::Resistance, number_to_text(*resistance));
+    // Without a unit chosen the resistance box keeps its text.
+    if (const std::optional<double> factor = chosen_unit_factor(controls))
+        controls.set_edit_text(EditBox::Resistance, number_to_text(ohms / *factor));
     controls.set_edit_text(EditBox::Tolerance, number_to_text(tolerance));
 }

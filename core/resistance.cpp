@@ -1,9 +1,9 @@
 #include "core/resistance.h"
 
+#include "core/choices.h"
 #include "core/number_text.h"
 #include "core/picking.h"
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -42,24 +42,18 @@ void resistance_key_down(AppState& state, Controls& controls, std::int32_t key_c
         controls.show_error(empty_resistance_message);
         return;
     }
-    switch (controls.combo_index(ComboBox::Unit)) {
-    case 0: state.typed_resistance = text_to_number(text); break;
-    case 1: state.typed_resistance = text_to_number(text) * 1000; break;
-    case 2: state.typed_resistance = text_to_number(text) * 1000000; break;
-    default: break;  // no unit: the value an earlier Enter stored is tested again
-    }
+    // Without a unit the value an earlier Enter stored is tested again.
+    if (const std::optional<double> factor = chosen_unit_factor(controls))
+        state.typed_resistance = text_to_number(text) * *factor;
 
-    int band_count = 0;
-    switch (controls.combo_index(ComboBox::BandCount)) {
-    case 0: band_count = 4; break;
-    case 1: band_count = 5; break;
-    default: return;
-    }
-    if (!in_range(state.typed_resistance, range_of(band_count))) {
+    const std::optional<int> band_count = chosen_band_count(controls);
+    if (!band_count)
+        return;
+    if (!in_range(state.typed_resistance, range_of(*band_count))) {
         controls.show_error(invalid_resistance_message);
         return;
     }
-    encode_resistance(state, controls, band_count);
+    encode_resistance(state, controls, *band_count);
 }
 
 void encode_resistance(AppState& state, Controls& controls, int band_count)
@@ -91,33 +85,27 @@ void encode_resistance(AppState& state, Controls& controls, int band_count)
     } while (first_digit >= 10);
     const double multiplier = band_count == 4 ? divisor / 100 : divisor / 1000;
 
-    const int first_slot = band_count == 4 ? 1 : 5;
+    const BandSlot first = first_slot(band_count);
     colour_for_digit(state, static_cast<double>(first_digit));
-    paint_band_from_picked(state, controls, first_slot);
+    paint_band_from_picked(state, controls, first);
     colour_for_digit(state, static_cast<double>(second_digit));
-    paint_band_from_picked(state, controls, first_slot + 1);
+    paint_band_from_picked(state, controls, first + 1);
     if (band_count == 5) {
         colour_for_digit(state, static_cast<double>(third_digit));
-        paint_band_from_picked(state, controls, first_slot + 2);
+        paint_band_from_picked(state, controls, first + 2);
     }
     colour_for_multiplier(state, multiplier);
-    paint_band_from_picked(state, controls, first_slot + band_count - 2);
+    paint_band_from_picked(state, controls, multiplier_slot(band_count));
 }
 
 void colour_for_digit(AppState& state, double digit)
 {
-    for (int row = 1; row <= palette_size; ++row) {
-        const std::optional<int> value = palette_row(row).digit;
-        if (value && std::fabs(digit - *value) <= match_epsilon)
-            return pick_colour(state, row);
-    }
+    if (const std::optional<int> row = row_with_meaning(BandRole::LaterDigit, digit))
+        pick_colour(state, *row);
 }
 
 void colour_for_multiplier(AppState& state, double multiplier)
 {
-    for (int row = 1; row <= palette_size; ++row) {
-        const std::optional<double> value = palette_row(row).multiplier;
-        if (value && std::fabs(multiplier - *value) <= match_epsilon)
-            return pick_colour(state, row);
-    }
+    if (const std::optional<int> row = row_with_meaning(BandRole::MultiplierBand, multiplier))
+        pick_colour(state, *row);
 }

@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <string_view>
 
-inline constexpr std::int32_t enter_key = 13;
-
 inline constexpr std::string_view empty_resistance_message = "请输入需要计算的阻值！";
 inline constexpr std::string_view invalid_resistance_message = "非法数值，请重新输入";
 

@@ -1,9 +1,9 @@
 #include "core/tolerance.h"
 
+#include "core/choices.h"
 #include "core/number_text.h"
-#include "core/resistance.h"  // enter_key
 
-#include <cmath>
+#include <optional>
 
 void tolerance_key_down(AppState& state, Controls& controls, std::int32_t key_code)
 {
@@ -15,22 +15,19 @@ void tolerance_key_down(AppState& state, Controls& controls, std::int32_t key_co
 
 void encode_tolerance(AppState& state, Controls& controls)
 {
-    BandSlot band = 0;
-    switch (controls.combo_index(ComboBox::BandCount)) {
-    case 0: band = 4; break;
-    case 1: band = 9; break;
-    default: return;
-    }
+    const std::optional<int> band_count = chosen_band_count(controls);
+    if (!band_count)
+        return;
     // The tolerances lie far more than 2 × match_epsilon apart, so at most one
     // row matches and the order of the search does not matter.
-    const double typed = state.typed_tolerance;
-    for (const BandColour& colour : palette)
-        if (colour.tolerance_percent && std::fabs(typed - *colour.tolerance_percent) <= match_epsilon) {
-            // Colours before the caption here; the picker and the resistance
-            // encoder write the caption first.
-            controls.set_band_colours(band, colour.colour);
-            controls.set_band_caption(band, colour.name);
-            return;
-        }
-    controls.show_error(tolerance_message);
+    const std::optional<int> row = row_with_meaning(BandRole::ToleranceBand, state.typed_tolerance);
+    if (!row) {
+        controls.show_error(tolerance_message);
+        return;
+    }
+    // Colours before the caption here; the picker and the resistance encoder
+    // write the caption first.
+    const BandSlot band = tolerance_slot(*band_count);
+    controls.set_band_colours(band, palette_row(*row).colour);
+    controls.set_band_caption(band, palette_row(*row).name);
 }

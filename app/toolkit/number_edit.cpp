@@ -1,6 +1,6 @@
 #include "app/toolkit/number_edit.h"
 
-#include "core/resistance.h"  // enter_key
+#include "core/controls.h"  // enter_key
 
 #include <QKeyEvent>
 #include <QRegularExpression>

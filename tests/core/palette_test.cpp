@@ -49,7 +49,7 @@ TEST(SlotTable, SlotsNameTheirElementAndStartAsTheResistorsReadOneThousandAndTen
 {
     for (const SlotInfo& slot : slot_table) {
         EXPECT_EQ(&slot_info(slot.slot), &slot);
-        EXPECT_EQ(slot.value_index, slot.slot - 1);
+        EXPECT_EQ(value_index(slot.slot), static_cast<std::size_t>(slot.slot - 1));
         EXPECT_TRUE(accepts(slot.role, slot.starting_row)) << slot.control;
     }
     EXPECT_FALSE(is_band_slot(0));

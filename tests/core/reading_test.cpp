@@ -1,4 +1,5 @@
 #include "tests/core/fake_controls.h"
+#include "core/choices.h"
 #include "core/reading.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ struct Reading {
 
 void set_resistor(FakeControls& controls, int band_count_index, const std::vector<int>& rows)
 {
-    const BandSlot first = band_count_index == 0 ? 1 : 5;
+    const BandSlot first = first_slot(band_counts.at(static_cast<std::size_t>(band_count_index)));
     for (std::size_t i = 0; i < rows.size(); ++i)
         controls.set_band(first + static_cast<int>(i), rows[i]);
 }

@@ -147,8 +147,7 @@ TEST(reference, EnterPaintsTheCutDigitsOfTheTypedText)
             controls.band_count_index = resistor.band_count == 4 ? 0 : 1;
             controls.unit_index = unit_index;
             controls.resistance_text = text;
-            const BandSlot first_slot = resistor.band_count == 4 ? 1 : 5;
-            for (BandSlot slot = first_slot; slot < first_slot + resistor.band_count - 1; ++slot)
+            for (BandSlot slot = first_slot(resistor.band_count); slot <= multiplier_slot(resistor.band_count); ++slot)
                 controls.colours.at(static_cast<std::size_t>(slot - 1)) = wiped;
 
             resistance_key_down(state, controls, enter_key);

@@ -33,9 +33,8 @@ int digit_row(int digit)
 // outside the palette shows as "?".
 std::string painted(const FakeControls& controls, int band_count)
 {
-    const BandSlot first_slot = band_count == 4 ? 1 : 5;
     std::string text;
-    for (BandSlot slot = first_slot; slot < first_slot + band_count - 1; ++slot) {
+    for (BandSlot slot = first_slot(band_count); slot <= multiplier_slot(band_count); ++slot) {
         const std::optional<int> row = row_of_colour(controls.band_colour(slot));
         const std::string name = row ? std::string(palette_row(*row).name) : "?";
         const std::string& caption = controls.captions.at(static_cast<std::size_t>(slot - 1));
@@ -53,19 +52,19 @@ struct Outcome {
 Outcome round_trip(const std::vector<int>& rows, int unit_index)
 {
     const int band_count = static_cast<int>(rows.size()) + 1;
-    const BandSlot first_slot = band_count == 4 ? 1 : 5;
+    const BandSlot first = first_slot(band_count);
     AppState state;
     FakeControls controls;
     controls.band_count_index = band_count == 4 ? 0 : 1;
     controls.unit_index = unit_index;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        controls.set_band(first_slot + static_cast<int>(i), rows[i]);
+        controls.set_band(first + static_cast<int>(i), rows[i]);
     const std::string code = painted(controls, band_count);
 
     decode_bands(state, controls);
     const std::string text = controls.resistance_text;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        controls.colours.at(static_cast<std::size_t>(first_slot - 1) + i) = wiped;
+        controls.colours.at(value_index(first) + i) = wiped;
     controls.resistance_text = text;
     resistance_key_down(state, controls, enter_key);
 

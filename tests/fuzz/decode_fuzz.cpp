@@ -25,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     decode_bands(state, controls);
 
     for (const SlotInfo& slot : slot_table) {
-        const double value = state.band_values.at(std::size_t(slot.value_index));
+        const double value = state.band_values.at(value_index(slot.slot));
         const auto row = row_of_colour(controls.band_colour(slot.slot));
         const auto meaning = row ? band_meaning(palette_row(*row), slot.role) : std::nullopt;
-        FUZZ_CHECK(value == (meaning ? *meaning : before.band_values.at(std::size_t(slot.value_index))));
+        FUZZ_CHECK(value == (meaning ? *meaning : before.band_values.at(value_index(slot.slot))));
     }
     if (controls.band_count_index == no_selection) {
         FUZZ_CHECK(controls.writes.empty());

@@ -2,6 +2,7 @@
 // the chosen resistor takes the tolerance's colour, or the exact message is
 // shown and nothing changes.
 #include "tests/fuzz/fuzz_checks.h"
+#include "core/choices.h"
 #include "core/resistance.h"
 #include "core/tolerance.h"
 
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         FUZZ_CHECK(controls.writes.empty());
         return 0;
     }
-    const BandSlot band = controls.band_count_index == 0 ? 4 : 9;
+    const BandSlot band = tolerance_slot(band_counts.at(std::size_t(controls.band_count_index)));
     FUZZ_CHECK(controls.writes.size() == 2);
     const auto row = row_of_colour(controls.band_colour(band));
     FUZZ_CHECK(row && accepts(BandRole::ToleranceBand, *row));
