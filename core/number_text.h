@@ -14,9 +14,9 @@
 std::string number_to_text(double value);
 
 // The value of the decimal number at the start of the text: leading blanks are
-// skipped, then an optional sign, digits with an optional point and fraction,
-// and an optional exponent are read, correctly rounded; whatever follows is
-// ignored ("5%" gives 5). A text that does not start with a number, the empty
+// skipped, then an optional sign and digits with an optional point and
+// fraction are read, correctly rounded; whatever follows, an exponent
+// included, is ignored ("5%" gives 5, "1e3" gives 1). A text that does not start with a number, the empty
 // text included, gives 0. A number too large for a double gives an infinity.
 double text_to_number(std::string_view text);
 

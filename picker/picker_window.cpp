@@ -118,15 +118,15 @@ void PickerWindow::open()
 }
 
 // One step of the opening: 50 pixels taller, then 25 wider, each added to the
-// size just read, until the height read is past 265 (the full 300).
+// size the last step set, until that height is past 265 (the full 300).
 void PickerWindow::grow()
 {
-    const int height_read = size_set_.height();
-    if (height_read > 265) {
+    const int height_set = size_set_.height();
+    if (height_set > 265) {
         clock_->stop();
         return;
     }
-    set_height(height_read + 50);
+    set_height(height_set + 50);
     set_width(size_set_.width() + 25);
 }
 

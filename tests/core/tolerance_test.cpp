@@ -1,10 +1,11 @@
-#include "tests/core/fake_controls.h"
 #include "core/tolerance.h"
+
 #include "core/number_text.h"
-#include "core/resistance.h"
+#include "tests/core/fake_controls.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,4 +100,25 @@ TEST(ToleranceMessage, IsNinetyNineBytesInGbkOverFourLines)
     }
     EXPECT_EQ(gbk_bytes, 99u);
     EXPECT_EQ(std::string(tolerance_message).substr(45, 16), "\r\n\r\n提示： \r\n");
+}
+
+TEST(ToleranceMessage, ListsThePaletteTolerancesInRisingOrder)
+{
+    std::vector<double> tolerances;
+    for (const BandColour& colour : palette)
+        if (colour.tolerance_percent)
+            tolerances.push_back(*colour.tolerance_percent);
+    std::sort(tolerances.begin(), tolerances.end());
+    std::string expected;
+    for (const double tolerance : tolerances)
+        expected += (expected.empty() ? "" : "，") + number_to_text(tolerance);
+
+    const std::string message(tolerance_message);
+    const std::size_t open = message.find("“");
+    const std::size_t close = message.find("”");
+    ASSERT_NE(open, std::string::npos);
+    ASSERT_NE(close, std::string::npos);
+    const std::size_t start = open + std::string("“").size();
+    EXPECT_EQ(message.substr(start, close - start), expected);
+    EXPECT_EQ(message.substr(close), "” 8种！");
 }

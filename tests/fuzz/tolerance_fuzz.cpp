@@ -3,7 +3,6 @@
 // shown and nothing changes.
 #include "tests/fuzz/fuzz_checks.h"
 #include "core/choices.h"
-#include "core/resistance.h"
 #include "core/tolerance.h"
 
 #include <cmath>
