@@ -4,7 +4,9 @@
 // themselves hold the bands: the picker and the encoders paint them and the
 // decoder reads them, through QtControls, the Qt side of the few control
 // operations that the colour code (core/) is written against. 组合框1, not the
-// tab shown, decides which resistor every conversion uses.
+// tab shown, decides which resistor every conversion uses. 编辑框1's tooltip
+// describes that resistor's bands (core/describing.h) and is made again after
+// every paint of one of them, ↓ and change of a selector.
 #include "app/main_window.h"
 
 #include "about/about_window.h"
