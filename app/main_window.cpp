@@ -4,7 +4,9 @@
 // themselves hold the bands: the picker and the encoders paint them and the
 // decoder reads them, through QtControls, the Qt side of the few control
 // operations that the colour code (core/) is written against. 组合框1, not the
-// tab shown, decides which resistor every conversion uses.
+// tab shown, decides which resistor every conversion uses. 编辑框1's tooltip
+// describes that resistor's bands (core/describing.h) and is made again after
+// every paint of one of them, ↓ and change of a selector.
 #include "app/main_window.h"
 
 #include "about/about_window.h"
@@ -12,6 +14,8 @@
 #include "app/toolkit/colours.h"
 #include "app/toolkit/number_edit.h"
 #include "picker/picker_window.h"
+#include "core/choices.h"
+#include "core/describing.h"
 #include "core/reading.h"
 #include "core/resistance.h"
 #include "app/tab_control.h"
@@ -106,6 +110,11 @@ MainWindow::MainWindow(AppState& state)
     build_value_row();
     build_bottom_row();
     controls_ = std::make_unique<QtControls>(QtControls::Widgets{bands_, band_count_, unit_, resistance_, tolerance_, this});
+    controls_->band_painted = [this](BandSlot slot) {
+        band_painted_ = true;
+        if (slot_info(slot).band_count == chosen_band_count(*controls_))
+            describe_bands();
+    };
     prepare_main_window();
     resistance_->setFocus();
 }
@@ -150,7 +159,10 @@ void MainWindow::build_tab_control()
     for (int page = 0; page < 2; ++page) {
         QPushButton* decode = make_button(nullptr, page == 0 ? "按钮4" : "按钮5", "↓", {});
         tabs_->place(page, decode, QRect(192, 140, 20, 30));
-        connect(decode, &QAbstractButton::clicked, this, [this] { decode_bands(state_, *controls_); });
+        connect(decode, &QAbstractButton::clicked, this, [this] {
+            decode_bands(state_, *controls_);
+            describe_bands();
+        });
     }
 }
 
@@ -162,8 +174,12 @@ void MainWindow::build_value_row()
     make_label(this, "标签1", "阻值：", black_colour, QRect(73, 192, 36, 20));
 
     resistance_ = make_edit(this, "编辑框1", QRect(110, 192, 120, 20));
-    connect(resistance_, &NumberEdit::key_down, this,
-            [this](int key) { resistance_key_down(state_, *controls_, key); });
+    connect(resistance_, &NumberEdit::key_down, this, [this](int key) {
+        band_painted_ = false;
+        resistance_key_down(state_, *controls_, key);
+        if (band_painted_)
+            describe_bands(state_.typed_resistance);  // tells a value the bands cut
+    });
 
     unit_ = make_combo(this, "组合框2", {"Ω", "KΩ", "MΩ"}, QRect(232, 192, 50, 20));
     connect(unit_, &QComboBox::currentIndexChanged, this, &MainWindow::select_unit);
@@ -209,9 +225,20 @@ void MainWindow::select_band_count()
     if (index == 0 || index == 1)
         tabs_->setCurrentIndex(index);
     resistance_->setFocus();
+    describe_bands();
 }
 
 void MainWindow::select_unit()
 {
     resistance_->setFocus();
+    describe_bands();
+}
+
+// 编辑框1's tooltip and accessible description tell what the chosen
+// resistor's bands stand for; they only read the controls.
+void MainWindow::describe_bands(std::optional<double> typed_ohms)
+{
+    const QString description = QString::fromStdString(band_description(*controls_, typed_ohms));
+    resistance_->setToolTip(description);
+    resistance_->setAccessibleDescription(description);
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class ColourButton;
 class NumberEdit;
@@ -33,6 +34,7 @@ private:
     void build_bottom_row();
     void select_band_count();
     void select_unit();
+    void describe_bands(std::optional<double> typed_ohms = std::nullopt);
 
     AppState& state_;
     TabControl* tabs_ = nullptr;
@@ -42,4 +44,5 @@ private:
     NumberEdit* resistance_ = nullptr;
     NumberEdit* tolerance_ = nullptr;
     std::unique_ptr<QtControls> controls_;
+    bool band_painted_ = false;  // set by every paint of a band control
 };

@@ -2,6 +2,7 @@
 // in-memory controls of the tests. The figures include the controls' own
 // recording of every write, which is cleared after each run so it stays small.
 #include "tests/core/fake_controls.h"
+#include "core/describing.h"
 #include "core/reading.h"
 #include "core/resistance.h"
 #include "core/tolerance.h"
@@ -58,6 +59,25 @@ void tolerance_enter(benchmark::State& run)
         run.SkipWithError("Enter showed a message");
 }
 BENCHMARK(tolerance_enter);
+
+// The description of 编辑框1, made after every paint of a band: the starting
+// 4-band resistor (every series), and red, orange, black, brown (in none, so
+// the nearest values and the reading from the other end are worked out too).
+void describe_reading(benchmark::State& run, bool standard)
+{
+    FakeControls controls;
+    if (!standard)
+        for (const auto& [slot, colour] : {std::pair{1, row::red}, {2, row::orange}, {3, row::black}, {4, row::brown}})
+            controls.set_band(slot, colour);
+    for (auto _ : run) {
+        std::string description = band_description(controls);
+        benchmark::DoNotOptimize(description.data());
+    }
+    if (!controls.writes.empty())
+        run.SkipWithError("describing wrote to a control");
+}
+BENCHMARK_CAPTURE(describe_reading, standard, true);
+BENCHMARK_CAPTURE(describe_reading, from_the_other_end, false);
 
 }  // namespace
 

@@ -41,6 +41,8 @@ void QtControls::set_band_caption(BandSlot slot, std::string_view caption)
 void QtControls::set_band_colours(BandSlot slot, ColourRef colour)
 {
     band(slot)->set_background_colours(colour);
+    if (band_painted)
+        band_painted(slot);
 }
 
 int QtControls::combo_index(ComboBox box) const

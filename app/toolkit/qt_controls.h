@@ -34,6 +34,9 @@ public:
     // Where error messages go: the modal error box, unless a test listens instead.
     std::function<void(const QString& text)> show_error_box;
 
+    // Told after every paint of a band control, by the picker or an encoder.
+    std::function<void(BandSlot slot)> band_painted;
+
     ColourRef band_colour(BandSlot slot) const override;
     void set_band_caption(BandSlot slot, std::string_view caption) override;
     void set_band_colours(BandSlot slot, ColourRef colour) override;

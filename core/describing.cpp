@@ -1,0 +1,227 @@
+#include "core/describing.h"
+
+#include "core/choices.h"
+#include "core/number_text.h"
+#include "core/standard_series.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The unit signs in the order 组合框2 lists them, beside unit_factors.
+constexpr std::array<std::string_view, 3> unit_signs = {"Ω", "KΩ", "MΩ"};
+
+constexpr std::array<std::string_view, 5> band_ordinals = {"第一环", "第二环", "第三环", "第四环", "第五环"};
+
+// What a band stands for, by role, in the words of the band tooltips.
+std::string_view role_word(BandRole role)
+{
+    switch (role) {
+    case BandRole::FirstDigit:
+        return "首位数字";
+    case BandRole::LaterDigit:
+        return "数字";
+    case BandRole::MultiplierBand:
+        return "倍率";
+    case BandRole::ToleranceBand:
+        return "误差";
+    }
+    return {};
+}
+
+struct Unit {
+    double factor;  // ohms per unit
+    int exponent;   // the factor's power of ten
+    std::string_view sign;
+};
+
+// One band as it is read: its colour and the role of its place.
+struct Band {
+    ColourRef colour;
+    BandRole role;
+};
+
+// What a resistor's bands stand for, exactly.
+struct Code {
+    DecimalValue value;
+    double tolerance_percent;
+};
+
+int power_of_ten(double value)
+{
+    return static_cast<int>(std::lround(std::log10(value)));
+}
+
+double ten_to(int exponent)
+{
+    double power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;  // exact up to 10^22
+    return power;
+}
+
+std::optional<double> meaning(const Band& band)
+{
+    const std::optional<int> row = row_of_colour(band.colour);
+    return row ? band_meaning(palette_row(*row), band.role) : std::nullopt;
+}
+
+// The bands of the resistor, left to right.
+std::vector<Band> bands_of(const Controls& controls, int band_count)
+{
+    std::vector<Band> bands;
+    for (const SlotInfo& slot : slot_table)
+        if (slot.band_count == band_count)
+            bands.push_back({controls.band_colour(slot.slot), slot.role});
+    return bands;
+}
+
+// The same colours read from the other end: each takes the role of the place
+// it then stands at, the tolerance band's colour the first digit's.
+std::vector<Band> from_other_end(const std::vector<Band>& bands)
+{
+    std::vector<Band> turned = bands;
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        turned[i].colour = bands[bands.size() - 1 - i].colour;
+    return turned;
+}
+
+// The place (0-based) of the first band whose colour its role does not take.
+std::optional<std::size_t> first_unrecognised(const std::vector<Band>& bands)
+{
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        if (!meaning(bands[i]))
+            return i;
+    return std::nullopt;
+}
+
+// The code of bands that are all recognised.
+Code read_code(const std::vector<Band>& bands)
+{
+    Code code{{0, 0}, 0};
+    for (const Band& band : bands) {
+        const double value = meaning(band).value_or(0);
+        switch (band.role) {
+        case BandRole::FirstDigit:
+        case BandRole::LaterDigit:
+            code.value.figures = code.value.figures * 10 + std::lround(value);
+            break;
+        case BandRole::MultiplierBand:
+            code.value.exponent = power_of_ten(value);
+            break;
+        case BandRole::ToleranceBand:
+            code.tolerance_percent = value;
+            break;
+        }
+    }
+    return code;
+}
+
+// The value as a number of the unit, made from its exact digits in one
+// rounding step, so no noise of a chain of products shows.
+std::string number_in(DecimalValue value, const Unit& unit)
+{
+    const int exponent = value.exponent - unit.exponent;
+    const auto figures = static_cast<double>(value.figures);
+    return number_to_text(exponent >= 0 ? figures * ten_to(exponent) : figures / ten_to(-exponent));
+}
+
+std::string amount(DecimalValue value, const Unit& unit)
+{
+    return number_in(value, unit) + " " + std::string(unit.sign);
+}
+
+std::string code_text(const Code& code, const Unit& unit)
+{
+    return amount(code.value, unit) + " ±" + number_to_text(code.tolerance_percent) + "%";
+}
+
+// value × (1 − t/100) to value × (1 + t/100), exactly: with the tolerance in
+// hundredths of a percent, both ends are whole multiples of the figures.
+std::string range_text(const Code& code, const Unit& unit)
+{
+    const std::int64_t hundredths = std::llround(code.tolerance_percent * 100);
+    const DecimalValue low{code.value.figures * (10000 - hundredths), code.value.exponent - 4};
+    const DecimalValue high{code.value.figures * (10000 + hundredths), code.value.exponent - 4};
+    return number_in(low, unit) + " ~ " + amount(high, unit);
+}
+
+// "E3、E6、…" for the series that hold the value; empty for none.
+std::string series_names(DecimalValue value)
+{
+    std::string names;
+    for (const StandardSeries& series : standard_series)
+        if (in_series(series, value))
+            names += (names.empty() ? "" : "、") + std::string(series.name);
+    return names;
+}
+
+std::string colour_names(const std::vector<Band>& bands)
+{
+    std::string names;
+    for (const Band& band : bands)
+        names += (names.empty() ? "" : "、") + std::string(palette_row(*row_of_colour(band.colour)).name);
+    return names;
+}
+
+std::string unrecognised_text(const Band& band, std::size_t place)
+{
+    std::string text = std::string(band_ordinals.at(place)) + "：";
+    if (const std::optional<int> row = row_of_colour(band.colour))
+        text += std::string(palette_row(*row).name) + "不能作" + std::string(role_word(band.role));
+    else
+        text += "颜色无法识别";
+    return text + "，读不出阻值";
+}
+
+// The nearest standard values and the reading from the other end, for a
+// value that no series holds.
+std::string outside_series_text(const std::vector<Band>& bands, const Code& code, const Unit& unit)
+{
+    std::string text = "\n不是标准阻值";
+    for (const std::string_view name : {"E24", "E96"}) {
+        const Neighbours nearest = neighbours_in(series_named(name), code.value);
+        text += "\n" + std::string(name) + " 中最接近：" + amount(nearest.below, unit) + " 和 " +
+                amount(nearest.above, unit);
+    }
+    const std::vector<Band> turned = from_other_end(bands);
+    if (first_unrecognised(turned))
+        return text;
+    const Code other = read_code(turned);
+    const std::string series = series_names(other.value);
+    if (!series.empty())
+        text += "\n从另一端读（" + colour_names(turned) + "）：" + code_text(other, unit) + "，" + series;
+    return text;
+}
+
+}  // namespace
+
+std::string band_description(const Controls& controls, std::optional<double> typed_ohms)
+{
+    const std::optional<int> band_count = chosen_band_count(controls);
+    const int unit_index = controls.combo_index(ComboBox::Unit);
+    if (!band_count || unit_index < 0 || static_cast<std::size_t>(unit_index) >= unit_signs.size())
+        return {};
+    const double factor = unit_factors.at(static_cast<std::size_t>(unit_index));
+    const Unit unit{factor, power_of_ten(factor), unit_signs.at(static_cast<std::size_t>(unit_index))};
+
+    const std::vector<Band> bands = bands_of(controls, *band_count);
+    if (const std::optional<std::size_t> place = first_unrecognised(bands))
+        return unrecognised_text(bands[*place], *place);
+
+    const Code code = read_code(bands);
+    std::string text = "色环：" + code_text(code, unit) + "\n范围：" + range_text(code, unit);
+    if (typed_ohms) {
+        const std::string typed = number_to_text(*typed_ohms / unit.factor);
+        if (typed != number_in(code.value, unit))
+            text += "\n输入 " + typed + " " + std::string(unit.sign) + "，色环只能表示 " + amount(code.value, unit);
+    }
+    const std::string series = series_names(code.value);
+    if (series.empty())
+        return text + outside_series_text(bands, code, unit);
+    return text + "\n标准系列：" + series;
+}

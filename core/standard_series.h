@@ -1,0 +1,45 @@
+// The standard series of preferred resistances, E3 to E192, and exact
+// decimal values to test against them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+struct StandardSeries {
+    std::string_view name;        // "E24"
+    int figures;                  // significant figures of its values: 2 or 3
+    std::span<const int> values;  // the values of one decade, ascending: 10 .. 91, 100 .. 988
+};
+
+// E3, E6, E12, E24, E48, E96, E192, in this order.
+extern const std::array<StandardSeries, 7> standard_series;
+
+// The series of this name; it must be one of the seven.
+const StandardSeries& series_named(std::string_view name);
+
+// A resistance held exactly: figures × 10^exponent ohms, figures above 0.
+// 4.7 KΩ is {47, 2}, or {470, 1}.
+struct DecimalValue {
+    std::int64_t figures;
+    int exponent;
+};
+
+// Equal values, however written: {47, 2} equals {470, 1}.
+bool operator==(DecimalValue a, DecimalValue b);
+
+// Whether the value's significant figures are a value of the series. Decided
+// on the decimal digits alone: 4.7 KΩ is in E3 to E24 and in E192 (470), 4.75
+// KΩ only in E96 and E192, 4.71 KΩ in none.
+bool in_series(const StandardSeries& series, DecimalValue value);
+
+// The series' values next below and next above a value of at most three
+// significant figures, into the decades around it: in E24, 95 Ω lies
+// between 91 Ω and 100 Ω. A value of the series itself lies between its
+// neighbours.
+struct Neighbours {
+    DecimalValue below;
+    DecimalValue above;
+};
+Neighbours neighbours_in(const StandardSeries& series, DecimalValue value);
