@@ -21,7 +21,13 @@ std::optional<int> chosen_band_count(const Controls& controls)
     return at_selection(band_counts, controls.combo_index(ComboBox::BandCount));
 }
 
+std::optional<Unit> chosen_unit(const Controls& controls)
+{
+    return at_selection(units, controls.combo_index(ComboBox::Unit));
+}
+
 std::optional<double> chosen_unit_factor(const Controls& controls)
 {
-    return at_selection(unit_factors, controls.combo_index(ComboBox::Unit));
+    const std::optional<Unit> unit = chosen_unit(controls);
+    return unit ? std::optional<double>(unit->factor) : std::nullopt;
 }

@@ -12,9 +12,6 @@
 
 namespace {
 
-// The unit signs in the order 组合框2 lists them, beside unit_factors.
-constexpr std::array<std::string_view, 3> unit_signs = {"Ω", "KΩ", "MΩ"};
-
 constexpr std::array<std::string_view, 5> band_ordinals = {"第一环", "第二环", "第三环", "第四环", "第五环"};
 
 // What a band stands for, by role, in the words of the band tooltips.
@@ -32,12 +29,6 @@ std::string_view role_word(BandRole role)
     }
     return {};
 }
-
-struct Unit {
-    double factor;  // ohms per unit
-    int exponent;   // the factor's power of ten
-    std::string_view sign;
-};
 
 // One band as it is read: its colour and the role of its place.
 struct Band {
@@ -203,11 +194,10 @@ std::string outside_series_text(const std::vector<Band>& bands, const Code& code
 std::string band_description(const Controls& controls, std::optional<double> typed_ohms)
 {
     const std::optional<int> band_count = chosen_band_count(controls);
-    const int unit_index = controls.combo_index(ComboBox::Unit);
-    if (!band_count || unit_index < 0 || static_cast<std::size_t>(unit_index) >= unit_signs.size())
+    const std::optional<Unit> chosen = chosen_unit(controls);
+    if (!band_count || !chosen)
         return {};
-    const double factor = unit_factors.at(static_cast<std::size_t>(unit_index));
-    const Unit unit{factor, power_of_ten(factor), unit_signs.at(static_cast<std::size_t>(unit_index))};
+    const Unit& unit = *chosen;
 
     const std::vector<Band> bands = bands_of(controls, *band_count);
     if (const std::optional<std::size_t> place = first_unrecognised(bands))
