@@ -10,6 +10,7 @@
 #include "about/about_window.h"
 #include "app/toolkit/colour_button.h"
 #include "app/toolkit/colours.h"
+#include "app/toolkit/drop_down_list.h"
 #include "app/toolkit/light_palette.h"
 #include "app/toolkit/number_edit.h"
 #include "picker/picker_window.h"
@@ -88,7 +89,7 @@ QLabel* make_label(QWidget* parent, const char* name, const char* text, ColourRe
 
 QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& items, const QRect& rect)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new DropDownList(parent);
     combo->setObjectName(QString::fromUtf8(name));
     combo->addItems(items);
     combo->setGeometry(rect);
