@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The real program as a screen reader and a keyboard user meet it, with
-# English as the desktop's language: every control of the main window has a Chinese name over
-# AT-SPI, the error box's button is 确定, and a band opened with Space from
-# the keyboard opens the picker at the band, takes a colour from the arrows
-# and Enter and gets the focus back. Pictures of the edit boxes' menu and of
-# the error box are saved for a person to look at.
+# English as the desktop's language: every control of the main window has a
+# Chinese name over AT-SPI, the error box's button is 确定, and a band opened
+# with Space from the keyboard opens the picker at the band, takes a colour
+# from the arrows and Enter and gets the focus back. Pictures of the edit
+# boxes' menu and of the error box are saved for a person to look at.
 source "$(dirname "$0")/harness.sh"
 
 no_picker() { [ "$(picker_count)" -eq 0 ]; }
@@ -32,9 +32,15 @@ click $resistance_box
 type_text 4.7
 press ctrl+a
 xdotool click 3
-sleep 0.5  # the menu is drawn in one frame; nothing on the tree tells it is shown
+# The menu is not on the tree: its white face, which opens at the pointer
+# and reaches past the main window's right edge onto the black desktop, tells
+# that it is shown, and the desktop's black that it has gone.
+read -r mx my <<<"$(pointer)"
+menu_point="$(( mx + 230 )),$(( my + 58 ))"
+expect_screen_pixels "$menu_point 255,255,255 the edit box's menu"
 save_shot edit-menu
 press Escape
+expect_screen_pixels "$menu_point 0,0,0 the desktop, the menu closed"
 press ctrl+a BackSpace
 
 log "the error box: 20 % has no colour"
@@ -60,6 +66,7 @@ read -r px py _ <<<"$(window_geometry "$picker")"
 [ "$px $py" = "$(( ox + 200 )) $(( oy + 80 ))" ] \
     || fail "expected the picker at the band's centre $(( ox + 200 )),$(( oy + 80 )), got $px,$py"
 atspi disabled "选择颜色" 紫色 灰色 白色
+atspi focused 银色  # the picker has the keys: its first colour the band takes has the focus
 press Down Down Return  # silver is first, then gold, then black
 retry 5 no_picker || fail "the picker did not close"
 expect_bands brown black black gold
