@@ -186,6 +186,8 @@ void PickerWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+// The arrows move between the entries and Escape closes; Space and Enter the
+// focused entry takes itself, as a colour button does.
 void PickerWindow::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -194,11 +196,6 @@ void PickerWindow::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Down:
         move_focus(+1);
-        break;
-    case Qt::Key_Return:  // Space the focused entry takes itself, as any button does
-    case Qt::Key_Enter:
-        if (auto* entry = qobject_cast<ColourButton*>(focusWidget()))
-            entry->click();
         break;
     case Qt::Key_Escape:
         close_back_to_band();
