@@ -1,6 +1,7 @@
 #include "about/about_window.h"
 
 #include "app/toolkit/colours.h"
+#include "app/toolkit/light_palette.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -59,11 +60,13 @@ QLabel* add_label(QWidget* window, const char* name, int left, int top, int widt
     return label;
 }
 
+// A picture, named for screen readers by what it shows.
 QLabel* add_picture(QWidget* window, const char* name, int left, int top, int width, int height,
-                    const QPixmap& picture)
+                    const QPixmap& picture, const QString& shows)
 {
     auto* box = add_label(window, name, left, top, width, height, QString());
     box->setPixmap(picture);
+    box->setAccessibleName(shows);
     return box;
 }
 
@@ -77,7 +80,8 @@ QDialog* create_about_window()
     // and a 21-pixel title bar leave a client area of 376 x 280.
     window->setFixedSize(376, 280);
 
-    QPalette palette = window->palette();
+    // Light colours whatever the desktop's theme, so 确定 stays light too.
+    QPalette palette = light_palette();
     palette.setColor(QPalette::Window, to_qcolor(window_colour));
     palette.setColor(QPalette::WindowText, to_qcolor(black_colour));
     window->setPalette(palette);  // the group boxes and labels inherit it
@@ -91,7 +95,8 @@ QDialog* create_about_window()
     // boxes keep their logical size. The wheel is shrunk smoothly into its box.
     const qreal ratio = window->devicePixelRatio();
     add_picture(window, "图片框1", 32, 56, 150, 60,
-                QIcon(QStringLiteral(":/about_logo.png")).pixmap(QSize(150, 60), ratio));
+                QIcon(QStringLiteral(":/about_logo.png")).pixmap(QSize(150, 60), ratio),
+                QStringLiteral("Quillora标志"));
     add_label(window, "标签5", 16, 144, 60, 24, QStringLiteral("出品："));
     add_label(window, "标签6", 88, 144, 110, 24, QStringLiteral("Quillora工作室"));
     add_label(window, "标签1", 208, 24, 40, 24, QStringLiteral("版本："));
@@ -99,7 +104,8 @@ QDialog* create_about_window()
     add_label(window, "标签4", 264, 60, 80, 24, QStringLiteral("Quillora团队"));
     add_label(window, "标签3", 208, 116, 40, 24, QStringLiteral("作者："));
     add_picture(window, "图片框2", 255, 88, 100, 100,
-                QIcon(QStringLiteral(":/about_picture.png")).pixmap(QSize(100, 100), ratio));
+                QIcon(QStringLiteral(":/about_picture.png")).pixmap(QSize(100, 100), ratio),
+                QStringLiteral("色环颜色轮"));
 
     auto* ok = place(new QPushButton(QStringLiteral("确定"), lower_frame), "按钮1", 140, 24, 80, 25);
     ok->setDefault(true);

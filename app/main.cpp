@@ -2,6 +2,7 @@
 // and back. Takes no command line and always ends with exit code 0.
 #include "core/app_state.h"
 #include "app/main_window.h"
+#include "app/translation.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName("io.github.quillora.Quillora");
+    install_chinese_translation(application);
     MainWindow window(state);
     window.show();
     application.exec();

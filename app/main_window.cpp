@@ -12,6 +12,8 @@
 #include "about/about_window.h"
 #include "app/toolkit/colour_button.h"
 #include "app/toolkit/colours.h"
+#include "app/toolkit/drop_down_list.h"
+#include "app/toolkit/light_palette.h"
 #include "app/toolkit/number_edit.h"
 #include "picker/picker_window.h"
 #include "core/choices.h"
@@ -23,6 +25,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -39,11 +42,35 @@ constexpr QPoint window_position(50, 50);
 // Where each band control stands on its page, by slot; all are 20 × 60 at y 50.
 constexpr int band_left[9] = {110, 150, 190, 248, 110, 140, 170, 200, 248};
 
-const char* const band_tooltips[5] = {
-    "单击选择第一环颜色...", "单击选择第二环颜色...", "单击选择第三环颜色...",
-    "单击选择第四环颜色...", "单击选择第五环颜色...",
-};
+// A band's place counted from the left, as its tooltip and a screen reader say it.
+const char* const band_places[5] = {"第一环", "第二环", "第三环", "第四环", "第五环"};
 const char* const decode_tooltip = "单击计算阻值...";
+
+// What a screen reader calls the controls without a caption of their own.
+const char* const decode_name = "计算阻值";
+const struct {
+    const char* control;
+    const char* name;
+} accessible_names[] = {
+    {"编辑框1", "阻值"},      {"编辑框2", "误差（%）"},    {"组合框1", "色环数"}, {"组合框2", "单位"},
+    {"图片框1", "4色环电阻图"}, {"图片框2", "5色环电阻图"}, {"按钮4", decode_name}, {"按钮5", decode_name},
+};
+
+// The place a screen reader names a band by; the tolerance band says so.
+QString band_place(const SlotInfo& slot)
+{
+    const QString place = QString::fromUtf8(band_places[slot.place - 1]);
+    return slot.role == BandRole::ToleranceBand ? place + QStringLiteral("（误差）") : place;
+}
+
+// Where the picker opens for a band: at the pointer for a click, but at the
+// band's centre, where the user is looking, when the keyboard opened it.
+QPoint picker_corner(const ColourButton* band)
+{
+    if (!band->clicked_from_keyboard())
+        return QCursor::pos();
+    return band->mapToGlobal(QPoint(band->width() / 2, band->height() / 2));
+}
 
 void set_colours(QWidget* widget, ColourRef text, ColourRef background, QPalette::ColorRole role)
 {
@@ -66,7 +93,7 @@ QLabel* make_label(QWidget* parent, const char* name, const char* text, ColourRe
 
 QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& items, const QRect& rect)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new DropDownList(parent);
     combo->setObjectName(QString::fromUtf8(name));
     combo->addItems(items);
     combo->setGeometry(rect);
@@ -104,6 +131,7 @@ MainWindow::MainWindow(AppState& state)
     setFixedSize(client_size);
     move(window_position);
     setAutoFillBackground(true);
+    setPalette(light_palette());  // the controls' colours hold under a dark desktop theme
     set_colours(this, black_colour, window_colour, QPalette::Window);
 
     build_tab_control();
@@ -150,9 +178,11 @@ void MainWindow::build_tab_control()
         band->set_caption(to_qstring(colour.name));
         band->set_background_colours(colour.colour);
         band->set_third_colour(white_colour);
+        band->set_place(band_place(slot));
         tabs_->place(slot.band_count == 4 ? 0 : 1, band, QRect(band_left[slot.slot - 1], 50, 20, 60));
-        connect(band, &QAbstractButton::clicked, this,
-                [this, number = slot.slot] { open_picker(state_, *controls_, this, number); });
+        connect(band, &QAbstractButton::clicked, this, [this, band, number = slot.slot] {
+            open_picker(state_, *controls_, this, number, picker_corner(band));
+        });
         bands_.at(std::size_t(slot.slot - 1)) = band;
     }
 
@@ -202,7 +232,8 @@ void MainWindow::build_bottom_row()
     connect(close, &QAbstractButton::clicked, this, [] { QCoreApplication::exit(0); });
 }
 
-// Switches on the visual style and attaches the tooltips, the hidden page's included.
+// Switches on the visual style and attaches the tooltips, the hidden page's
+// included, and the names a screen reader gives the controls.
 void MainWindow::prepare_main_window()
 {
     if (QApplication::style()->name() != "fusion")
@@ -213,9 +244,12 @@ void MainWindow::prepare_main_window()
     font.setPixelSize(12);
     QApplication::setFont(font);
     for (const SlotInfo& slot : slot_table)
-        bands_.at(std::size_t(slot.slot - 1))->setToolTip(QString::fromUtf8(band_tooltips[slot.place - 1]));
+        bands_.at(std::size_t(slot.slot - 1))
+            ->setToolTip(QStringLiteral("单击选择%1颜色...").arg(QString::fromUtf8(band_places[slot.place - 1])));
     for (const char* name : {"按钮4", "按钮5"})
         findChild<QPushButton*>(QString::fromUtf8(name))->setToolTip(QString::fromUtf8(decode_tooltip));
+    for (const auto& control : accessible_names)
+        findChild<QWidget*>(QString::fromUtf8(control.control))->setAccessibleName(QString::fromUtf8(control.name));
 }
 
 // The page follows 组合框1; a tab clicked by hand never changes 组合框1.

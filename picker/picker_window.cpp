@@ -71,6 +71,7 @@ PickerWindow::PickerWindow(AppState& state, QtControls& controls, QWidget* main_
 {
     setObjectName("选择颜色窗口");
     setWindowTitle("选择颜色");
+    setAccessibleName("选择颜色");
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, to_qcolor(white_colour));
@@ -105,9 +106,9 @@ PickerWindow::PickerWindow(AppState& state, QtControls& controls, QWidget* main_
     connect(clock_, &QTimer::timeout, this, &PickerWindow::grow);
 }
 
-void PickerWindow::open()
+void PickerWindow::open(QPoint top_left)
 {
-    move(QCursor::pos());  // not kept on the screen: near a corner it reaches past the edge
+    move(top_left);  // not kept on the screen: near a corner it reaches past the edge
     size_set_ = size();
     set_height(0);
     set_width(0);
@@ -146,7 +147,18 @@ void PickerWindow::pick(int row)
 {
     pick_colour(state_, row);
     apply_picked_colour(state_, controls_);
+    close_back_to_band();
+}
+
+// After a pick or Escape the user goes on from the band that opened the
+// picker: the main window is active again and the band has the focus. A
+// picker closed by losing activation leaves the activation where it went.
+void PickerWindow::close_back_to_band()
+{
     close();
+    parentWidget()->activateWindow();
+    if (QWidget* band = controls_.band_widget(state_.current_slot))
+        band->setFocus(Qt::PopupFocusReason);
 }
 
 // The pointer takes the focus along, as in a menu: one entry is lit, and the
@@ -174,6 +186,8 @@ void PickerWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+// The arrows move between the entries and Escape closes; Space and Enter the
+// focused entry takes itself, as a colour button does.
 void PickerWindow::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -183,13 +197,8 @@ void PickerWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down:
         move_focus(+1);
         break;
-    case Qt::Key_Return:  // Space the focused entry takes itself, as any button does
-    case Qt::Key_Enter:
-        if (auto* entry = qobject_cast<ColourButton*>(focusWidget()))
-            entry->click();
-        break;
     case Qt::Key_Escape:
-        close();
+        close_back_to_band();
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -215,6 +224,11 @@ void PickerWindow::move_focus(int step)
 
 void open_picker(AppState& state, QtControls& controls, QWidget* main_window, BandSlot slot)
 {
+    open_picker(state, controls, main_window, slot, QCursor::pos());
+}
+
+void open_picker(AppState& state, QtControls& controls, QWidget* main_window, BandSlot slot, QPoint top_left)
+{
     state.current_slot = slot;
     // Depending on the window system, a band's click can arrive before the
     // old picker's deactivation, or after it while the picker still waits to
@@ -224,7 +238,7 @@ void open_picker(AppState& state, QtControls& controls, QWidget* main_window, Ba
         delete old;
     }
     auto* picker = new PickerWindow(state, controls, main_window);
-    picker->open();
+    picker->open(top_left);
     picker->show();
     // A frameless tool window is not activated by show() under X.
     picker->raise();

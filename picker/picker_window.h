@@ -1,5 +1,6 @@
 // The colour picker: a borderless pop-up that lists the twelve band colours.
-// open_picker opens it at the mouse pointer for one band; it grows from 0 x 0
+// open_picker opens it at the mouse pointer for one band (at the band's centre
+// when the keyboard opened it); it grows from 0 x 0
 // to 150 x 300 in six timer steps, offers only the colours the band's role
 // takes, and closes itself when a colour is picked, on Escape, or as soon as
 // it stops being the active window. Each opening builds a fresh window.
@@ -23,9 +24,9 @@ public:
     // The window as designed: 150 x 300, every entry enabled, 时钟1 stopped.
     PickerWindow(AppState& state, QtControls& controls, QWidget* main_window);
 
-    // The opening steps, before the first show: to the pointer, shrink to
-    // 0 x 0, offer the colours of current_slot's role, start growing.
-    void open();
+    // The opening steps, before the first show: to top_left (the pointer),
+    // shrink to 0 x 0, offer the colours of current_slot's role, start growing.
+    void open(QPoint top_left);
 
 protected:
     bool event(QEvent* event) override;
@@ -39,6 +40,7 @@ private:
     void set_width(int width);
     void pick(int row);
     void move_focus(int step);
+    void close_back_to_band();
 
     AppState& state_;
     QtControls& controls_;
@@ -51,5 +53,7 @@ private:
 };
 
 // Makes slot the current slot, closes any picker still open or closing, and
-// opens a fresh one owned by main_window.
+// opens a fresh one owned by main_window, its top-left corner at the mouse
+// pointer or at top_left.
 void open_picker(AppState& state, QtControls& controls, QWidget* main_window, BandSlot slot);
+void open_picker(AppState& state, QtControls& controls, QWidget* main_window, BandSlot slot, QPoint top_left);

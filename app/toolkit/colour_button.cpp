@@ -2,6 +2,7 @@
 
 #include "app/toolkit/colours.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 ColourButton::ColourButton(QWidget* parent)
@@ -26,7 +27,39 @@ void ColourButton::set_third_colour(ColourRef colour)
 void ColourButton::set_caption(const QString& caption)
 {
     setText(caption);
-    setAccessibleName(caption);
+    name_for_screen_readers();
+}
+
+void ColourButton::set_place(const QString& place)
+{
+    place_ = place;
+    name_for_screen_readers();
+}
+
+void ColourButton::name_for_screen_readers()
+{
+    setAccessibleName(place_.isEmpty() ? text() : place_ + QStringLiteral("：") + text());
+}
+
+// Space clicks on its release, as in every button; Enter clicks at once, as
+// in a push button. Both are marked as the keyboard's while the click runs.
+void ColourButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    from_keyboard_ = true;
+    click();
+    from_keyboard_ = false;
+}
+
+void ColourButton::keyReleaseEvent(QKeyEvent* event)
+{
+    from_keyboard_ = true;
+    QAbstractButton::keyReleaseEvent(event);
+    from_keyboard_ = false;
 }
 
 QSize ColourButton::sizeHint() const

@@ -22,18 +22,31 @@ public:
     void set_background_colours(ColourRef colour);
     void set_third_colour(ColourRef colour);
     void set_caption(const QString& caption);
+    // What a screen reader calls the control before its caption, such as
+    // "第一环": the accessible name then reads "第一环：棕色" and follows
+    // every caption written. Without a place the name is the caption.
+    void set_place(const QString& place);
+
+    // True while a click that came from the keyboard (Space, Enter) is
+    // being handled: the clicked handlers ask it to tell keys from the mouse.
+    bool clicked_from_keyboard() const { return from_keyboard_; }
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void paint_band(QPainter& painter);
     void paint_entry(QPainter& painter);
+    void name_for_screen_readers();
 
     ColourRef background_[2] = {0xFFFFFF, 0xFFFFFF};
     ColourRef third_ = 0xFFFFFF;
+    QString place_;
+    bool from_keyboard_ = false;
 };
 
 // Dark text on light colours, light text on dark ones.

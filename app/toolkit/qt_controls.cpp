@@ -23,6 +23,11 @@ ColourButton* QtControls::band(BandSlot slot) const
     return widgets_.bands.at(std::size_t(slot - 1));
 }
 
+QWidget* QtControls::band_widget(BandSlot slot) const
+{
+    return slot >= 1 && slot <= int(widgets_.bands.size()) ? band(slot) : nullptr;
+}
+
 NumberEdit* QtControls::edit(EditBox box) const
 {
     return box == EditBox::Resistance ? widgets_.resistance : widgets_.tolerance;

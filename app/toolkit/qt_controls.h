@@ -31,6 +31,9 @@ public:
     // The entries 颜色按钮1 .. 颜色按钮12 of the open picker, or none.
     void attach_picker_entries(const std::array<ColourButton*, 12>& entries);
 
+    // The band control of a slot, or none for a slot outside 1..9.
+    QWidget* band_widget(BandSlot slot) const;
+
     // Where error messages go: the modal error box, unless a test listens instead.
     std::function<void(const QString& text)> show_error_box;
 

@@ -1,0 +1,69 @@
+#include "app/toolkit/drop_down_list.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+
+namespace {
+
+// What screen readers see of a DropDownList, as Qt's own combo box gives it
+// on other systems: the name, the current item as the value, the list as its
+// one child, and opening the list as an action.
+class AccessibleDropDownList : public QAccessibleWidget {
+public:
+    explicit AccessibleDropDownList(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text text) const override
+    {
+        return text == QAccessible::Value ? combo()->currentText() : QAccessibleWidget::text(text);
+    }
+
+    int childCount() const override { return 1; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == combo()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* accessible_drop_down_list(const QString& class_name, QObject* object)
+{
+    if (class_name == QLatin1String(DropDownList::staticMetaObject.className()) && object->isWidgetType())
+        return new AccessibleDropDownList(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+DropDownList::DropDownList(QWidget* parent)
+    : QComboBox(parent)
+{
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(accessible_drop_down_list);
+        return true;
+    }();
+    Q_UNUSED(factory_installed);
+}

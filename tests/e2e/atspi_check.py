@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""Reads the running Quillora over AT-SPI, as a screen reader does, and checks
+what it finds. Each check retries for a few seconds, since the tree follows
+the windows with a delay; it exits 1 with a message when it still fails.
+
+  atspi_check.py names                  every push button, text box, combo box
+                                        and page tab of the main window has a
+                                        Chinese name; prints them all
+  atspi_check.py button TITLE NAME      the window TITLE has a push button NAME
+  atspi_check.py focused NAME           the control with the focus is NAME
+  atspi_check.py disabled TITLE NAME... the push buttons of the window TITLE
+                                        that are not sensitive are exactly NAMEs
+
+Needs DBUS_SESSION_BUS_ADDRESS of the program's session bus, on which the
+accessibility bus launcher runs.
+"""
+import re
+import sys
+import time
+
+import pyatspi
+
+APPLICATION = "quillora"
+CONTROL_ROLES = {"push button", "text", "combo box", "page tab"}
+CHINESE = re.compile("[\u4e00-\u9fff]")
+
+
+class Mismatch(Exception):
+    pass
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)  # afresh: new windows join the tree
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.name == APPLICATION:
+            return app
+    raise Mismatch("no application named %r on the accessibility bus" % APPLICATION)
+
+
+def window(title):
+    app = application()
+    for index in range(app.childCount):
+        child = app.getChildAtIndex(index)
+        if child is not None and child.name == title:
+            return child
+    raise Mismatch("no window named %r" % title)
+
+
+def descendants(node):
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def states(node):
+    return node.getState()
+
+
+def check_names():
+    found = [(node.getRoleName(), node.name) for node in descendants(window("Quillora"))
+             if node.getRoleName() in CONTROL_ROLES]
+    if not found:
+        raise Mismatch("the main window shows no controls")
+    for role, name in found:
+        if not CHINESE.search(name or ""):
+            raise Mismatch("the %s %r has no Chinese name" % (role, name))
+    return "\n".join("%s: %s" % control for control in found)
+
+
+def check_button(title, name):
+    buttons = [node.name for node in descendants(window(title)) if node.getRoleName() == "push button"]
+    if name not in buttons:
+        raise Mismatch("the window %r has the buttons %r, not %r" % (title, buttons, name))
+    return "%s: %s" % (title, buttons)
+
+
+def check_focused(name):
+    # Qt reports the current page tab as focused too, whatever has the focus.
+    focused = [node.name for node in descendants(application())
+               if states(node).contains(pyatspi.STATE_FOCUSED) and node.getRoleName() != "page tab"]
+    if focused != [name]:
+        raise Mismatch("the focus is on %r, not on %r" % (focused, name))
+    return "focused: %s" % name
+
+
+def check_disabled(title, *names):
+    buttons = [node for node in descendants(window(title)) if node.getRoleName() == "push button"]
+    disabled = sorted(node.name for node in buttons if not states(node).contains(pyatspi.STATE_SENSITIVE))
+    if not buttons or disabled != sorted(names):
+        raise Mismatch("the window %r has the unavailable buttons %r, not %r" % (title, disabled, sorted(names)))
+    return "%s: unavailable %s" % (title, disabled)
+
+
+CHECKS = {"names": check_names, "button": check_button, "focused": check_focused, "disabled": check_disabled}
+
+
+def main(command, *arguments):
+    deadline = time.monotonic() + 5
+    while True:
+        try:
+            print(CHECKS[command](*arguments))
+            return 0
+        except Mismatch as mismatch:
+            if time.monotonic() > deadline:
+                print("AT-SPI: %s" % mismatch, file=sys.stderr)
+                return 1
+        time.sleep(0.1)
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
