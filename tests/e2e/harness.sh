@@ -297,10 +297,24 @@ save_shot() {
     log "saved $shots_dir/$1.png"
 }
 
-# ---- the colour picker ------------------------------------------------------------
+# ---- windows by title, the colour picker ------------------------------------------
 
-pickers() { xdotool search --onlyvisible --name '^选择颜色$' 2>/dev/null || true; }
-picker_count() { pickers | grep -c . || true; }
+# The visible windows titled TITLE, one X id a line, and how many there are.
+windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+windows_titled_count() { windows_titled "$1" | grep -c . || true; }
+
+pickers() { windows_titled 选择颜色; }
+picker_count() { windows_titled_count 选择颜色; }
+
+# "[left top width height]" of each visible picker, or "none": for messages.
+describe_pickers() {
+    local id
+    [ -n "$(pickers)" ] || { echo "none"; return; }
+    for id in $(pickers); do echo -n "[$(window_geometry "$id")] "; done
+}
+
+# Two coordinates at most one pixel apart: where a picker opens at the pointer.
+near() { (( $1 - $2 <= 1 && $2 - $1 <= 1 )); }
 
 # ---- long runs, error boxes, slow starts ----------------------------------------
 
@@ -309,8 +323,7 @@ program_pid() { pgrep -P "$app_pid" -x "$(basename "$program")" | head -n 1; }
 # Its resident memory in kB.
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$(program_pid)/status"; }
 
-error_boxes() { xdotool search --onlyvisible --name '^错误：$' 2>/dev/null || true; }
-error_box_count() { error_boxes | grep -c . || true; }
+error_box_count() { windows_titled_count 错误：; }
 
 # "R,G,B" of each client-area point "X,Y" given, one line each, read from the
 # main window alone: quicker than a picture of the whole screen.

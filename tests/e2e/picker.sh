@@ -29,8 +29,6 @@ await_picker_at_pointer() {
     log "picker $picker grew to 150x300 at $px,$py"
 }
 
-near() { (( $1 - $2 <= 1 && $2 - $1 <= 1 )); }
-
 # Sets picker to a visible picker whose top-left is at X Y (±1).
 picker_at() {
     local id geometry x y
@@ -40,12 +38,6 @@ picker_at() {
         if near "$x" "$1" && near "$y" "$2"; then picker=$id; return 0; fi
     done
     return 1
-}
-
-describe_pickers() {
-    local id
-    [ -n "$(pickers)" ] || { echo "none"; return; }
-    for id in $(pickers); do echo -n "[$(window_geometry "$id")] "; done
 }
 
 no_picker() { [ "$(picker_count)" -eq 0 ]; }

@@ -135,7 +135,6 @@ new_picker() {
     read -r id x y w h <<<"$seen"
     [ -n "$id" ] && [ "$id" != "$picker" ] && near "$x" "$sx" && near "$y" "$sy" && [ "${w}x$h" = 150x300 ]
 }
-near() { (( $1 - $2 <= 1 && $2 - $1 <= 1 )); }
 
 park="mousemove $(( ox + 50 )) $(( oy + 220 ))"  # window background, left of any picker
 

@@ -15,11 +15,10 @@ start_program_under 180 valgrind --tool=memcheck --leak-check=full --errors-for-
 
 # Waits up to SECONDS for exactly COUNT visible windows titled TITLE.
 await_windows() {  # SECONDS COUNT TITLE
-    retry "$1" windows_titled "$2" "$3" \
+    retry "$1" window_count_is "$2" "$3" \
         || fail "expected $2 visible window(s) titled \"$3\" within $1 s, got $(windows_titled_count "$3")"
 }
-windows_titled_count() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -c . || true; }
-windows_titled() { [ "$(windows_titled_count "$2")" -eq "$1" ]; }
+window_count_is() { [ "$(windows_titled_count "$2")" -eq "$1" ]; }
 
 # A picker grown to 150 × 300 at px, py. Never xwininfo without a window: it
 # would wait for a click on one.
@@ -28,7 +27,6 @@ picker_grown() {
     id=$(pickers | head -n 1)
     [ -n "$id" ] && [ "$(window_geometry "$id")" = "$px $py 150 300" ]
 }
-describe_pickers() { local id; for id in $(pickers); do echo -n "[$(window_geometry "$id")] "; done; }
 
 # Waits up to 60 s for the 4-band resistor's bands to show the colours named.
 expect_bands_slowly() {

@@ -2,6 +2,8 @@
 // returning once the window is closed.
 #include "about/about_window.h"
 
+#include "tests/widgets/widget_fixture.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -86,11 +88,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QSize, picture);
 
-        auto* control = window->findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
-        QVERIFY(control);
+        auto* control = child<QWidget>(window.get(), QString::fromUtf8(QTest::currentDataTag()));
         QVERIFY(control->inherits(kind.toLatin1()));
-        QWidget* expected_parent = container.isEmpty() ? window.get() : window->findChild<QWidget*>(container);
-        QVERIFY(expected_parent);
+        QWidget* expected_parent = container.isEmpty() ? window.get() : child<QWidget>(window.get(), container);
         QCOMPARE(control->parentWidget(), expected_parent);
         QCOMPARE(control->geometry(), geometry);
         const QRegularExpression text_pattern(QRegularExpression::anchoredPattern(text));

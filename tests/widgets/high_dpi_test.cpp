@@ -1,5 +1,7 @@
 // On a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2, set by ctest) the
 // windows keep their layout in logical pixels and show the 2x pictures.
+#include "tests/widgets/widget_fixture.h"
+
 #include "about/about_window.h"
 #include "app/main_window.h"
 
@@ -13,10 +15,10 @@ class HighDpiTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void picturesAreDrawnAtTwiceTheirSize();
+    void pictures_are_drawn_at_twice_their_size();
 };
 
-void HighDpiTest::picturesAreDrawnAtTwiceTheirSize()
+void HighDpiTest::pictures_are_drawn_at_twice_their_size()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
     AppState state;
@@ -30,8 +32,7 @@ void HighDpiTest::picturesAreDrawnAtTwiceTheirSize()
         {about.get(), "图片框2", {100, 100}},
     };
     for (const auto& box : boxes) {
-        const auto* label = box.window->findChild<QLabel*>(QString::fromUtf8(box.name));
-        QVERIFY(label);
+        const auto* label = child<QLabel>(box.window, box.name);
         const QPixmap picture = label->pixmap();
         QCOMPARE(picture.devicePixelRatio(), 2.0);
         QCOMPARE(picture.size(), box.logical * 2);

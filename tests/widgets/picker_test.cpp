@@ -4,6 +4,8 @@
 // picker's window, as a user's would.
 #include "picker/picker_window.h"
 
+#include "tests/widgets/widget_fixture.h"
+
 #include "core/app_state.h"
 #include "app/toolkit/colour_button.h"
 #include "app/toolkit/colours.h"
@@ -31,7 +33,7 @@ public:
     explicit RecordingControls(const Widgets& widgets)
         : QtControls(widgets)
     {
-        show_error_box = [this](const QString& text) { errors << text; };
+        record_error_boxes(*this, errors);
     }
 
     void set_band_caption(BandSlot slot, std::string_view caption) override
@@ -46,8 +48,8 @@ public:
 
 // Stands in for the main window: the nine bands in their starting colours,
 // the two selectors and the two edit boxes.
-struct MainWindow {
-    MainWindow()
+struct StandInWindow {
+    StandInWindow()
     {
         window.setGeometry(300, 200, 400, 200);
         QtControls::Widgets widgets{};
@@ -103,12 +105,12 @@ private:
 
 ColourButton* entry(QWidget* picker, int row)
 {
-    return picker->findChild<ColourButton*>(QStringLiteral("颜色按钮%1").arg(row));
+    return child<ColourButton>(picker, QStringLiteral("颜色按钮%1").arg(row));
 }
 
 QTimer* clock_of(QWidget* picker)
 {
-    return picker->findChild<QTimer*>("时钟1");
+    return child<QTimer>(picker, "时钟1");
 }
 
 bool grown(QWidget* picker)
@@ -141,13 +143,13 @@ Q_DECLARE_METATYPE(SecondOpening)
 class PickerTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<StandInWindow> stand_in;
 
     // Opens the picker for a slot and returns it, the one picker there is.
     PickerWindow* open_now(BandSlot slot)
     {
-        open_picker(main->state, *main->controls, &main->window, slot);
-        const auto pickers = main->window.findChildren<PickerWindow*>();
+        open_picker(stand_in->state, *stand_in->controls, &stand_in->window, slot);
+        const auto pickers = stand_in->window.findChildren<PickerWindow*>();
         return pickers.size() == 1 ? pickers.first() : nullptr;
     }
 
@@ -163,10 +165,10 @@ class PickerTest : public QObject {
     // Nothing was picked and every band keeps its starting colour.
     void verify_nothing_changed()
     {
-        QCOMPARE(main->state.picked_name, std::string());
-        QCOMPARE(main->controls->band_captions_written, 0);
+        QCOMPARE(stand_in->state.picked_name, std::string());
+        QCOMPARE(stand_in->controls->band_captions_written, 0);
         for (const SlotInfo& slot : slot_table) {
-            const ColourButton* band = main->bands[std::size_t(slot.slot - 1)];
+            const ColourButton* band = stand_in->bands[std::size_t(slot.slot - 1)];
             QCOMPARE(band->text(), to_qstring(palette_row(slot.starting_row).name));
             QCOMPARE(band->background_colour(), palette_row(slot.starting_row).colour);
         }
@@ -178,24 +180,24 @@ private slots:
     void init()
     {
         QCursor::setPos(20, 30);
-        main = std::make_unique<MainWindow>();
-        main->window.show();
-        main->window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main->window));
+        stand_in = std::make_unique<StandInWindow>();
+        stand_in->window.show();
+        stand_in->window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&stand_in->window));
     }
 
     void cleanup()
     {
-        QCOMPARE(main->controls->errors, QStringList());
-        main.reset();
+        QCOMPARE(stand_in->controls->errors, QStringList());
+        stand_in.reset();
     }
 
     void window_as_designed()
     {
-        PickerWindow picker(main->state, *main->controls, &main->window);
+        PickerWindow picker(stand_in->state, *stand_in->controls, &stand_in->window);
         QCOMPARE(picker.windowTitle(), QStringLiteral("选择颜色"));
         QCOMPARE(picker.size(), QSize(150, 300));
-        QCOMPARE(picker.parentWidget(), &main->window);
+        QCOMPARE(picker.parentWidget(), &stand_in->window);
         QVERIFY(picker.isWindow());
         const Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint;
         QCOMPARE(picker.windowFlags() & flags, flags);
@@ -234,9 +236,8 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
         QFETCH(uint, colour);
-        PickerWindow picker(main->state, *main->controls, &main->window);
-        auto* control = picker.findChild<QWidget*>(name);
-        QVERIFY(control);
+        PickerWindow picker(stand_in->state, *stand_in->controls, &stand_in->window);
+        auto* control = child<QWidget>(&picker, name);
         QCOMPARE(control->geometry(), geometry);
         if (caption.isEmpty()) {
             QVERIFY(control->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -275,7 +276,7 @@ private slots:
         QFETCH(QList<int>, disabled);
         PickerWindow* picker = open(slot);
         QVERIFY(picker);
-        QCOMPARE(main->state.current_slot, slot);
+        QCOMPARE(stand_in->state.current_slot, slot);
         QCOMPARE(disabled_rows(picker), disabled);
     }
 
@@ -329,7 +330,7 @@ private slots:
     void opens_at_the_pointer()
     {
         QFETCH(QPoint, pointer_from_screen_corner);
-        const QRect screen = main->window.screen()->geometry();
+        const QRect screen = stand_in->window.screen()->geometry();
         const QPoint corner = pointer_from_screen_corner.x() < 0 ? screen.bottomRight() : screen.topLeft();
         const QPoint pointer = corner + pointer_from_screen_corner;
         QCursor::setPos(pointer);
@@ -375,19 +376,19 @@ private slots:
         QEvent deactivation(QEvent::WindowDeactivate);
         QCoreApplication::sendEvent(picker, &deactivation);
 
-        const ColourButton* band = main->bands[std::size_t(slot - 1)];
+        const ColourButton* band = stand_in->bands[std::size_t(slot - 1)];
         QCOMPARE(band->text(), name);
         QCOMPARE(band->background_colour(), ColourRef(colour));
         QCOMPARE(band->second_background_colour(), ColourRef(colour));
         QCOMPARE(band->third_colour(), white_colour);
-        QCOMPARE(QString::fromStdString(main->state.picked_name), name);
-        QCOMPARE(main->state.picked_colour, ColourRef(colour));
-        QCOMPARE(main->state.current_slot, slot);
-        QCOMPARE(main->controls->band_captions_written, 1);
+        QCOMPARE(QString::fromStdString(stand_in->state.picked_name), name);
+        QCOMPARE(stand_in->state.picked_colour, ColourRef(colour));
+        QCOMPARE(stand_in->state.current_slot, slot);
+        QCOMPARE(stand_in->controls->band_captions_written, 1);
         QCOMPARE(closings.count, 1);
         for (const SlotInfo& other : slot_table)
             if (other.slot != slot)
-                QCOMPARE(main->bands[std::size_t(other.slot - 1)]->background_colour(),
+                QCOMPARE(stand_in->bands[std::size_t(other.slot - 1)]->background_colour(),
                          palette_row(other.starting_row).colour);
     }
 
@@ -436,7 +437,7 @@ private slots:
         connect(clock, &QTimer::timeout, picker, [&] { ticks_when_closed += picker->isHidden(); });
 
         if (how == Closing::Deactivation)
-            main->window.activateWindow();
+            stand_in->window.activateWindow();
         else
             QTest::keyClick(picker->windowHandle(), Qt::Key_Escape);
         QTRY_VERIFY(picker->isHidden());
@@ -461,23 +462,23 @@ private slots:
         QPointer<PickerWindow> first = open(1);
         QVERIFY(first);
         if (when == SecondOpening::DeactivationQueued)
-            main->window.activateWindow();
+            stand_in->window.activateWindow();
         if (when == SecondOpening::FirstClosing)
             first->close();
 
         QCursor::setPos(200, 150);
-        open_picker(main->state, *main->controls, &main->window, 4);
+        open_picker(stand_in->state, *stand_in->controls, &stand_in->window, 4);
         QVERIFY(first.isNull());
-        const auto pickers = main->window.findChildren<PickerWindow*>();
+        const auto pickers = stand_in->window.findChildren<PickerWindow*>();
         QCOMPARE(pickers.size(), 1);
         PickerWindow* second = pickers.first();
         QTRY_COMPARE(QApplication::activeWindow(), second);
         QVERIFY(grown(second));
         QVERIFY(second->isVisible());
         QCOMPARE(second->geometry(), QRect(200, 150, 150, 300));
-        QCOMPARE(main->state.current_slot, 4);
+        QCOMPARE(stand_in->state.current_slot, 4);
         QCOMPARE(disabled_rows(second), (QList<int>{3, 6, 7, 12}));
-        QCOMPARE(main->window.findChildren<PickerWindow*>().size(), 1);
+        QCOMPARE(stand_in->window.findChildren<PickerWindow*>().size(), 1);
     }
 
     void keyboard_data()
@@ -512,8 +513,8 @@ private slots:
         for (int key : keys)
             QTest::keyClick(picker->windowHandle(), Qt::Key(key));
         QTRY_VERIFY(picker.isNull());
-        QCOMPARE(main->bands[std::size_t(slot - 1)]->background_colour(), palette_row(picked).colour);
-        QCOMPARE(main->controls->band_captions_written, 1);
+        QCOMPARE(stand_in->bands[std::size_t(slot - 1)]->background_colour(), palette_row(picked).colour);
+        QCOMPARE(stand_in->controls->band_captions_written, 1);
     }
 
     void pointer_takes_the_focus_along()

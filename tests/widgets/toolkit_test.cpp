@@ -1,31 +1,44 @@
-// Our colour button and error box, on their own.
+// Our colour button, edit box and error box, on their own.
+#include "tests/widgets/widget_fixture.h"
+
 #include "app/toolkit/colour_button.h"
 #include "app/toolkit/colours.h"
 #include "app/toolkit/error_box.h"
+#include "app/toolkit/number_edit.h"
 
 #include <QClipboard>
 #include <QtTest>
+
+namespace {
+
+enum class Edit { Type, Paste, Backspace };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class ToolkitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void bandFaceIsExactlyItsColour_data();
-    void bandFaceIsExactlyItsColour();
-    void captionIsReadableOnEveryBandColour();
-    void entryShowsItsColourAsASwatchOnWhite();
-    void errorBoxHasTheTitleIconAndOneButton();
-    void errorBoxCopiesTitleAndTextWithCtrlC();
+    void band_face_is_exactly_its_colour_data();
+    void band_face_is_exactly_its_colour();
+    void caption_is_readable_on_every_band_colour();
+    void entry_shows_its_colour_as_a_swatch_on_white();
+    void edit_box_puts_the_cursor_after_the_edit_data();
+    void edit_box_puts_the_cursor_after_the_edit();
+    void error_box_has_the_title_icon_and_one_button();
+    void error_box_copies_title_and_text_with_ctrl_c();
 };
 
-void ToolkitTest::bandFaceIsExactlyItsColour_data()
+void ToolkitTest::band_face_is_exactly_its_colour_data()
 {
     QTest::addColumn<uint>("colour");
     for (const BandColour& colour : palette)
         QTest::newRow(colour.name.data()) << uint(colour.colour);
 }
 
-void ToolkitTest::bandFaceIsExactlyItsColour()
+void ToolkitTest::band_face_is_exactly_its_colour()
 {
     QFETCH(uint, colour);
     ColourButton band;
@@ -38,7 +51,7 @@ void ToolkitTest::bandFaceIsExactlyItsColour()
         QCOMPARE(face.pixelColor(corner), to_qcolor(colour));
 }
 
-void ToolkitTest::captionIsReadableOnEveryBandColour()
+void ToolkitTest::caption_is_readable_on_every_band_colour()
 {
     for (const BandColour& colour : palette) {
         const QColor text = readable_text_colour(colour.colour);
@@ -48,7 +61,7 @@ void ToolkitTest::captionIsReadableOnEveryBandColour()
     }
 }
 
-void ToolkitTest::entryShowsItsColourAsASwatchOnWhite()
+void ToolkitTest::entry_shows_its_colour_as_a_swatch_on_white()
 {
     for (const ColourRef colour : {0xFFFFFFu, 0xECECECu, 0xFF0090u}) {
         ColourButton entry;
@@ -63,7 +76,53 @@ void ToolkitTest::entryShowsItsColourAsASwatchOnWhite()
     }
 }
 
-void ToolkitTest::errorBoxHasTheTitleIconAndOneButton()
+// The edit box's filter rewrites the text it lets through (full-width forms
+// become ASCII, blanks go); the cursor must still land right after what was
+// typed or pasted, or after the character before the one erased.
+void ToolkitTest::edit_box_puts_the_cursor_after_the_edit_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("input");  // what is typed or pasted
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursor_after");
+    QTest::newRow("34 typed between 1 and 2") << "12" << 1 << Edit::Type << "34" << "1342" << 3;
+    QTest::newRow("sign typed at the start") << "12" << 0 << Edit::Type << "-" << "-12" << 1;
+    QTest::newRow("Backspace between 4 and 2") << "1342" << 3 << Edit::Backspace << "" << "132" << 2;
+    QTest::newRow("Backspace after the point") << "4.7" << 2 << Edit::Backspace << "" << "47" << 1;
+    QTest::newRow("full-width ３４ typed between 1 and 2") << "12" << 1 << Edit::Type << "３４" << "1342" << 3;
+    QTest::newRow("full-width point typed between 4 and 7") << "47" << 1 << Edit::Type << "．" << "4.7" << 2;
+    QTest::newRow("ideographic full stop typed between 4 and 7") << "47" << 1 << Edit::Type << "。" << "4.7" << 2;
+    QTest::newRow("blank typed between 1 and 2 dropped") << "12" << 1 << Edit::Type << " " << "12" << 1;
+    QTest::newRow("letter typed between 1 and 2 refused") << "12" << 1 << Edit::Type << "a" << "12" << 1;
+    QTest::newRow("paste with blanks between 1 and 2") << "12" << 1 << Edit::Paste << " 3 4\n" << "1342" << 3;
+    QTest::newRow("full-width paste with blanks between 1 and 2")
+        << "12" << 1 << Edit::Paste << "　３．４ " << "13.42" << 4;
+}
+
+void ToolkitTest::edit_box_puts_the_cursor_after_the_edit()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(Edit, edit);
+    QFETCH(QString, input);
+    QFETCH(QString, after);
+    QFETCH(int, cursor_after);
+    NumberEdit box;
+    box.setText(before);
+    box.setCursorPosition(cursor);
+    if (edit == Edit::Type)
+        type(&box, input);
+    else if (edit == Edit::Paste)
+        paste(&box, input);
+    else
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.text(), after);
+    QCOMPARE(box.cursorPosition(), cursor_after);
+}
+
+void ToolkitTest::error_box_has_the_title_icon_and_one_button()
 {
     ErrorBox box(nullptr, "第一行\r\n第二行");
     QCOMPARE(box.windowTitle(), QString("错误："));
@@ -72,7 +131,7 @@ void ToolkitTest::errorBoxHasTheTitleIconAndOneButton()
     QCOMPARE(box.text(), QString("第一行\n第二行"));
 }
 
-void ToolkitTest::errorBoxCopiesTitleAndTextWithCtrlC()
+void ToolkitTest::error_box_copies_title_and_text_with_ctrl_c()
 {
     ErrorBox box(nullptr, "非法数值，请重新输入");
     box.show();

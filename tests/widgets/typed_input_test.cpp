@@ -1,12 +1,10 @@
 // What the user may type into the two boxes of the real window, and what
 // Enter then does: bands painted, or the exact message with nothing changed.
-#include "app/toolkit/colour_button.h"
-#include "app/main_window.h"
+#include "tests/widgets/widget_fixture.h"
+
 #include "core/resistance.h"
 #include "core/tolerance.h"
 
-#include <QClipboard>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -14,12 +12,12 @@
 
 namespace {
 
-const QString empty_message = QString::fromUtf8(empty_resistance_message.data());
-const QString invalid_message = QString::fromUtf8(invalid_resistance_message.data());
-const QString tolerance_list = QString::fromUtf8(tolerance_message.data());
+const QString empty_message = to_qstring(empty_resistance_message);
+const QString invalid_message = to_qstring(invalid_resistance_message);
+const QString tolerance_list = to_qstring(tolerance_message);
 
-const QStringList start_4 = {"棕色", "黑色", "红色", "金色"};
-const QStringList start_5 = {"棕色", "黑色", "黑色", "红色", "金色"};
+// The starting bands of each resistor, by 组合框1's index.
+const QStringList start[] = {{"棕色", "黑色", "红色", "金色"}, {"棕色", "黑色", "黑色", "红色", "金色"}};
 
 }  // namespace
 
@@ -27,91 +25,113 @@ class TypedInputTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void enterInTheValueBox_data();
-    void enterInTheValueBox();
-    void enterInTheToleranceBox_data();
-    void enterInTheToleranceBox();
+    void init();
+    void cleanup();
+
+    void boxes_let_through_only_decimal_numbers_data();
+    void boxes_let_through_only_decimal_numbers();
+    void enter_in_the_value_box_data();
+    void enter_in_the_value_box();
+    void enter_in_the_tolerance_box_data();
+    void enter_in_the_tolerance_box();
 
 private:
-    void run(const QString& box, int band_count, int unit, const QString& typed, bool paste);
-    QStringList captions(int band_count) const;
-    template <typename T> T* child(const char* name) const
-    {
-        return window_->findChild<T*>(QString::fromUtf8(name));
-    }
+    // Chooses the resistor and the unit, types or pastes TEXT into BOX and
+    // presses Enter there.
+    void enter(const char* box, int resistor, int unit, const QString& text, bool pasted);
 
-    std::unique_ptr<AppState> state_;
-    std::unique_ptr<MainWindow> window_;
-    QStringList errors_;
+    std::unique_ptr<MainWindowFixture> main_;
 };
 
-void TypedInputTest::run(const QString& box, int band_count, int unit, const QString& typed, bool paste)
+void TypedInputTest::init()
 {
-    state_ = std::make_unique<AppState>();
-    window_ = std::make_unique<MainWindow>(*state_);
-    errors_.clear();
-    window_->controls().show_error_box = [this](const QString& text) { errors_ << text; };
-    child<QComboBox>("组合框1")->setCurrentIndex(band_count);
-    child<QComboBox>("组合框2")->setCurrentIndex(unit);
-    auto* edit = window_->findChild<QLineEdit*>(box);
-    if (paste) {
-        QGuiApplication::clipboard()->setText(typed);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        for (const QChar character : typed) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-            QApplication::sendEvent(edit, &press);
-        }
-    }
+    main_ = std::make_unique<MainWindowFixture>();
+}
+
+void TypedInputTest::cleanup()
+{
+    main_.reset();
+}
+
+void TypedInputTest::enter(const char* box, int resistor, int unit, const QString& text, bool pasted)
+{
+    main_->choose(resistor, unit);
+    auto* edit = main_->child<QLineEdit>(box);
+    if (pasted)
+        paste(edit, text);
+    else
+        type(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-QStringList TypedInputTest::captions(int band_count) const
+void TypedInputTest::boxes_let_through_only_decimal_numbers_data()
 {
-    QStringList names;
-    for (const SlotInfo& slot : slot_table)
-        if (slot.band_count == band_count) {
-            const auto* band = child<ColourButton>(slot.control.data());
-            const auto row = row_of_colour(band->background_colour());
-            names << (row && band->text() == QString::fromUtf8(palette_row(*row).name.data()) ? band->text() : "?");
-        }
-    return names;
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("decimal") << "4.7" << "4.7";
+    QTest::newRow("full-width digits and point") << "４．７" << "4.7";
+    QTest::newRow("ideographic full stop") << "4。7" << "4.7";
+    QTest::newRow("sign") << "-0" << "-0";
+    QTest::newRow("plus") << "+5" << "+5";
+    QTest::newRow("lone point") << "." << ".";
+    QTest::newRow("second point refused") << "1.2.3" << "1.23";
+    QTest::newRow("letters refused") << "abc" << "";
+    QTest::newRow("exponent refused") << "1e5" << "15";
+    QTest::newRow("percent refused") << "5%" << "5";
+    QTest::newRow("sign inside refused") << "5-3" << "53";
+    QTest::newRow("infinity refused") << "∞" << "";
+    QTest::newRow("blank dropped") << "4 7" << "47";
 }
 
-void TypedInputTest::enterInTheValueBox_data()
+void TypedInputTest::boxes_let_through_only_decimal_numbers()
 {
-    QTest::addColumn<int>("band_count");
-    QTest::addColumn<int>("unit");
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    for (const char* name : {"编辑框1", "编辑框2"}) {
+        auto* edit = main_->child<QLineEdit>(name);
+        type(edit, typed);
+        QCOMPARE(edit->text(), shown);
+    }
+}
+
+void TypedInputTest::enter_in_the_value_box_data()
+{
+    QTest::addColumn<int>("resistor");  // 组合框1's index: 0 4-band, 1 5-band
+    QTest::addColumn<int>("unit");      // 组合框2's index: 0 Ω, 1 KΩ, 2 MΩ
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("paste");
+    QTest::addColumn<bool>("pasted");
     QTest::addColumn<QString>("shown");     // what the box let through
     QTest::addColumn<QStringList>("bands");  // the chosen resistor afterwards
     QTest::addColumn<QString>("message");
 
     const QString none;
-    const QStringList lowest_4 = {"棕色", "黑色", "银色", "金色"};
-    const QStringList highest_4 = {"白色", "白色", "蓝色", "金色"};
-    const QStringList lowest_5 = {"棕色", "黑色", "黑色", "银色", "金色"};
-    const QStringList highest_5 = {"白色", "白色", "白色", "蓝色", "金色"};
-    auto row = [](const char* name, int band_count, int unit, const QString& typed, bool paste, const QString& shown,
+    const QStringList lowest[] = {{"棕色", "黑色", "银色", "金色"}, {"棕色", "黑色", "黑色", "银色", "金色"}};
+    const QStringList highest[] = {{"白色", "白色", "蓝色", "金色"}, {"白色", "白色", "白色", "蓝色", "金色"}};
+    auto row = [](const char* name, int resistor, int unit, const QString& typed, bool pasted, const QString& shown,
                   const QStringList& bands, const QString& message) {
-        QTest::newRow(name) << band_count << unit << typed << paste << shown << bands << message;
+        QTest::newRow(name) << resistor << unit << typed << pasted << shown << bands << message;
     };
-    row("empty", 0, 0, "", false, "", start_4, empty_message);
-    row("lone point", 0, 0, ".", false, ".", start_4, invalid_message);
-    row("lone minus", 0, 0, "-", false, "-", start_4, invalid_message);
-    row("minus zero", 1, 0, "-0", false, "-0", start_5, invalid_message);
-    row("zero", 0, 1, "0", false, "0", start_4, invalid_message);
+    row("empty", 0, 0, "", false, "", start[0], empty_message);
+    row("lone point", 0, 0, ".", false, ".", start[0], invalid_message);
+    row("lone minus", 0, 0, "-", false, "-", start[0], invalid_message);
+    row("minus zero", 1, 0, "-0", false, "-0", start[1], invalid_message);
+    row("zero", 0, 1, "0", false, "0", start[0], invalid_message);
+    row("0.09 Ω", 0, 0, "0.09", false, "0.09", start[0], invalid_message);
     row("plus five", 0, 0, "+5", false, "+5", {"绿色", "黑色", "金色", "金色"}, none);
-    row("letters let nothing through", 0, 0, "abc", false, "", start_4, empty_message);
-    row("infinity sign refused", 0, 0, "∞", false, "", start_4, empty_message);
+    row("4.7 KΩ 4-band", 0, 1, "4.7", false, "4.7", {"黄色", "紫色", "红色", "金色"}, none);
+    row("4.7 KΩ 5-band", 1, 1, "4.7", false, "4.7", {"黄色", "紫色", "黑色", "棕色", "金色"}, none);
+    row("letters let nothing through", 0, 0, "abc", false, "", start[0], empty_message);
+    row("infinity sign refused", 0, 0, "∞", false, "", start[0], empty_message);
     row("full-width 4.7 KΩ", 0, 1, "４．７", false, "4.7", {"黄色", "紫色", "红色", "金色"}, none);
+    row("full-width 4.7 MΩ", 0, 2, "４．７", false, "4.7", {"黄色", "紫色", "绿色", "金色"}, none);
     row("paste with blanks and a newline", 0, 1, " 4.7 \n", true, "4.7", {"黄色", "紫色", "红色", "金色"}, none);
-    row("paste of 400 digits", 1, 0, QString(400, '7'), true, QString(400, '7'), start_5, invalid_message);
-    row("paste with a unit refused", 0, 1, "4.7K", true, "", start_4, empty_message);
+    row("paste of 400 digits 4-band", 0, 0, QString(400, '9'), true, QString(400, '9'), start[0], invalid_message);
+    row("paste of 400 digits 5-band", 1, 0, QString(400, '7'), true, QString(400, '7'), start[1], invalid_message);
+    row("paste with a unit refused", 0, 1, "4.7K", true, "", start[0], empty_message);
+    row("paste with a blank and a unit refused", 0, 0, "4.7 KΩ", true, "", start[0], empty_message);
 
     // The range bounds on both resistors in all three units, and just outside.
-    const struct { int band_count, unit; const char *lowest, *below, *highest, *above; } bounds[] = {
+    const struct { int resistor, unit; const char *lowest, *below, *highest, *above; } bounds[] = {
         {0, 0, "0.1", "0.0999", "99999999", "100000000"},
         {0, 1, "0.0001", "0.00009", "99999.999", "100000"},
         {0, 2, "0.0000001", "0.00000009", "99.999999", "100"},
@@ -120,39 +140,38 @@ void TypedInputTest::enterInTheValueBox_data()
         {1, 2, "0.000001", "0.00000099", "999.999999", "1000"},
     };
     for (const auto& b : bounds) {
-        const QString where = QString(b.band_count ? " 5-band" : " 4-band") + " unit " + QString::number(b.unit);
-        const QStringList& start = b.band_count ? start_5 : start_4;
-        const QStringList& lowest = b.band_count ? lowest_5 : lowest_4;
-        const QStringList& highest = b.band_count ? highest_5 : highest_4;
-        QTest::addRow("lowest%s", qPrintable(where)) << b.band_count << b.unit << b.lowest << false << b.lowest << lowest << none;
-        QTest::addRow("below%s", qPrintable(where)) << b.band_count << b.unit << b.below << false << b.below << start << invalid_message;
-        QTest::addRow("highest%s", qPrintable(where)) << b.band_count << b.unit << b.highest << false << b.highest << highest << none;
-        QTest::addRow("above%s", qPrintable(where)) << b.band_count << b.unit << b.above << false << b.above << start << invalid_message;
+        const QString where = QString(b.resistor ? " 5-band" : " 4-band") + " unit " + QString::number(b.unit);
+        const int r = b.resistor;
+        QTest::addRow("lowest%s", qPrintable(where)) << r << b.unit << b.lowest << false << b.lowest << lowest[r] << none;
+        QTest::addRow("below%s", qPrintable(where)) << r << b.unit << b.below << false << b.below << start[r] << invalid_message;
+        QTest::addRow("highest%s", qPrintable(where)) << r << b.unit << b.highest << false << b.highest << highest[r] << none;
+        QTest::addRow("above%s", qPrintable(where)) << r << b.unit << b.above << false << b.above << start[r] << invalid_message;
     }
 }
 
-void TypedInputTest::enterInTheValueBox()
+void TypedInputTest::enter_in_the_value_box()
 {
-    QFETCH(int, band_count);
+    QFETCH(int, resistor);
     QFETCH(int, unit);
     QFETCH(QString, typed);
-    QFETCH(bool, paste);
+    QFETCH(bool, pasted);
     QFETCH(QString, shown);
     QFETCH(QStringList, bands);
     QFETCH(QString, message);
-    run("编辑框1", band_count, unit, typed, paste);
-    QCOMPARE(child<QLineEdit>("编辑框1")->text(), shown);
-    QCOMPARE(captions(band_count == 0 ? 4 : 5), bands);
-    QCOMPARE(captions(band_count == 0 ? 5 : 4), band_count == 0 ? start_5 : start_4);
-    QCOMPARE(errors_, message.isEmpty() ? QStringList() : QStringList{message});
-    QVERIFY(child<QLineEdit>("编辑框2")->text().isEmpty());
+    enter("编辑框1", resistor, unit, typed, pasted);
+    QCOMPARE(main_->child<QLineEdit>("编辑框1")->text(), shown);
+    QCOMPARE(main_->captions(resistor), bands);
+    QCOMPARE(main_->captions(1 - resistor), start[1 - resistor]);
+    QCOMPARE(main_->errors, shown_once(message));
+    QVERIFY(main_->child<QLineEdit>("编辑框2")->text().isEmpty());
 }
 
-void TypedInputTest::enterInTheToleranceBox_data()
+void TypedInputTest::enter_in_the_tolerance_box_data()
 {
+    QTest::addColumn<int>("resistor");  // 组合框1's index: 0 4-band, 1 5-band
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("band");  // the 4-band tolerance band afterwards
+    QTest::addColumn<QString>("band");  // the chosen resistor's tolerance band afterwards
     QTest::addColumn<QString>("message");
     const QString none;
     const struct { const char* typed; const char* band; } listed[] = {
@@ -160,29 +179,33 @@ void TypedInputTest::enterInTheToleranceBox_data()
         {"1", "棕色"},    {"2", "红色"},   {"5", "金色"},    {"10", "银色"},
     };
     for (const auto& tolerance : listed)
-        QTest::newRow(tolerance.typed) << tolerance.typed << tolerance.typed << tolerance.band << none;
-    QTest::newRow("percent sign refused") << "5%" << "5" << "金色" << none;
-    QTest::newRow("plus-minus sign refused") << "±5" << "5" << "金色" << none;
-    QTest::newRow("0.049") << "0.049" << "0.049" << "金色" << tolerance_list;
-    QTest::newRow("20") << "20" << "20" << "金色" << tolerance_list;
-    QTest::newRow("empty") << "" << "" << "金色" << tolerance_list;
-    QTest::newRow("lone point") << "." << "." << "金色" << tolerance_list;
-    QTest::newRow("minus zero") << "-0" << "-0" << "金色" << tolerance_list;
-    QTest::newRow("full-width 0.5") << "０．５" << "0.5" << "绿色" << none;
+        QTest::newRow(tolerance.typed) << 0 << tolerance.typed << tolerance.typed << tolerance.band << none;
+    QTest::newRow("10 5-band") << 1 << "10" << "10" << "银色" << none;
+    QTest::newRow("percent sign refused") << 0 << "5%" << "5" << "金色" << none;
+    QTest::newRow("plus-minus sign refused") << 0 << "±5" << "5" << "金色" << none;
+    QTest::newRow("0.049") << 0 << "0.049" << "0.049" << "金色" << tolerance_list;
+    QTest::newRow("20") << 0 << "20" << "20" << "金色" << tolerance_list;
+    QTest::newRow("empty") << 0 << "" << "" << "金色" << tolerance_list;
+    QTest::newRow("lone point") << 0 << "." << "." << "金色" << tolerance_list;
+    QTest::newRow("minus zero") << 0 << "-0" << "-0" << "金色" << tolerance_list;
+    QTest::newRow("full-width 0.5") << 0 << "０．５" << "0.5" << "绿色" << none;
 }
 
-void TypedInputTest::enterInTheToleranceBox()
+void TypedInputTest::enter_in_the_tolerance_box()
 {
+    QFETCH(int, resistor);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, band);
     QFETCH(QString, message);
-    run("编辑框2", 0, 0, typed, false);
-    QCOMPARE(child<QLineEdit>("编辑框2")->text(), shown);
-    QCOMPARE(captions(4), QStringList({"棕色", "黑色", "红色", band}));
-    QCOMPARE(captions(5), start_5);
-    QCOMPARE(errors_, message.isEmpty() ? QStringList() : QStringList{message});
-    QVERIFY(state_->picked_name.empty());
+    enter("编辑框2", resistor, 0, typed, false);
+    QStringList bands = start[resistor];
+    bands.last() = band;
+    QCOMPARE(main_->child<QLineEdit>("编辑框2")->text(), shown);
+    QCOMPARE(main_->captions(resistor), bands);
+    QCOMPARE(main_->captions(1 - resistor), start[1 - resistor]);
+    QCOMPARE(main_->errors, shown_once(message));
+    QVERIFY(main_->state.picked_name.empty());
 }
 
 QTEST_MAIN(TypedInputTest)

@@ -1,0 +1,116 @@
+// What the widget tests share to drive our windows as a user does: find a
+// control by its layout name, type and paste into it, read a resistor's band
+// captions, record the error boxes instead of showing them, and the main
+// window in its starting state.
+#pragma once
+
+#include "app/main_window.h"
+#include "app/toolkit/colour_button.h"
+#include "app/toolkit/qt_controls.h"
+#include "core/choices.h"
+#include "core/palette.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStringList>
+#include <QtTest>
+
+#include <source_location>
+
+// The descendant of PARENT of type T named NAME. A missing one ends the run
+// at once, naming the control and the line that asked for it: no test can go
+// on without its control, and QFAIL cannot leave a function with a value.
+template <typename T>
+T* child(const QObject* parent, const QString& name, std::source_location where = std::source_location::current())
+{
+    auto* found = parent->findChild<T*>(name);
+    if (!found)
+        qFatal("%s:%u: no %s named \"%s\" in %s \"%s\"", where.file_name(), unsigned(where.line()),
+               T::staticMetaObject.className(), qUtf8Printable(name), parent->metaObject()->className(),
+               qUtf8Printable(parent->objectName()));
+    return found;
+}
+
+// Types TEXT into WIDGET as a keyboard or an input method does: one key press
+// per character, non-Latin characters included.
+inline void type(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+// Pastes TEXT into EDIT at its cursor, through the clipboard and Ctrl+V.
+inline void paste(QLineEdit* edit, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The captions of one resistor's bands (BAND_COUNT 4 or 5) in WINDOW, left to
+// right. A band's caption must name its colour and both its backgrounds must
+// agree; a band that breaks this reads "mismatch at slot N", which no
+// expected caption matches.
+inline QStringList band_captions(const QWidget& window, int band_count)
+{
+    QStringList captions;
+    for (BandSlot slot = first_slot(band_count); slot <= tolerance_slot(band_count); ++slot) {
+        const auto* band = child<ColourButton>(&window, to_qstring(slot_info(slot).control));
+        const auto row = row_of_colour(band->background_colour());
+        const bool names_its_colour = row && band->text() == to_qstring(palette_row(*row).name);
+        if (names_its_colour && band->second_background_colour() == band->background_colour())
+            captions << band->text();
+        else
+            captions << "mismatch at slot " + QString::number(slot);
+    }
+    return captions;
+}
+
+// Sends every error box of CONTROLS to SHOWN instead of the screen, so that a
+// test reads the messages the user would have seen and never blocks.
+inline void record_error_boxes(QtControls& controls, QStringList& shown)
+{
+    controls.show_error_box = [&shown](const QString& text) { shown << text; };
+}
+
+// What a test expects record_error_boxes to have collected: MESSAGE once, or
+// nothing for an empty MESSAGE.
+inline QStringList shown_once(const QString& message)
+{
+    return message.isEmpty() ? QStringList() : QStringList{message};
+}
+
+// The main window in its starting state, shown, its error boxes recorded in
+// `errors`. Tests make a new one for each test function or data row.
+struct MainWindowFixture {
+    MainWindowFixture()
+    {
+        record_error_boxes(window.controls(), errors);
+        window.show();
+    }
+
+    template <typename T>
+    T* child(const QString& name, std::source_location where = std::source_location::current()) const
+    {
+        return ::child<T>(&window, name, where);
+    }
+
+    // Chooses a resistor (组合框1's index: 0 4-band, 1 5-band) and a unit
+    // (组合框2's index: 0 Ω, 1 KΩ, 2 MΩ), as the user does in the two lists.
+    void choose(int resistor, int unit) const
+    {
+        child<QComboBox>("组合框1")->setCurrentIndex(resistor);
+        child<QComboBox>("组合框2")->setCurrentIndex(unit);
+    }
+
+    // The captions of the bands of the resistor at 组合框1's index RESISTOR.
+    QStringList captions(int resistor) const { return band_captions(window, band_counts[std::size_t(resistor)]); }
+
+    AppState state;
+    MainWindow window{state};
+    QStringList errors;
+};
