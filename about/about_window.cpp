@@ -1,10 +1,10 @@
 #include "about/about_window.h"
 
 #include "app/toolkit/colours.h"
+#include "app/toolkit/picture.h"
 
 #include <QDialog>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -87,11 +87,11 @@ QDialog* create_about_window()
     add_group_box(upper_frame, "分组框3", 8, 24, 188, 160);
     auto* lower_frame = add_group_box(window, "分组框2", 4, 208, 365, 64);
 
-    // QIcon picks the @2x drawing on a screen of device pixel ratio 2; the
+    // The @2x drawing is picked on a screen of device pixel ratio 2; the
     // boxes keep their logical size. The wheel is shrunk smoothly into its box.
     const qreal ratio = window->devicePixelRatio();
     add_picture(window, "图片框1", 32, 56, 150, 60,
-                QIcon(QStringLiteral(":/about_logo.png")).pixmap(QSize(150, 60), ratio));
+                load_picture(QStringLiteral(":/about_logo.png"), QSize(150, 60), ratio));
     add_label(window, "标签5", 16, 144, 60, 24, QStringLiteral("出品："));
     add_label(window, "标签6", 88, 144, 110, 24, QStringLiteral("Quillora工作室"));
     add_label(window, "标签1", 208, 24, 40, 24, QStringLiteral("版本："));
@@ -99,7 +99,7 @@ QDialog* create_about_window()
     add_label(window, "标签4", 264, 60, 80, 24, QStringLiteral("Quillora团队"));
     add_label(window, "标签3", 208, 116, 40, 24, QStringLiteral("作者："));
     add_picture(window, "图片框2", 255, 88, 100, 100,
-                QIcon(QStringLiteral(":/about_picture.png")).pixmap(QSize(100, 100), ratio));
+                load_picture(QStringLiteral(":/about_picture.png"), QSize(100, 100), ratio));
 
     auto* ok = place(new QPushButton(QStringLiteral("确定"), lower_frame), "按钮1", 140, 24, 80, 25);
     ok->setDefault(true);

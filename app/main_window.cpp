@@ -11,6 +11,7 @@
 #include "app/toolkit/colour_button.h"
 #include "app/toolkit/colours.h"
 #include "app/toolkit/number_edit.h"
+#include "app/toolkit/picture.h"
 #include "picker/picker_window.h"
 #include "core/reading.h"
 #include "core/resistance.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -124,9 +124,8 @@ void MainWindow::build_tab_control()
     }
 
     // Both pages show the same picture, decoded once: 300 × 70 logical pixels,
-    // from resistor@2x.png on a screen of device pixel ratio 2, which QIcon
-    // finds beside resistor.png.
-    const QPixmap resistor = QIcon(":/resistor.png").pixmap(QSize(300, 70), devicePixelRatio());
+    // from resistor@2x.png on a screen of device pixel ratio 2.
+    const QPixmap resistor = load_picture(":/resistor.png", QSize(300, 70), devicePixelRatio());
     for (int page = 0; page < 2; ++page) {
         auto* picture = new QLabel;
         picture->setObjectName(page == 0 ? "图片框1" : "图片框2");
