@@ -92,6 +92,13 @@ QPushButton* make_button(QWidget* parent, const char* name, const char* caption,
 MainWindow::MainWindow(AppState& state)
     : state_(state)
 {
+    // The layout is fixed in pixels and made for 12-pixel text; a desktop's
+    // larger default font would spill out of the labels. Set before the
+    // controls exist, so that none of them has to be told of a change.
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
     setObjectName("主窗口");
     setWindowTitle("Quillora");
     // A fixed size, so the title bar offers no maximise button.
@@ -190,11 +197,6 @@ void MainWindow::prepare_main_window()
 {
     if (QApplication::style()->name() != "fusion")
         QApplication::setStyle(QStyleFactory::create("Fusion"));
-    // The layout is fixed in pixels and made for 12-pixel text; a desktop's
-    // larger default font would spill out of the labels.
-    QFont font = QApplication::font();
-    font.setPixelSize(12);
-    QApplication::setFont(font);
     for (const SlotInfo& slot : slot_table)
         bands_.at(std::size_t(slot.slot - 1))->setToolTip(QString::fromUtf8(band_tooltips[slot.place - 1]));
     for (const char* name : {"按钮4", "按钮5"})
