@@ -2,10 +2,10 @@
 
 #include "app/toolkit/colours.h"
 #include "app/toolkit/light_palette.h"
+#include "app/toolkit/picture.h"
 
 #include <QDialog>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -91,11 +91,11 @@ QDialog* create_about_window()
     add_group_box(upper_frame, "分组框3", 8, 24, 188, 160);
     auto* lower_frame = add_group_box(window, "分组框2", 4, 208, 365, 64);
 
-    // QIcon picks the @2x drawing on a screen of device pixel ratio 2; the
+    // The @2x drawing is picked on a screen of device pixel ratio 2; the
     // boxes keep their logical size. The wheel is shrunk smoothly into its box.
     const qreal ratio = window->devicePixelRatio();
     add_picture(window, "图片框1", 32, 56, 150, 60,
-                QIcon(QStringLiteral(":/about_logo.png")).pixmap(QSize(150, 60), ratio),
+                load_picture(QStringLiteral(":/about_logo.png"), QSize(150, 60), ratio),
                 QStringLiteral("Quillora标志"));
     add_label(window, "标签5", 16, 144, 60, 24, QStringLiteral("出品："));
     add_label(window, "标签6", 88, 144, 110, 24, QStringLiteral("Quillora工作室"));
@@ -104,7 +104,7 @@ QDialog* create_about_window()
     add_label(window, "标签4", 264, 60, 80, 24, QStringLiteral("Quillora团队"));
     add_label(window, "标签3", 208, 116, 40, 24, QStringLiteral("作者："));
     add_picture(window, "图片框2", 255, 88, 100, 100,
-                QIcon(QStringLiteral(":/about_picture.png")).pixmap(QSize(100, 100), ratio),
+                load_picture(QStringLiteral(":/about_picture.png"), QSize(100, 100), ratio),
                 QStringLiteral("色环颜色轮"));
 
     auto* ok = place(new QPushButton(QStringLiteral("确定"), lower_frame), "按钮1", 140, 24, 80, 25);

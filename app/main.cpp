@@ -1,8 +1,10 @@
 // Quillora: the colour bands of a resistor into its resistance and tolerance,
 // and back. Takes no command line and always ends with exit code 0.
-#include "core/app_state.h"
+#include "app/font_configuration.h"
 #include "app/main_window.h"
+#include "app/startup_defaults.h"
 #include "app/translation.h"
+#include "core/app_state.h"
 
 #include <QApplication>
 
@@ -19,10 +21,14 @@ struct ReleaseAtExit {
 
 int main(int argc, char* argv[])
 {
+    apply_startup_defaults();
     AppState state;
     ReleaseAtExit release{state};
 
+    // Qt spends the time meanwhile connecting to the display.
+    std::jthread font_configuration = read_font_configuration();
     QApplication application(argc, argv);
+    font_configuration.join();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName("io.github.quillora.Quillora");
     install_chinese_translation(application);

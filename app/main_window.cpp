@@ -15,6 +15,7 @@
 #include "app/toolkit/drop_down_list.h"
 #include "app/toolkit/light_palette.h"
 #include "app/toolkit/number_edit.h"
+#include "app/toolkit/picture.h"
 #include "picker/picker_window.h"
 #include "core/choices.h"
 #include "core/describing.h"
@@ -26,7 +27,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -123,6 +123,13 @@ QPushButton* make_button(QWidget* parent, const char* name, const char* caption,
 MainWindow::MainWindow(AppState& state)
     : state_(state)
 {
+    // The layout is fixed in pixels and made for 12-pixel text; a desktop's
+    // larger default font would spill out of the labels. Set before the
+    // controls exist, so that none of them has to be told of a change.
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
     setObjectName("主窗口");
     setWindowTitle("Quillora");
     // A fixed size, so the title bar offers no maximise button.
@@ -161,9 +168,8 @@ void MainWindow::build_tab_control()
     }
 
     // Both pages show the same picture, decoded once: 300 × 70 logical pixels,
-    // from resistor@2x.png on a screen of device pixel ratio 2, which QIcon
-    // finds beside resistor.png.
-    const QPixmap resistor = QIcon(":/resistor.png").pixmap(QSize(300, 70), devicePixelRatio());
+    // from resistor@2x.png on a screen of device pixel ratio 2.
+    const QPixmap resistor = load_picture(":/resistor.png", QSize(300, 70), devicePixelRatio());
     for (int page = 0; page < 2; ++page) {
         auto* picture = new QLabel;
         picture->setObjectName(page == 0 ? "图片框1" : "图片框2");
@@ -238,11 +244,6 @@ void MainWindow::prepare_main_window()
 {
     if (QApplication::style()->name() != "fusion")
         QApplication::setStyle(QStyleFactory::create("Fusion"));
-    // The layout is fixed in pixels and made for 12-pixel text; a desktop's
-    // larger default font would spill out of the labels.
-    QFont font = QApplication::font();
-    font.setPixelSize(12);
-    QApplication::setFont(font);
     for (const SlotInfo& slot : slot_table)
         bands_.at(std::size_t(slot.slot - 1))
             ->setToolTip(QStringLiteral("单击选择%1颜色...").arg(QString::fromUtf8(band_places[slot.place - 1])));
