@@ -1,7 +1,9 @@
 // Every colour code survives the round trip through the two edit-box
 // conversions: the bands are read into the resistance box (↓), the bands are
 // wiped, and Enter in the resistance box paints the same digit and multiplier
-// bands again, in each of the three units, on both resistors.
+// bands again, in each of the three units, on both resistors. The same holds
+// for the value written in the resistor code ("4K7", "R47", "999M") and typed
+// with each unit chosen.
 #include "tests/core/fake_controls.h"
 #include "core/reading.h"
 #include "core/resistance.h"
@@ -10,6 +12,7 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,8 +51,27 @@ struct Outcome {
     std::string report;  // for a failure: the code, the unit, the text and what came back
 };
 
-// One round trip of the code whose digit and multiplier band rows are `rows`.
-Outcome round_trip(const std::vector<int>& rows, int unit_index)
+// A resistance in ohms as number_to_text writes it ("4700", "0.47") in the
+// resistor code ("4K7", "R47"): the letter for the largest multiplier that
+// leaves a whole part, trailing zeros of the fraction and leading zeros dropped.
+std::string as_code(const std::string& ohms)
+{
+    const std::size_t point = ohms.find('.');
+    const std::size_t whole_digits = point == std::string::npos ? ohms.size() : point;
+    const std::size_t shift = whole_digits > 6 ? 6 : whole_digits > 3 ? 3 : 0;
+    std::string digits = ohms;
+    if (point != std::string::npos)
+        digits.erase(point, 1);
+    std::string whole = digits.substr(0, whole_digits - shift);
+    std::string fraction = digits.substr(whole_digits - shift);
+    whole.erase(0, whole.find_first_not_of('0'));
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return whole + "RKM"[shift / 3] + fraction;
+}
+
+// One round trip of the code whose digit and multiplier band rows are `rows`;
+// `in_code` reads the bands in ohms and types them in the resistor code.
+Outcome round_trip(const std::vector<int>& rows, int unit_index, bool in_code)
 {
     const int band_count = static_cast<int>(rows.size()) + 1;
     const BandSlot first = first_slot(band_count);
@@ -61,8 +83,10 @@ Outcome round_trip(const std::vector<int>& rows, int unit_index)
         controls.set_band(first + static_cast<int>(i), rows[i]);
     const std::string code = painted(controls, band_count);
 
+    controls.unit_index = in_code ? 0 : unit_index;
     decode_bands(state, controls);
-    const std::string text = controls.resistance_text;
+    const std::string text = in_code ? as_code(controls.resistance_text) : controls.resistance_text;
+    controls.unit_index = unit_index;
     for (std::size_t i = 0; i < rows.size(); ++i)
         controls.colours.at(value_index(first) + i) = wiped;
     controls.resistance_text = text;
@@ -77,9 +101,7 @@ Outcome round_trip(const std::vector<int>& rows, int unit_index)
     return outcome;
 }
 
-}  // namespace
-
-TEST(round_trip, EveryCodeInEveryUnitPaintsItsOwnBands)
+void expect_every_code_in_every_unit_paints_its_own_bands(bool in_code)
 {
     std::vector<std::vector<int>> codes;
     for (int first = 1; first <= 9; ++first)
@@ -95,7 +117,7 @@ TEST(round_trip, EveryCodeInEveryUnitPaintsItsOwnBands)
     std::vector<std::string> first_failures;
     for (const std::vector<int>& code : codes)
         for (int unit_index = 0; unit_index < 3; ++unit_index) {
-            const Outcome outcome = round_trip(code, unit_index);
+            const Outcome outcome = round_trip(code, unit_index, in_code);
             ++total;
             if (outcome.passed)
                 ++passed;
@@ -103,11 +125,26 @@ TEST(round_trip, EveryCodeInEveryUnitPaintsItsOwnBands)
                 first_failures.push_back(outcome.report);
         }
 
-    std::cout << "round trip: " << passed << " of " << total << "\n";
-    RecordProperty("passed", passed);
+    std::cout << (in_code ? "round trip in the resistor code: " : "round trip: ") << passed << " of " << total << "\n";
+    testing::Test::RecordProperty(in_code ? "passed in the resistor code" : "passed", passed);
     EXPECT_EQ(total, (810 + 8100) * 3);
     std::string failures;
     for (const std::string& failure : first_failures)
         failures += "\n  " + failure;
     EXPECT_EQ(passed, total) << "first failures:" << failures;
+}
+
+}  // namespace
+
+TEST(round_trip, EveryCodeInEveryUnitPaintsItsOwnBands)
+{
+    expect_every_code_in_every_unit_paints_its_own_bands(false);
+}
+
+TEST(round_trip, EveryCodeWrittenInTheResistorCodePaintsItsOwnBandsInEveryUnit)
+{
+    for (const auto& [ohms, code] : {std::pair{"4700", "4K7"}, {"0.47", "R47"}, {"1500000", "1M5"},
+                                     {"470", "470R"}, {"999000000", "999M"}, {"0.1", "R1"}, {"10", "10R"}})
+        ASSERT_EQ(as_code(ohms), code);
+    expect_every_code_in_every_unit_paints_its_own_bands(true);
 }
