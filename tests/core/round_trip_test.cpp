@@ -7,6 +7,7 @@
 #include "tests/core/fake_controls.h"
 #include "core/reading.h"
 #include "core/resistance.h"
+#include "tests/core/colour_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,10 @@
 
 namespace {
 
-// The nine multiplier colours, silver (0.01) to blue (1000000).
-constexpr int multiplier_rows[] = {row::silver, row::gold,   row::black,  row::brown, row::red,
-                                   row::orange, row::yellow, row::green, row::blue};
 constexpr const char* unit_names[] = {"Ω", "KΩ", "MΩ"};
 
 // A colour outside the palette: a band the encoder does not paint keeps it.
 constexpr ColourRef wiped = 0x123456;
-
-// The palette row of a digit: black is 0, white 9.
-int digit_row(int digit)
-{
-    return row::black + digit;
-}
 
 // The digit and multiplier bands of a resistor as their colour names, left to
 // right. A band whose caption does not name its colour shows both; a colour
@@ -50,24 +42,6 @@ struct Outcome {
     bool passed = false;
     std::string report;  // for a failure: the code, the unit, the text and what came back
 };
-
-// A resistance in ohms as number_to_text writes it ("4700", "0.47") in the
-// resistor code ("4K7", "R47"): the letter for the largest multiplier that
-// leaves a whole part, trailing zeros of the fraction and leading zeros dropped.
-std::string as_code(const std::string& ohms)
-{
-    const std::size_t point = ohms.find('.');
-    const std::size_t whole_digits = point == std::string::npos ? ohms.size() : point;
-    const std::size_t shift = whole_digits > 6 ? 6 : whole_digits > 3 ? 3 : 0;
-    std::string digits = ohms;
-    if (point != std::string::npos)
-        digits.erase(point, 1);
-    std::string whole = digits.substr(0, whole_digits - shift);
-    std::string fraction = digits.substr(whole_digits - shift);
-    whole.erase(0, whole.find_first_not_of('0'));
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    return whole + "RKM"[shift / 3] + fraction;
-}
 
 // One round trip of the code whose digit and multiplier band rows are `rows`;
 // `in_code` reads the bands in ohms and types them in the resistor code.
@@ -103,19 +77,10 @@ Outcome round_trip(const std::vector<int>& rows, int unit_index, bool in_code)
 
 void expect_every_code_in_every_unit_paints_its_own_bands(bool in_code)
 {
-    std::vector<std::vector<int>> codes;
-    for (int first = 1; first <= 9; ++first)
-        for (int second = 0; second <= 9; ++second)
-            for (int multiplier : multiplier_rows) {
-                codes.push_back({digit_row(first), digit_row(second), multiplier});
-                for (int third = 0; third <= 9; ++third)
-                    codes.push_back({digit_row(first), digit_row(second), digit_row(third), multiplier});
-            }
-
     int total = 0;
     int passed = 0;
     std::vector<std::string> first_failures;
-    for (const std::vector<int>& code : codes)
+    for (const std::vector<int>& code : every_colour_code())
         for (int unit_index = 0; unit_index < 3; ++unit_index) {
             const Outcome outcome = round_trip(code, unit_index, in_code);
             ++total;

@@ -316,7 +316,7 @@ void MainWindowTest::aPasteIsCleanedOrRefused()
     QCOMPARE(edit->text(), QString("4.7"));
 
     edit->clear();
-    QGuiApplication::clipboard()->setText("4.7 KΩ");
+    QGuiApplication::clipboard()->setText("4.7 mΩ");
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), QString());
 

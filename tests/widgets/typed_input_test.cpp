@@ -108,7 +108,7 @@ void TypedInputTest::enterInTheValueBox_data()
     row("full-width 4.7 KΩ", 0, 1, "４．７", false, "4.7", {"黄色", "紫色", "红色", "金色"}, none);
     row("paste with blanks and a newline", 0, 1, " 4.7 \n", true, "4.7", {"黄色", "紫色", "红色", "金色"}, none);
     row("paste of 400 digits", 1, 0, QString(400, '7'), true, QString(400, '7'), start_5, invalid_message);
-    row("paste with a unit refused", 0, 1, "4.7K", true, "", start_4, empty_message);
+    row("paste with a unit refused", 0, 1, "4.7mΩ", true, "", start_4, empty_message);
 
     // The range bounds on both resistors in all three units, and just outside.
     const struct { int band_count, unit; const char *lowest, *below, *highest, *above; } bounds[] = {
