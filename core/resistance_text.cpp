@@ -120,6 +120,20 @@ ResistanceText read_resistance_text(std::string_view typed)
     return {ResistanceText::Ohms, shifted_decimal(whole, fraction, letter_exponent(text[letter]))};
 }
 
+BoxVerdict resistance_box_verdict(std::string_view text)
+{
+    switch (read_resistance_text(text).kind) {
+    case ResistanceText::Number:
+        return is_plain_decimal(normalise_typed_text(text)) ? BoxVerdict::Value : BoxVerdict::Refused;
+    case ResistanceText::Ohms:
+        return BoxVerdict::Value;
+    case ResistanceText::Incomplete:
+        return BoxVerdict::OnTheWay;
+    default:
+        return BoxVerdict::Refused;
+    }
+}
+
 double typed_ohms(std::string_view text, double unit_factor)
 {
     const ResistanceText read = read_resistance_text(text);

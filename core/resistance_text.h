@@ -40,6 +40,12 @@ struct ResistanceText {
 // too large for a double gives an infinity.
 ResistanceText read_resistance_text(std::string_view text);
 
+// What the resistance box does with a text it holds (blanks already dropped):
+// takes it as a value (a plain decimal, or the code complete), lets it stand
+// on its way to the code ("K", "47Ω"), or refuses it.
+enum class BoxVerdict { Value, OnTheWay, Refused };
+BoxVerdict resistance_box_verdict(std::string_view text);
+
 // The ohms that Enter reads from a text of the resistance box with the unit
 // factor of 组合框2: the code's value; NaN for a text that uses the code but is
 // not complete; and for any other text, as before the code was known, its

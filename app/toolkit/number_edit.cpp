@@ -34,12 +34,10 @@ QValidator::State DecimalValidator::judge(const QString& normalised) const
 
 QValidator::State ResistanceValidator::judge(const QString& normalised) const
 {
-    switch (read_resistance_text(normalised.toStdString()).kind) {
-    case ResistanceText::Number:
-        return DecimalValidator::judge(normalised);
-    case ResistanceText::Ohms:
+    switch (resistance_box_verdict(normalised.toStdString())) {
+    case BoxVerdict::Value:
         return Acceptable;
-    case ResistanceText::Incomplete:
+    case BoxVerdict::OnTheWay:
         return Intermediate;
     default:
         return Invalid;

@@ -159,6 +159,18 @@ TEST(IsPlainDecimal, TakesASignDigitsAndOnePoint)
         EXPECT_FALSE(is_plain_decimal(text)) << "text \"" << text << "\"";
 }
 
+TEST(ResistanceBoxVerdict, TakesPlainDecimalsAndTheCodeAndLetsItsBeginningsStand)
+{
+    const struct { const char* text; BoxVerdict verdict; } cases[] = {
+        {"", BoxVerdict::Value},      {"-", BoxVerdict::Value},          {"-4.7", BoxVerdict::Value},
+        {"４．７", BoxVerdict::Value}, {"4K7", BoxVerdict::Value},        {"４Ｋ７Ω", BoxVerdict::Value},
+        {"K", BoxVerdict::OnTheWay},  {"47\u2126", BoxVerdict::OnTheWay}, {"5%", BoxVerdict::Refused},
+        {"1e5", BoxVerdict::Refused}, {"4.7K2", BoxVerdict::Refused},    {"1m5", BoxVerdict::Refused},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resistance_box_verdict(c.text), c.verdict) << "text \"" << c.text << "\"";
+}
+
 TEST(TypedOhms, ScalesANumberByTheUnitButNotTheCode)
 {
     const struct { const char* text; double unit_factor; double ohms; } cases[] = {

@@ -220,14 +220,9 @@ void RkmInputTest::theBoxAndEnterReadEveryShortTextAlike()
         QString blankless = text;
         blankless.remove(' ');
         const ResistanceText read = read_resistance_text(blankless.toStdString());
-        QValidator::State expected = QValidator::Invalid;
-        if (read.kind == ResistanceText::Ohms)
-            expected = QValidator::Acceptable;
-        else if (read.kind == ResistanceText::Incomplete)
-            expected = QValidator::Intermediate;
-        else if (read.kind == ResistanceText::Number && is_plain_decimal(normalise_typed_text(blankless.toStdString())))
-            expected = QValidator::Acceptable;
-        QVERIFY2(state == expected, qPrintable("\"" + text + "\": state " + QString::number(state)));
+        const QValidator::State states[] = {QValidator::Acceptable, QValidator::Intermediate, QValidator::Invalid};
+        const auto verdict = static_cast<int>(resistance_box_verdict(blankless.toStdString()));
+        QVERIFY2(state == states[verdict], qPrintable("\"" + text + "\": state " + QString::number(state)));
         if (state == QValidator::Invalid)
             continue;
         ++let_through;
