@@ -52,6 +52,20 @@ double shifted_decimal(std::string_view whole, std::string_view fraction, std::s
     return text_to_number(digits);
 }
 
+// The ASCII character, or Ω, that an input method's character stands for:
+// the full-width forms of ASCII, "。" as the point and the ohm sign; empty for
+// every other character.
+std::string normal_form(unsigned code)
+{
+    if (code >= 0xFF01 && code <= 0xFF5E)
+        return std::string(1, static_cast<char>(code - 0xFEE0));
+    if (code == 0x3002)
+        return ".";
+    if (code == 0x2126)
+        return std::string(ohm_letter);
+    return {};
+}
+
 }  // namespace
 
 std::string normalise_typed_text(std::string_view text)
@@ -63,18 +77,8 @@ std::string normalise_typed_text(std::string_view text)
         if (i + 2 < text.size() && (byte(i) & 0xF0) == 0xE0 && (byte(i + 1) & 0xC0) == 0x80 &&
             (byte(i + 2) & 0xC0) == 0x80) {
             const unsigned code = (byte(i) & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
-            if (code >= 0xFF01 && code <= 0xFF5E) {  // full-width forms of ASCII
-                normalised += static_cast<char>(code - 0xFEE0);
-                i += 2;
-                continue;
-            }
-            if (code == 0x3002) {  // "。"
-                normalised += '.';
-                i += 2;
-                continue;
-            }
-            if (code == 0x2126) {
-                normalised += ohm_letter;
+            if (const std::string form = normal_form(code); !form.empty()) {
+                normalised += form;
                 i += 2;
                 continue;
             }
