@@ -210,6 +210,7 @@ void MainWindow::build_value_row()
     make_label(this, "标签1", "阻值：", black_colour, QRect(73, 192, 36, 20));
 
     resistance_ = make_edit(this, "编辑框1", QRect(110, 192, 120, 20));
+    resistance_->setValidator(new ResistanceValidator(resistance_));  // the resistor code too: "4K7"
     connect(resistance_, &NumberEdit::key_down, this, [this](int key) {
         band_painted_ = false;
         resistance_key_down(state_, *controls_, key);

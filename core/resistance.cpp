@@ -3,6 +3,7 @@
 #include "core/choices.h"
 #include "core/number_text.h"
 #include "core/picking.h"
+#include "core/resistance_text.h"
 
 #include <optional>
 
@@ -42,9 +43,10 @@ void resistance_key_down(AppState& state, Controls& controls, std::int32_t key_c
         controls.show_error(empty_resistance_message);
         return;
     }
-    // Without a unit the value an earlier Enter stored is tested again.
+    // Without a unit the value an earlier Enter stored is tested again. A text
+    // with a letter of the resistor code ("4K7") is in ohms, not scaled again.
     if (const std::optional<double> factor = chosen_unit_factor(controls))
-        state.typed_resistance = text_to_number(text) * *factor;
+        state.typed_resistance = typed_ohms(text, *factor);
 
     const std::optional<int> band_count = chosen_band_count(controls);
     if (!band_count)

@@ -12,8 +12,9 @@ inline constexpr std::string_view empty_resistance_message = "请输入需要计
 inline constexpr std::string_view invalid_resistance_message = "非法数值，请重新输入";
 
 // The key handler of 编辑框1; acts on Enter only. Converts the text to ohms by
-// the unit of 组合框2 into typed_resistance, tests it against the range of the
-// chosen resistor and paints it, or shows one of the two messages above.
+// the unit of 组合框2, or by its own letter ("4K7", see resistance_text.h),
+// into typed_resistance, tests it against the range of the chosen resistor and
+// paints it, or shows one of the two messages above.
 void resistance_key_down(AppState& state, Controls& controls, std::int32_t key_code);
 
 // Paints the digit bands and the multiplier band of the 4- or 5-band resistor

@@ -1,32 +1,47 @@
 #include "app/toolkit/number_edit.h"
 
 #include "core/controls.h"  // enter_key
+#include "core/resistance_text.h"
 
 #include <QKeyEvent>
-#include <QRegularExpression>
 
 QValidator::State DecimalValidator::validate(QString& input, int& position) const
 {
+    // Character by character, so that the cursor keeps its place among the
+    // characters that stay.
     QString normalised;
     int new_position = 0;
     for (int i = 0; i < input.size(); ++i) {
-        QChar character = input.at(i);
+        const QChar character = input.at(i);
         if (character.isSpace())
             continue;
-        if (character.unicode() >= 0xFF01 && character.unicode() <= 0xFF5E)  // full-width ASCII
-            character = QChar(character.unicode() - 0xFEE0);
-        if (character == QChar(0x3002))  // the ideographic full stop "。" stands for the point
-            character = '.';
-        normalised += character;
+        normalised += QString::fromStdString(normalise_typed_text(QString(character).toStdString()));
         if (i < position)
-            ++new_position;
+            new_position = static_cast<int>(normalised.size());
     }
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]*\\.?[0-9]*$"));
-    if (!decimal.match(normalised).hasMatch())
+    const State state = judge(normalised);
+    if (state != Invalid) {
+        input = normalised;
+        position = new_position;
+    }
+    return state;
+}
+
+QValidator::State DecimalValidator::judge(const QString& normalised) const
+{
+    return is_plain_decimal(normalised.toStdString()) ? Acceptable : Invalid;
+}
+
+QValidator::State ResistanceValidator::judge(const QString& normalised) const
+{
+    switch (resistance_box_verdict(normalised.toStdString())) {
+    case BoxVerdict::Value:
+        return Acceptable;
+    case BoxVerdict::OnTheWay:
+        return Intermediate;
+    default:
         return Invalid;
-    input = normalised;
-    position = new_position;
-    return Acceptable;
+    }
 }
 
 NumberEdit::NumberEdit(QWidget* parent)

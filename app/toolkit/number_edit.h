@@ -1,6 +1,7 @@
 // The edit boxes of the main window: they let through the text of a plain
-// decimal number and nothing that could not become one, and report every key
-// press with its key code (Enter is 13), an empty box included.
+// decimal number and nothing that could not become one (the resistance box the
+// resistor code too), and report every key press with its key code (Enter is
+// 13), an empty box included.
 #pragma once
 
 #include <QLineEdit>
@@ -16,6 +17,24 @@ class DecimalValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& position) const override;
+
+protected:
+    // The state of the text with blanks dropped and full-width forms made ASCII.
+    virtual State judge(const QString& normalised) const;
+};
+
+// The validator of 编辑框1: plain decimals as above, and the resistor code
+// ("4K7", "R47", "470R", "1M5Ω") as read_resistance_text reads it, full-width
+// letters made ASCII. A text on its way to the code ("K", "47Ω") is let
+// through as it stands; a paste that can never become a value is refused whole.
+class ResistanceValidator : public DecimalValidator {
+    Q_OBJECT
+
+public:
+    using DecimalValidator::DecimalValidator;
+
+protected:
+    State judge(const QString& normalised) const override;
 };
 
 class NumberEdit : public QLineEdit {

@@ -1,32 +1,27 @@
 // Every colour code survives the round trip through the two edit-box
 // conversions: the bands are read into the resistance box (↓), the bands are
 // wiped, and Enter in the resistance box paints the same digit and multiplier
-// bands again, in each of the three units, on both resistors.
+// bands again, in each of the three units, on both resistors. The same holds
+// for the value written in the resistor code ("4K7", "R47", "999M") and typed
+// with each unit chosen.
 #include "tests/core/fake_controls.h"
 #include "core/reading.h"
 #include "core/resistance.h"
+#include "tests/core/colour_codes.h"
 
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The nine multiplier colours, silver (0.01) to blue (1000000).
-constexpr int multiplier_rows[] = {row::silver, row::gold,   row::black,  row::brown, row::red,
-                                   row::orange, row::yellow, row::green, row::blue};
 constexpr const char* unit_names[] = {"Ω", "KΩ", "MΩ"};
 
 // A colour outside the palette: a band the encoder does not paint keeps it.
 constexpr ColourRef wiped = 0x123456;
-
-// The palette row of a digit: black is 0, white 9.
-int digit_row(int digit)
-{
-    return row::black + digit;
-}
 
 // The digit and multiplier bands of a resistor as their colour names, left to
 // right. A band whose caption does not name its colour shows both; a colour
@@ -48,8 +43,9 @@ struct Outcome {
     std::string report;  // for a failure: the code, the unit, the text and what came back
 };
 
-// One round trip of the code whose digit and multiplier band rows are `rows`.
-Outcome round_trip(const std::vector<int>& rows, int unit_index)
+// One round trip of the code whose digit and multiplier band rows are `rows`;
+// `in_code` reads the bands in ohms and types them in the resistor code.
+Outcome round_trip(const std::vector<int>& rows, int unit_index, bool in_code)
 {
     const int band_count = static_cast<int>(rows.size()) + 1;
     const BandSlot first = first_slot(band_count);
@@ -61,8 +57,10 @@ Outcome round_trip(const std::vector<int>& rows, int unit_index)
         controls.set_band(first + static_cast<int>(i), rows[i]);
     const std::string code = painted(controls, band_count);
 
+    controls.unit_index = in_code ? 0 : unit_index;
     decode_bands(state, controls);
-    const std::string text = controls.resistance_text;
+    const std::string text = in_code ? as_code(controls.resistance_text) : controls.resistance_text;
+    controls.unit_index = unit_index;
     for (std::size_t i = 0; i < rows.size(); ++i)
         controls.colours.at(value_index(first) + i) = wiped;
     controls.resistance_text = text;
@@ -77,25 +75,14 @@ Outcome round_trip(const std::vector<int>& rows, int unit_index)
     return outcome;
 }
 
-}  // namespace
-
-TEST(round_trip, EveryCodeInEveryUnitPaintsItsOwnBands)
+void expect_every_code_in_every_unit_paints_its_own_bands(bool in_code)
 {
-    std::vector<std::vector<int>> codes;
-    for (int first = 1; first <= 9; ++first)
-        for (int second = 0; second <= 9; ++second)
-            for (int multiplier : multiplier_rows) {
-                codes.push_back({digit_row(first), digit_row(second), multiplier});
-                for (int third = 0; third <= 9; ++third)
-                    codes.push_back({digit_row(first), digit_row(second), digit_row(third), multiplier});
-            }
-
     int total = 0;
     int passed = 0;
     std::vector<std::string> first_failures;
-    for (const std::vector<int>& code : codes)
+    for (const std::vector<int>& code : every_colour_code())
         for (int unit_index = 0; unit_index < 3; ++unit_index) {
-            const Outcome outcome = round_trip(code, unit_index);
+            const Outcome outcome = round_trip(code, unit_index, in_code);
             ++total;
             if (outcome.passed)
                 ++passed;
@@ -103,11 +90,26 @@ TEST(round_trip, EveryCodeInEveryUnitPaintsItsOwnBands)
                 first_failures.push_back(outcome.report);
         }
 
-    std::cout << "round trip: " << passed << " of " << total << "\n";
-    RecordProperty("passed", passed);
+    std::cout << (in_code ? "round trip in the resistor code: " : "round trip: ") << passed << " of " << total << "\n";
+    testing::Test::RecordProperty(in_code ? "passed in the resistor code" : "passed", passed);
     EXPECT_EQ(total, (810 + 8100) * 3);
     std::string failures;
     for (const std::string& failure : first_failures)
         failures += "\n  " + failure;
     EXPECT_EQ(passed, total) << "first failures:" << failures;
+}
+
+}  // namespace
+
+TEST(round_trip, EveryCodeInEveryUnitPaintsItsOwnBands)
+{
+    expect_every_code_in_every_unit_paints_its_own_bands(false);
+}
+
+TEST(round_trip, EveryCodeWrittenInTheResistorCodePaintsItsOwnBandsInEveryUnit)
+{
+    for (const auto& [ohms, code] : {std::pair{"4700", "4K7"}, {"0.47", "R47"}, {"1500000", "1M5"},
+                                     {"470", "470R"}, {"999000000", "999M"}, {"0.1", "R1"}, {"10", "10R"}})
+        ASSERT_EQ(as_code(ohms), code);
+    expect_every_code_in_every_unit_paints_its_own_bands(true);
 }

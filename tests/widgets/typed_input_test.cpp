@@ -127,8 +127,8 @@ void TypedInputTest::enter_in_the_value_box_data()
     row("paste with blanks and a newline", 0, 1, " 4.7 \n", true, "4.7", {"黄色", "紫色", "红色", "金色"}, none);
     row("paste of 400 digits 4-band", 0, 0, QString(400, '9'), true, QString(400, '9'), start[0], invalid_message);
     row("paste of 400 digits 5-band", 1, 0, QString(400, '7'), true, QString(400, '7'), start[1], invalid_message);
-    row("paste with a unit refused", 0, 1, "4.7K", true, "", start[0], empty_message);
-    row("paste with a blank and a unit refused", 0, 0, "4.7 KΩ", true, "", start[0], empty_message);
+    row("paste with a unit refused", 0, 1, "4.7mΩ", true, "", start[0], empty_message);
+    row("paste with a blank and a unit refused", 0, 0, "4.7 mΩ", true, "", start[0], empty_message);
 
     // The range bounds on both resistors in all three units, and just outside.
     const struct { int resistor, unit; const char *lowest, *below, *highest, *above; } bounds[] = {
