@@ -2,8 +2,9 @@
 // in Chinese under the C locale, a Chinese name for every control, kept
 // current on the bands, and the colour picker opened, used and closed from
 // the keyboard. Runs with LANG=C; the translation is installed as main() does.
+#include "tests/widgets/widget_fixture.h"
+
 #include "about/about_window.h"
-#include "app/main_window.h"
 #include "app/toolkit/colour_button.h"
 #include "app/toolkit/error_box.h"
 #include "app/translation.h"
@@ -37,30 +38,15 @@ Q_DECLARE_METATYPE(Opening)
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<AppState> state_;
-    std::unique_ptr<MainWindow> window_;
-    QStringList errors_;
+    std::unique_ptr<MainWindowFixture> main_;
 
-    template <typename T = QWidget> T* child(const QString& name) const
+    // Opens the picker of BAND with Space, as a keyboard user does; true once
+    // it is the active window.
+    bool open_from_keyboard(QWidget* band) const
     {
-        auto* found = window_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-
-    PickerWindow* picker() const
-    {
-        const auto pickers = window_->findChildren<PickerWindow*>();
-        return pickers.size() == 1 ? pickers.first() : nullptr;
-    }
-
-    void press_enter_in(const char* box, const QString& typed)
-    {
-        auto* edit = child<QLineEdit>(QString::fromUtf8(box));
-        edit->setFocus();
-        QTest::keyClicks(edit, typed);
-        QTest::keyClick(edit, Qt::Key_Return);
+        band->setFocus();
+        QTest::keyClick(band, Qt::Key_Space);
+        return QTest::qWaitFor([&] { return main_->picker() && QApplication::activeWindow() == main_->picker(); });
     }
 
 private slots:
@@ -73,28 +59,24 @@ private slots:
     void init()
     {
         QCursor::setPos(10, 10);
-        state_ = std::make_unique<AppState>();
-        window_ = std::make_unique<MainWindow>(*state_);
-        errors_.clear();
-        window_->controls().show_error_box = [this](const QString& text) { errors_ << text; };
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        main_ = std::make_unique<MainWindowFixture>();
+        main_->window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main_->window));
     }
 
     void cleanup()
     {
-        QCOMPARE(errors_, QStringList());
-        window_.reset();
+        QCOMPARE(main_->errors, QStringList());
+        main_.reset();
     }
 
-    void qtTextsAreChinese()
+    void qt_texts_are_chinese()
     {
-        ErrorBox box(window_.get(), QStringLiteral("非法数值，请重新输入"));
+        ErrorBox box(&main_->window, QStringLiteral("非法数值，请重新输入"));
         QCOMPARE(box.buttons().size(), 1);
         QCOMPARE(box.buttons().first()->text(), QStringLiteral("确定"));
 
-        const std::unique_ptr<QMenu> menu(child<QLineEdit>("编辑框1")->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(main_->child<QLineEdit>("编辑框1")->createStandardContextMenu());
         QStringList items;
         for (const QAction* action : menu->actions())
             if (!action->isSeparator())
@@ -107,7 +89,7 @@ private slots:
         QCOMPARE(translation.compressionAlgorithm(), QResource::NoCompression);
     }
 
-    void everyControlHasAChineseName_data()
+    void every_control_has_a_chinese_name_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
@@ -148,29 +130,27 @@ private slots:
                                        << QString::fromUtf8(row.description);
     }
 
-    void everyControlHasAChineseName()
+    void every_control_has_a_chinese_name()
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(QString, description);
         const std::unique_ptr<QDialog> about(create_about_window());
         const bool in_about = control.startsWith("关于/");
-        QWidget* widget = in_about ? about->findChild<QWidget*>(control.section('/', 1))
-                                   : window_->findChild<QWidget*>(control);
-        QVERIFY(widget);
+        auto* widget = in_about ? child<QWidget>(about.get(), control.section('/', 1)) : main_->child<QWidget>(control);
         QCOMPARE(accessible_text(widget, QAccessible::Name), name);
         QCOMPARE(accessible_text(widget, QAccessible::Description), description);
     }
 
-    void comboBoxReadsItsItemAsTheValue()
+    void combo_box_reads_its_item_as_the_value()
     {
-        auto* unit = child<QComboBox>("组合框2");
+        auto* unit = main_->child<QComboBox>("组合框2");
         unit->setCurrentIndex(1);
         QCOMPARE(accessible_text(unit, QAccessible::Name), QStringLiteral("单位"));
         QCOMPARE(accessible_text(unit, QAccessible::Value), QStringLiteral("KΩ"));
     }
 
-    void bandNamesFollowTheirColours_data()
+    void band_names_follow_their_colours_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("band");
@@ -184,39 +164,33 @@ private slots:
                                                         << "第五环（误差）：绿色";
     }
 
-    void bandNamesFollowTheirColours()
+    void band_names_follow_their_colours()
     {
         QFETCH(QString, how);
         QFETCH(QString, band);
         QFETCH(QString, name);
         if (how.endsWith("5-band"))
-            child<QComboBox>("组合框1")->setCurrentIndex(1);
+            main_->child<QComboBox>("组合框1")->setCurrentIndex(1);
         if (how == "pick") {
-            child(band)->setFocus();
-            QTest::keyClick(child(band), Qt::Key_Space);
-            QTRY_VERIFY(picker() && QApplication::activeWindow() == picker());
+            QVERIFY(open_from_keyboard(main_->child<QWidget>(band)));
             for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return})  // silver is first, gold next
-                QTest::keyClick(picker()->windowHandle(), key);
-            QTRY_VERIFY(!picker());
+                QTest::keyClick(main_->picker()->windowHandle(), key);
+            QTRY_VERIFY(!main_->picker());
         } else if (how.startsWith("resistance")) {
-            press_enter_in("编辑框1", "47");
+            type_and_enter(main_->child<QLineEdit>("编辑框1"), "47");
         } else {
-            press_enter_in("编辑框2", how.endsWith("5-band") ? "0.5" : "1");
+            type_and_enter(main_->child<QLineEdit>("编辑框2"), how.endsWith("5-band") ? "0.5" : "1");
         }
-        QCOMPARE(accessible_text(child(band), QAccessible::Name), name);
+        QCOMPARE(accessible_text(main_->child<QWidget>(band), QAccessible::Name), name);
     }
 
-    void pickerNamesItsWindowAndEntries()
+    void picker_names_its_window_and_entries()
     {
-        child("色环按钮4_4")->setFocus();
-        QTest::keyClick(child("色环按钮4_4"), Qt::Key_Space);
-        QTRY_VERIFY(picker());
-        QCOMPARE(accessible_text(picker(), QAccessible::Name), QStringLiteral("选择颜色"));
+        QVERIFY(open_from_keyboard(main_->child<QWidget>("色环按钮4_4")));
+        QCOMPARE(accessible_text(main_->picker(), QAccessible::Name), QStringLiteral("选择颜色"));
         const QList<int> not_a_tolerance{3, 6, 7, 12};  // black, orange, yellow, white
         for (int row = 1; row <= palette_size; ++row) {
-            auto* entry = picker()->findChild<ColourButton*>(QStringLiteral("颜色按钮%1").arg(row));
-            QVERIFY(entry);
-            QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(entry);
+            QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(picker_entry(main_->picker(), row));
             QCOMPARE(interface->text(QAccessible::Name), to_qstring(palette_row(row).name));
             QCOMPARE(bool(interface->state().disabled), not_a_tolerance.contains(row));
         }
@@ -225,7 +199,7 @@ private slots:
     // Space or Enter on a band opens the picker at the band's centre, where
     // a click there would open it; a click opens it at the pointer, wherever
     // the pointer is.
-    void pickerOpensWhereTheUserIsLooking_data()
+    void picker_opens_where_the_user_is_looking_data()
     {
         QTest::addColumn<Opening>("opening");
         QTest::newRow("Space") << Opening::Space;
@@ -234,10 +208,10 @@ private slots:
         QTest::newRow("mouse click, pointer elsewhere") << Opening::Mouse;
     }
 
-    void pickerOpensWhereTheUserIsLooking()
+    void picker_opens_where_the_user_is_looking()
     {
         QFETCH(Opening, opening);
-        auto* band = child("色环按钮4_3");
+        auto* band = main_->child<QWidget>("色环按钮4_3");
         const QPoint pointer(600, 500);
         QCursor::setPos(pointer);
         band->setFocus();
@@ -255,13 +229,13 @@ private slots:
             QTest::mouseClick(band, Qt::LeftButton);  // moves no pointer: the click stands for one at `pointer`
             break;
         }
-        QVERIFY(picker());
+        QVERIFY(main_->picker());
         const QPoint expected = opening == Opening::Mouse ? pointer : band->mapToGlobal(QPoint(10, 30));
-        QCOMPARE(picker()->pos(), expected);
-        QCOMPARE(state_->current_slot, 3);
+        QCOMPARE(main_->picker()->pos(), expected);
+        QCOMPARE(main_->state.current_slot, 3);
     }
 
-    void focusReturnsToTheBand_data()
+    void focus_returns_to_the_band_data()
     {
         QTest::addColumn<QList<int>>("keys");  // in the picker of the 5-band 2nd band, from 黑 色
         QTest::addColumn<QString>("caption");
@@ -270,26 +244,24 @@ private slots:
         QTest::newRow("Escape keeps 黑 色") << QList<int>{Qt::Key_Escape} << "黑色";
     }
 
-    void focusReturnsToTheBand()
+    void focus_returns_to_the_band()
     {
         QFETCH(QList<int>, keys);
         QFETCH(QString, caption);
-        child<QComboBox>("组合框1")->setCurrentIndex(1);
-        auto* band = child<ColourButton>("色环按钮5_2");
-        band->setFocus();
-        QTest::keyClick(band, Qt::Key_Space);
-        QTRY_VERIFY(picker() && QApplication::activeWindow() == picker());
+        main_->child<QComboBox>("组合框1")->setCurrentIndex(1);
+        auto* band = main_->child<ColourButton>("色环按钮5_2");
+        QVERIFY(open_from_keyboard(band));
         for (int key : keys)
-            QTest::keyClick(picker()->windowHandle(), Qt::Key(key));
-        QTRY_VERIFY(!picker());
-        QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+            QTest::keyClick(main_->picker()->windowHandle(), Qt::Key(key));
+        QTRY_VERIFY(!main_->picker());
+        QTRY_COMPARE(QApplication::activeWindow(), &main_->window);
         QCOMPARE(QApplication::focusWidget(), band);
         QCOMPARE(band->text(), caption);
     }
 
     // Tab goes round every control of the window once, the bands and ↓ of
     // the page shown among them, and never into the hidden page.
-    void tabReachesTheShownPageOnly_data()
+    void tab_reaches_the_shown_page_only_data()
     {
         QTest::addColumn<int>("band_count");
         QTest::addColumn<QStringList>("page");
@@ -299,17 +271,17 @@ private slots:
                                                     "色环按钮5_5", "按钮5"};
     }
 
-    void tabReachesTheShownPageOnly()
+    void tab_reaches_the_shown_page_only()
     {
         QFETCH(int, band_count);
         QFETCH(QStringList, page);
-        child<QComboBox>("组合框1")->setCurrentIndex(band_count);
-        QCOMPARE(QApplication::focusWidget(), child("编辑框1"));
+        main_->child<QComboBox>("组合框1")->setCurrentIndex(band_count);
+        QCOMPARE(QApplication::focusWidget(), main_->child<QWidget>("编辑框1"));
         QStringList reached;
         do {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             reached << QApplication::focusWidget()->objectName();
-        } while (QApplication::focusWidget() != child("编辑框1") && reached.size() < 40);
+        } while (QApplication::focusWidget() != main_->child<QWidget>("编辑框1") && reached.size() < 40);
         const QStringList expected = QStringList{"组合框2", "编辑框2", "按钮2", "按钮1", "qt_tabwidget_tabbar"} + page
                                      + QStringList{"组合框1", "编辑框1"};
         QCOMPARE(reached, expected);

@@ -3,8 +3,9 @@
 // set before the windows are made, as a platform theme sets it. The main
 // window and the About window must still show their own colours, exactly,
 // and look as they do on a light desktop.
+#include "tests/widgets/widget_fixture.h"
+
 #include "about/about_window.h"
-#include "app/main_window.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -47,13 +48,11 @@ int count_pixels(const QImage& image, const QRect& area, const QColor& colour, i
 // The main window as shown, the resistance box holding a value.
 QImage main_window_picture()
 {
-    AppState state;
-    MainWindow window(state);
-    window.findChild<QLineEdit*>("编辑框1")->setText("4.7");
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    MainWindowFixture main;
+    main.child<QLineEdit>("编辑框1")->setText("4.7");
+    if (!QTest::qWaitForWindowExposed(&main.window))
         return {};
-    return window.grab().toImage();
+    return main.window.grab().toImage();
 }
 
 QImage about_window_picture()
@@ -103,7 +102,7 @@ private slots:
             QApplication::setPalette(dark, control_class);
     }
 
-    void mainWindowKeepsItsColours_data()
+    void main_window_keeps_its_colours_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QColor>("text");
@@ -120,17 +119,14 @@ private slots:
 
     // The colours each control draws with, and on the screen: the exact
     // background inside it and its text in the exact text colour.
-    void mainWindowKeepsItsColours()
+    void main_window_keeps_its_colours()
     {
         QFETCH(QString, control);
         QFETCH(QColor, text);
         QFETCH(QColor, background);
-        AppState state;
-        MainWindow window(state);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* widget = control == window.objectName() ? &window : window.findChild<QWidget*>(control);
-        QVERIFY(widget);
+        MainWindowFixture main;
+        QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+        QWidget* widget = control == main.window.objectName() ? &main.window : main.child<QWidget>(control);
 
         const QPalette colours = widget->palette();
         if (qobject_cast<QLineEdit*>(widget)) {
@@ -149,20 +145,20 @@ private slots:
         // labels' and boxes' backgrounds are flat.
         if (qobject_cast<QComboBox*>(widget))
             return;
-        const QImage image = window.grab().toImage();
-        const QRect area = widget == &window ? QRect(150, 215, 100, 10) : widget->geometry();
+        const QImage image = main.window.grab().toImage();
+        const QRect area = widget == &main.window ? QRect(150, 215, 100, 10) : widget->geometry();
         QVERIFY(count_pixels(image, area, background) >= area.width() * area.height() / 3);
-        if (widget != &window)  // thin glyphs are drawn blended into the background
+        if (widget != &main.window)  // thin glyphs are drawn blended into the background
             QVERIFY(count_pixels(image, area, text, 60) > 0);
     }
 
-    void windowsLookAsOnALightDesktop()
+    void windows_look_as_on_a_light_desktop()
     {
         QCOMPARE(first_difference(main_window_picture(), light_main_), QString());
         QCOMPARE(first_difference(about_window_picture(), light_about_), QString());
     }
 
-    void aboutWindowKeepsItsColours()
+    void about_window_keeps_its_colours()
     {
         const std::unique_ptr<QDialog> about(create_about_window());
         about->show();
@@ -177,8 +173,7 @@ private slots:
             QVERIFY2(count_pixels(image, label->geometry(), black) > 0, qPrintable(label->text()));
         }
         // 确定 keeps the light face it has on a light desktop.
-        auto* ok = about->findChild<QPushButton*>("按钮1");
-        QVERIFY(ok);
+        auto* ok = child<QPushButton>(about.get(), "按钮1");
         QVERIFY(ok->palette().color(QPalette::Button).lightness() > 200);
         QCOMPARE(ok->palette().color(QPalette::ButtonText), black);
     }

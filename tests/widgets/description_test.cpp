@@ -1,8 +1,9 @@
 // The description of the chosen resistor's bands that 编辑框1 carries as its
 // tooltip and accessible description: when it appears and follows the bands,
 // and that it leaves the bands, the boxes and the shared state as they were.
+#include "tests/widgets/widget_fixture.h"
+
 #include "app/toolkit/colour_button.h"
-#include "app/main_window.h"
 #include "picker/picker_window.h"
 
 #include <QComboBox>
@@ -30,106 +31,87 @@ private slots:
     void init();
     void cleanup();
 
-    void noneBeforeTheFirstPaintReadOrChoice();
-    void followsDown();
-    void followsAPickOfTheChosenResistor();
-    void followsEnter_data();
-    void followsEnter();
-    void followsBothSelectors();
+    void none_before_the_first_paint_read_or_choice();
+    void follows_down();
+    void follows_a_pick_of_the_chosen_resistor();
+    void follows_enter_data();
+    void follows_enter();
+    void follows_both_selectors();
 
 private:
-    template <typename T> T* child(const char* name) const
-    {
-        auto* found = window_->findChild<T*>(QString::fromUtf8(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
     QString description() const;
-    void pick(const char* band, int row);
-    void type_and_enter(const char* box, const QString& text);
+    bool pick(const char* band, int row);
 
-    std::unique_ptr<AppState> state_;
-    std::unique_ptr<MainWindow> window_;
-    QStringList errors_;
+    std::unique_ptr<MainWindowFixture> main_;
 };
 
 void DescriptionTest::init()
 {
-    state_ = std::make_unique<AppState>();
-    window_ = std::make_unique<MainWindow>(*state_);
-    errors_.clear();
-    window_->controls().show_error_box = [this](const QString& text) { errors_ << text; };
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    main_ = std::make_unique<MainWindowFixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&main_->window));
 }
 
 void DescriptionTest::cleanup()
 {
-    window_.reset();
+    main_.reset();
 }
 
 // The tooltip, after checking that the accessible description says the same.
 QString DescriptionTest::description() const
 {
-    const auto* value_box = child<QLineEdit>("编辑框1");
+    const auto* value_box = main_->child<QLineEdit>("编辑框1");
     if (value_box->accessibleDescription() != value_box->toolTip())
         return "accessible description differs: " + value_box->accessibleDescription();
     return value_box->toolTip();
 }
 
-// A click on the band, then on the picker's entry of the palette row.
-void DescriptionTest::pick(const char* band, int row)
+// A click on the band, then on the picker's entry of the palette row; false
+// when no picker opened.
+bool DescriptionTest::pick(const char* band, int row)
 {
-    QTest::mouseClick(child<ColourButton>(band), Qt::LeftButton);
-    auto* picker = window_->findChild<PickerWindow*>();
-    QVERIFY(picker);
-    picker->findChild<ColourButton*>(QStringLiteral("颜色按钮%1").arg(row))->click();
+    QTest::mouseClick(main_->child<ColourButton>(band), Qt::LeftButton);
+    PickerWindow* picker = main_->picker();
+    if (!picker)
+        return false;
+    picker_entry(picker, row)->click();
+    return true;
 }
 
-void DescriptionTest::type_and_enter(const char* box, const QString& text)
-{
-    auto* edit = child<QLineEdit>(box);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-void DescriptionTest::noneBeforeTheFirstPaintReadOrChoice()
+void DescriptionTest::none_before_the_first_paint_read_or_choice()
 {
     QCOMPARE(description(), QString());
-    type_and_enter("编辑框1", "0");  // rejected: no band painted
-    pick("色环按钮5_2", row::purple);  // a band of the resistor 组合框1 does not choose
-    QCOMPARE(child<ColourButton>("色环按钮5_2")->text(), QString("紫色"));
+    type_and_enter(main_->child<QLineEdit>("编辑框1"), "0");  // rejected: no band painted
+    QVERIFY(pick("色环按钮5_2", row::purple));  // a band of the resistor 组合框1 does not choose
+    QCOMPARE(main_->child<ColourButton>("色环按钮5_2")->text(), QString("紫色"));
     QCOMPARE(description(), QString());
-    QCOMPARE(errors_.size(), 1);
+    QCOMPARE(main_->errors.size(), 1);
 }
 
-void DescriptionTest::followsDown()
+void DescriptionTest::follows_down()
 {
-    QTest::mouseClick(child<QPushButton>("按钮4"), Qt::LeftButton);
+    QTest::mouseClick(main_->child<QPushButton>("按钮4"), Qt::LeftButton);
     QCOMPARE(description(), lines({"色环：1000 Ω ±5%", "范围：950 ~ 1050 Ω", all_series}));
-    QCOMPARE(child<QLineEdit>("编辑框1")->text(), QString("1000"));
-    QCOMPARE(child<QLineEdit>("编辑框2")->text(), QString("5"));
+    QCOMPARE(main_->child<QLineEdit>("编辑框1")->text(), QString("1000"));
+    QCOMPARE(main_->child<QLineEdit>("编辑框2")->text(), QString("5"));
 }
 
-void DescriptionTest::followsAPickOfTheChosenResistor()
+void DescriptionTest::follows_a_pick_of_the_chosen_resistor()
 {
-    pick("色环按钮4_2", row::purple);
+    QVERIFY(pick("色环按钮4_2", row::purple));
     QCOMPARE(description(), lines({"色环：1700 Ω ±5%", "范围：1615 ~ 1785 Ω", "不是标准阻值",
                                    "E24 中最接近：1600 Ω 和 1800 Ω", "E96 中最接近：1690 Ω 和 1740 Ω"}));
     // Describing read the bands only: boxes, band_values and the picked pair
     // are as the pick alone leaves them.
-    QVERIFY(child<QLineEdit>("编辑框1")->text().isEmpty());
-    QVERIFY(child<QLineEdit>("编辑框2")->text().isEmpty());
-    for (std::size_t i = 0; i < state_->band_values.size(); ++i)
-        QCOMPARE(state_->band_values.at(i), 0.0);
-    QCOMPARE(state_->picked_name, std::string("紫色"));
-    QCOMPARE(child<ColourButton>("色环按钮4_2")->text(), QString("紫色"));
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(main_->child<QLineEdit>("编辑框1")->text().isEmpty());
+    QVERIFY(main_->child<QLineEdit>("编辑框2")->text().isEmpty());
+    for (std::size_t i = 0; i < main_->state.band_values.size(); ++i)
+        QCOMPARE(main_->state.band_values.at(i), 0.0);
+    QCOMPARE(main_->state.picked_name, std::string("紫色"));
+    QCOMPARE(main_->child<ColourButton>("色环按钮4_2")->text(), QString("紫色"));
+    QVERIFY(main_->errors.isEmpty());
 }
 
-void DescriptionTest::followsEnter_data()
+void DescriptionTest::follows_enter_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("unit");
@@ -146,33 +128,33 @@ void DescriptionTest::followsEnter_data()
         << "编辑框2" << 0 << "1" << lines({"色环：1000 Ω ±1%", "范围：990 ~ 1010 Ω", all_series});
 }
 
-void DescriptionTest::followsEnter()
+void DescriptionTest::follows_enter()
 {
     QFETCH(QString, box);
     QFETCH(int, unit);
     QFETCH(QString, typed);
     QFETCH(QString, description);
-    child<QComboBox>("组合框2")->setCurrentIndex(unit);
-    type_and_enter(box.toUtf8().constData(), typed);
+    main_->child<QComboBox>("组合框2")->setCurrentIndex(unit);
+    type_and_enter(main_->child<QLineEdit>(box), typed);
     QCOMPARE(this->description(), description);
-    QCOMPARE(child<QLineEdit>(box.toUtf8().constData())->text(), typed);
-    QVERIFY(errors_.isEmpty());
+    QCOMPARE(main_->child<QLineEdit>(box)->text(), typed);
+    QVERIFY(main_->errors.isEmpty());
 }
 
 // Each selector describes the bands again; the note of a typed value belongs
 // to the Enter alone.
-void DescriptionTest::followsBothSelectors()
+void DescriptionTest::follows_both_selectors()
 {
-    child<QComboBox>("组合框2")->setCurrentIndex(1);
+    main_->child<QComboBox>("组合框2")->setCurrentIndex(1);
     QCOMPARE(description(), lines({"色环：1 KΩ ±5%", "范围：0.95 ~ 1.05 KΩ", all_series}));
-    type_and_enter("编辑框1", "4.75");
+    type_and_enter(main_->child<QLineEdit>("编辑框1"), "4.75");
     QVERIFY(description().contains("输入 4.75 KΩ"));
-    child<QComboBox>("组合框2")->setCurrentIndex(0);
+    main_->child<QComboBox>("组合框2")->setCurrentIndex(0);
     QCOMPARE(description(), lines({"色环：4700 Ω ±5%", "范围：4465 ~ 4935 Ω", "标准系列：E3、E6、E12、E24、E192"}));
-    child<QComboBox>("组合框1")->setCurrentIndex(1);
+    main_->child<QComboBox>("组合框1")->setCurrentIndex(1);
     QCOMPARE(description(), lines({"色环：10000 Ω ±5%", "范围：9500 ~ 10500 Ω", all_series}));
-    QCOMPARE(child<QLineEdit>("编辑框1")->text(), QString("4.75"));
-    QVERIFY(child<QLineEdit>("编辑框2")->text().isEmpty());
+    QCOMPARE(main_->child<QLineEdit>("编辑框1")->text(), QString("4.75"));
+    QVERIFY(main_->child<QLineEdit>("编辑框2")->text().isEmpty());
 }
 
 QTEST_MAIN(DescriptionTest)

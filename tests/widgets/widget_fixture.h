@@ -1,7 +1,7 @@
 // What the widget tests share to drive our windows as a user does: find a
 // control by its layout name, type and paste into it, read a resistor's band
-// captions, record the error boxes instead of showing them, and the main
-// window in its starting state.
+// captions, find the open colour picker and its entries, record the error
+// boxes instead of showing them, and the main window in its starting state.
 #pragma once
 
 #include "app/main_window.h"
@@ -9,6 +9,7 @@
 #include "app/toolkit/qt_controls.h"
 #include "core/choices.h"
 #include "core/palette.h"
+#include "picker/picker_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,6 +45,15 @@ inline void type(QWidget* widget, const QString& text)
     }
 }
 
+// Types TEXT into the box EDIT, emptied first, and presses Enter there.
+inline void type_and_enter(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->clear();
+    type(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 // Pastes TEXT into EDIT at its cursor, through the clipboard and Ctrl+V.
 inline void paste(QLineEdit* edit, const QString& text)
 {
@@ -68,6 +78,21 @@ inline QStringList band_captions(const QWidget& window, int band_count)
             captions << "mismatch at slot " + QString::number(slot);
     }
     return captions;
+}
+
+// The colour picker WINDOW has open, or nullptr when it has none (or, wrongly,
+// more than one).
+inline PickerWindow* open_picker_of(const QWidget& window)
+{
+    const auto pickers = window.findChildren<PickerWindow*>();
+    return pickers.size() == 1 ? pickers.first() : nullptr;
+}
+
+// The entry of palette ROW (1 for silver) in PICKER.
+inline ColourButton* picker_entry(const QWidget* picker, int row,
+                                  std::source_location where = std::source_location::current())
+{
+    return child<ColourButton>(picker, QStringLiteral("颜色按钮%1").arg(row), where);
 }
 
 // Sends every error box of CONTROLS to SHOWN instead of the screen, so that a
@@ -106,6 +131,9 @@ struct MainWindowFixture {
         child<QComboBox>("组合框1")->setCurrentIndex(resistor);
         child<QComboBox>("组合框2")->setCurrentIndex(unit);
     }
+
+    // The colour picker the window has open, or nullptr.
+    PickerWindow* picker() const { return open_picker_of(window); }
 
     // The captions of the bands of the resistor at 组合框1's index RESISTOR.
     QStringList captions(int resistor) const { return band_captions(window, band_counts[std::size_t(resistor)]); }
