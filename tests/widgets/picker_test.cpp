@@ -103,11 +103,6 @@ private:
     QEvent::Type type_;
 };
 
-ColourButton* entry(QWidget* picker, int row)
-{
-    return child<ColourButton>(picker, QStringLiteral("颜色按钮%1").arg(row));
-}
-
 QTimer* clock_of(QWidget* picker)
 {
     return child<QTimer>(picker, "时钟1");
@@ -127,7 +122,7 @@ QList<int> disabled_rows(QWidget* picker)
 {
     QList<int> rows;
     for (int row = 1; row <= palette_size; ++row)
-        if (!entry(picker, row)->isEnabled())
+        if (!picker_entry(picker, row)->isEnabled())
             rows << row;
     return rows;
 }
@@ -149,8 +144,7 @@ class PickerTest : public QObject {
     PickerWindow* open_now(BandSlot slot)
     {
         open_picker(stand_in->state, *stand_in->controls, &stand_in->window, slot);
-        const auto pickers = stand_in->window.findChildren<PickerWindow*>();
-        return pickers.size() == 1 ? pickers.first() : nullptr;
+        return open_picker_of(stand_in->window);
     }
 
     // The same, once the picker has become the active window.
@@ -370,7 +364,7 @@ private slots:
         const std::unique_ptr<PickerWindow> keep(picker);
         const EventCounter closings(picker, QEvent::Close);
 
-        click_at(picker, entry(picker, row)->geometry().center());
+        click_at(picker, picker_entry(picker, row)->geometry().center());
         QVERIFY(picker->isHidden());
         // The deactivation that comes with the closing must find it closed.
         QEvent deactivation(QEvent::WindowDeactivate);
@@ -508,7 +502,7 @@ private slots:
         QFETCH(int, picked);
         QPointer<PickerWindow> picker = open(slot);
         QVERIFY(picker);
-        QCOMPARE(QApplication::focusWidget(), entry(picker, first_focused));
+        QCOMPARE(QApplication::focusWidget(), picker_entry(picker, first_focused));
 
         for (int key : keys)
             QTest::keyClick(picker->windowHandle(), Qt::Key(key));
@@ -522,13 +516,13 @@ private slots:
         PickerWindow* picker = open(4);
         QVERIFY(picker);
         QVERIFY(grown(picker));
-        QCOMPARE(QApplication::focusWidget(), entry(picker, 1));
-        QTest::mouseMove(picker->windowHandle(), entry(picker, 11)->geometry().center());
-        QCOMPARE(QApplication::focusWidget(), entry(picker, 11));
-        QTest::mouseMove(picker->windowHandle(), entry(picker, 12)->geometry().center());  // disabled
-        QCOMPARE(QApplication::focusWidget(), entry(picker, 11));
+        QCOMPARE(QApplication::focusWidget(), picker_entry(picker, 1));
+        QTest::mouseMove(picker->windowHandle(), picker_entry(picker, 11)->geometry().center());
+        QCOMPARE(QApplication::focusWidget(), picker_entry(picker, 11));
+        QTest::mouseMove(picker->windowHandle(), picker_entry(picker, 12)->geometry().center());  // disabled
+        QCOMPARE(QApplication::focusWidget(), picker_entry(picker, 11));
         QTest::keyClick(picker->windowHandle(), Qt::Key_Down);  // past disabled 白 色, round to 银 色
-        QCOMPARE(QApplication::focusWidget(), entry(picker, 1));
+        QCOMPARE(QApplication::focusWidget(), picker_entry(picker, 1));
         verify_nothing_changed();
     }
 
@@ -561,7 +555,7 @@ private slots:
         QCOMPARE(image.pixelColor(1, 150), QColor(Qt::white));
 
         for (int row = 1; row <= palette_size; ++row) {
-            const ColourButton* button = entry(picker, row);
+            const ColourButton* button = picker_entry(picker, row);
             const QColor colour = to_qcolor(palette_row(row).colour);
             int shown = 0;
             const QRect area = button->geometry();

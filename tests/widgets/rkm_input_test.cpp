@@ -1,17 +1,13 @@
 // The resistor code ("4K7", "R47", "1M5") typed and pasted into 编辑框1 of the
 // real window: what the box lets through, and what Enter paints in each unit.
-#include "app/toolkit/colour_button.h"
+#include "tests/widgets/widget_fixture.h"
+
 #include "app/toolkit/number_edit.h"
-#include "app/toolkit/qt_controls.h"
-#include "app/main_window.h"
-#include "core/palette.h"
-#include "core/resistance.h"
 #include "core/reading.h"
+#include "core/resistance.h"
 #include "core/resistance_text.h"
 #include "tests/core/colour_codes.h"
 
-#include <QClipboard>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -20,19 +16,10 @@
 
 namespace {
 
-const QString empty_message = QString::fromUtf8(empty_resistance_message.data());
-const QString invalid_message = QString::fromUtf8(invalid_resistance_message.data());
+const QString empty_message = to_qstring(empty_resistance_message);
+const QString invalid_message = to_qstring(invalid_resistance_message);
 const QStringList start_4 = {"棕色", "黑色", "红色", "金色"};
 const QStringList start_5 = {"棕色", "黑色", "黑色", "红色", "金色"};
-
-// Types text one character at a time, as a keyboard or an input method would.
-void type(QWidget* widget, const QString& text)
-{
-    for (const QChar character : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(widget, &press);
-    }
-}
 
 // The state a validator gives a text, and the text it leaves.
 QValidator::State judged(const QValidator& validator, QString& text)
@@ -49,74 +36,42 @@ class RkmInputTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void typedOrPastedAndEntered_data();
-    void typedOrPastedAndEntered();
-    void aLetterTypedInTheMiddleKeepsTheCursorAfterIt();
-    void theToleranceBoxTakesNoLetter();
-    void theBoxAndEnterReadEveryShortTextAlike();
-    void everyCodeTypedInTheResistorCodePaintsItsOwnBandsInEveryUnit();
+
+    void typed_or_pasted_and_entered_data();
+    void typed_or_pasted_and_entered();
+    void a_letter_typed_in_the_middle_keeps_the_cursor_after_it();
+    void the_tolerance_box_takes_no_letter();
+    void the_box_and_enter_read_every_short_text_alike();
+    void every_code_typed_in_the_resistor_code_paints_its_own_bands_in_every_unit();
 
 private:
-    void choose(int band_count_index, int unit_index);
-    QStringList captions(int band_count) const;
-    template <typename T> T* child(const char* name) const
-    {
-        return window_->findChild<T*>(QString::fromUtf8(name));
-    }
-
-    std::unique_ptr<AppState> state_;
-    std::unique_ptr<MainWindow> window_;
-    QStringList errors_;
+    std::unique_ptr<MainWindowFixture> main_;
 };
 
 void RkmInputTest::init()
 {
-    state_ = std::make_unique<AppState>();
-    window_ = std::make_unique<MainWindow>(*state_);
-    errors_.clear();
-    window_->controls().show_error_box = [this](const QString& text) { errors_ << text; };
+    main_ = std::make_unique<MainWindowFixture>();
 }
 
 void RkmInputTest::cleanup()
 {
-    window_.reset();
-    state_.reset();
+    main_.reset();
 }
 
-void RkmInputTest::choose(int band_count_index, int unit_index)
-{
-    child<QComboBox>("组合框1")->setCurrentIndex(band_count_index);
-    child<QComboBox>("组合框2")->setCurrentIndex(unit_index);
-}
-
-// The captions of one resistor's bands, left to right; "?" for a band whose
-// caption does not name its colour.
-QStringList RkmInputTest::captions(int band_count) const
-{
-    QStringList names;
-    for (const SlotInfo& slot : slot_table)
-        if (slot.band_count == band_count) {
-            const auto* band = child<ColourButton>(slot.control.data());
-            const auto row = row_of_colour(band->background_colour());
-            names << (row && band->text() == QString::fromUtf8(palette_row(*row).name.data()) ? band->text() : "?");
-        }
-    return names;
-}
-
-void RkmInputTest::typedOrPastedAndEntered_data()
+void RkmInputTest::typed_or_pasted_and_entered_data()
 {
     QTest::addColumn<int>("band_count_index");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("paste");
+    QTest::addColumn<bool>("pasted");
     QTest::addColumn<QString>("shown");      // what the box let through
     QTest::addColumn<QStringList>("bands");  // the chosen resistor afterwards, in every unit
     QTest::addColumn<QString>("message");
 
     const QString none;
     const QStringList k4_7 = {"黄色", "紫色", "红色", "金色"};
-    auto row = [](const char* name, int band_count_index, const QString& typed, bool paste, const QString& shown,
+    auto row = [](const char* name, int band_count_index, const QString& typed, bool pasted, const QString& shown,
                   const QStringList& bands, const QString& message) {
-        QTest::newRow(name) << band_count_index << typed << paste << shown << bands << message;
+        QTest::newRow(name) << band_count_index << typed << pasted << shown << bands << message;
     };
     row("4K7", 0, "4K7", false, "4K7", k4_7, none);
     row("4.7K", 0, "4.7K", false, "4.7K", k4_7, none);
@@ -146,37 +101,36 @@ void RkmInputTest::typedOrPastedAndEntered_data()
     row("R99 below the 5-band resistor", 1, "R99", false, "R99", start_5, invalid_message);
 }
 
-void RkmInputTest::typedOrPastedAndEntered()
+void RkmInputTest::typed_or_pasted_and_entered()
 {
     QFETCH(int, band_count_index);
     QFETCH(QString, typed);
-    QFETCH(bool, paste);
+    QFETCH(bool, pasted);
     QFETCH(QString, shown);
     QFETCH(QStringList, bands);
     QFETCH(QString, message);
-    const int band_count = band_count_index == 0 ? 4 : 5;
+    const int other_index = 1 - band_count_index;
     for (int unit_index : {0, 1, 2}) {
         init();
-        choose(band_count_index, unit_index);
-        auto* edit = child<QLineEdit>("编辑框1");
-        if (paste) {
-            QGuiApplication::clipboard()->setText(typed);
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        } else {
+        main_->choose(band_count_index, unit_index);
+        auto* edit = main_->child<QLineEdit>("编辑框1");
+        if (pasted)
+            paste(edit, typed);
+        else
             type(edit, typed);
-        }
         QTest::keyClick(edit, Qt::Key_Return);
         const QString where = "unit " + QString::number(unit_index);
+        const QStringList painted = main_->captions(band_count_index);
         QVERIFY2(edit->text() == shown, qPrintable(where + ": the box shows " + edit->text()));
-        QVERIFY2(captions(band_count) == bands, qPrintable(where + ": " + captions(band_count).join(' ')));
-        QCOMPARE(captions(band_count == 4 ? 5 : 4), band_count == 4 ? start_5 : start_4);
-        QCOMPARE(errors_, message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY2(painted == bands, qPrintable(where + ": " + painted.join(' ')));
+        QCOMPARE(main_->captions(other_index), other_index == 0 ? start_4 : start_5);
+        QCOMPARE(main_->errors, shown_once(message));
     }
 }
 
-void RkmInputTest::aLetterTypedInTheMiddleKeepsTheCursorAfterIt()
+void RkmInputTest::a_letter_typed_in_the_middle_keeps_the_cursor_after_it()
 {
-    auto* edit = child<QLineEdit>("编辑框1");
+    auto* edit = main_->child<QLineEdit>("编辑框1");
     type(edit, "47");
     edit->setCursorPosition(1);
     type(edit, "Ｋ");
@@ -189,9 +143,9 @@ void RkmInputTest::aLetterTypedInTheMiddleKeepsTheCursorAfterIt()
     QCOMPARE(edit->text(), QString("4K27"));
 }
 
-void RkmInputTest::theToleranceBoxTakesNoLetter()
+void RkmInputTest::the_tolerance_box_takes_no_letter()
 {
-    auto* edit = child<QLineEdit>("编辑框2");
+    auto* edit = main_->child<QLineEdit>("编辑框2");
     type(edit, "R5K\u03A9");
     QCOMPARE(edit->text(), QString("5"));
 }
@@ -201,9 +155,9 @@ void RkmInputTest::theToleranceBoxTakesNoLetter()
 // (Intermediate), in the form the reader gives the same reading; and deleting
 // any one character of a text let through leaves a text let through, so the
 // box can always be emptied with Backspace.
-void RkmInputTest::theBoxAndEnterReadEveryShortTextAlike()
+void RkmInputTest::the_box_and_enter_read_every_short_text_alike()
 {
-    const QValidator* validator = child<QLineEdit>("编辑框1")->validator();
+    const QValidator* validator = main_->child<QLineEdit>("编辑框1")->validator();
     QVERIFY(qobject_cast<const ResistanceValidator*>(validator));
     const QStringList alphabet = {"4", "0", ".", "-", "R", "k", "K", "M", "m", "Ｋ", "ｍ", "\u03A9", "\u2126", "x", " "};
     QStringList texts = {""};
@@ -242,10 +196,10 @@ void RkmInputTest::theBoxAndEnterReadEveryShortTextAlike()
 // Each code of both resistors is read with ↓ in ohms, written in the resistor
 // code ("4K7", "R47", "999M"), its bands wiped, and typed into the box with
 // each unit chosen: Enter paints the same digit and multiplier bands.
-void RkmInputTest::everyCodeTypedInTheResistorCodePaintsItsOwnBandsInEveryUnit()
+void RkmInputTest::every_code_typed_in_the_resistor_code_paints_its_own_bands_in_every_unit()
 {
-    QtControls& controls = window_->controls();
-    auto* edit = child<QLineEdit>("编辑框1");
+    QtControls& controls = main_->window.controls();
+    auto* edit = main_->child<QLineEdit>("编辑框1");
     int total = 0;
     QStringList failures;
     for (const std::vector<int>& code : every_colour_code()) {
@@ -253,28 +207,27 @@ void RkmInputTest::everyCodeTypedInTheResistorCodePaintsItsOwnBandsInEveryUnit()
         const BandSlot first = first_slot(band_count);
         QStringList names;
         for (std::size_t i = 0; i < code.size(); ++i)
-            names << QString::fromUtf8(palette_row(code[i]).name.data());
+            names << to_qstring(palette_row(code[i]).name);
         for (int unit_index : {0, 1, 2}) {
             for (std::size_t i = 0; i < code.size(); ++i) {
                 controls.set_band_colours(first + static_cast<int>(i), palette_row(code[i]).colour);
                 controls.set_band_caption(first + static_cast<int>(i), palette_row(code[i]).name);
             }
-            choose(band_count == 4 ? 0 : 1, 0);
-            child<QPushButton>(band_count == 4 ? "按钮4" : "按钮5")->click();
+            main_->choose(band_count == 4 ? 0 : 1, 0);
+            main_->child<QPushButton>(band_count == 4 ? "按钮4" : "按钮5")->click();
             const QString typed = QString::fromStdString(as_code(edit->text().toStdString()));
             for (std::size_t i = 0; i < code.size(); ++i) {  // wiped: a colour outside the palette
                 controls.set_band_colours(first + static_cast<int>(i), 0x123456);
                 controls.set_band_caption(first + static_cast<int>(i), "?");
             }
-            choose(band_count == 4 ? 0 : 1, unit_index);
-            edit->clear();
-            type(edit, typed);
-            QTest::keyClick(edit, Qt::Key_Return);
+            main_->choose(band_count == 4 ? 0 : 1, unit_index);
+            type_and_enter(edit, typed);
             ++total;
-            const QStringList painted = captions(band_count).mid(0, static_cast<int>(code.size()));
-            if ((painted != names || edit->text() != typed || !errors_.isEmpty()) && failures.size() < 5)
+            const QStringList painted = band_captions(main_->window, band_count).mid(0, static_cast<int>(code.size()));
+            if ((painted != names || edit->text() != typed || !main_->errors.isEmpty()) && failures.size() < 5)
                 failures << names.join(' ') + " unit " + QString::number(unit_index) + ": typed " + typed +
-                                ", box " + edit->text() + ", painted " + painted.join(' ') + " " + errors_.join(' ');
+                                ", box " + edit->text() + ", painted " + painted.join(' ') + " " +
+                                main_->errors.join(' ');
         }
     }
     QCOMPARE(total, (810 + 8100) * 3);
