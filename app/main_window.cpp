@@ -218,7 +218,10 @@ void MainWindow::build_value_row()
             describe_bands(state_.typed_resistance);  // tells a value the bands cut
     });
 
-    unit_ = make_combo(this, "组合框2", {"Ω", "KΩ", "MΩ"}, QRect(232, 192, 50, 20));
+    QStringList unit_signs;
+    for (const Unit& unit : units)
+        unit_signs << to_qstring(unit.sign);
+    unit_ = make_combo(this, "组合框2", unit_signs, QRect(232, 192, 50, 20));
     connect(unit_, &QComboBox::currentIndexChanged, this, &MainWindow::select_unit);
 
     make_label(this, "标签5", "±", red_colour, QRect(290, 192, 10, 20));
