@@ -207,12 +207,24 @@ type_text() { xdotool type --delay 15 -- "$1"; }
 press() { xdotool key -- "$@"; }
 pointer() { xdotool getmouselocation | sed -E 's/x:([0-9]+) y:([0-9]+).*/\1 \2/'; }
 
-# Chooses the item COUNT places below the current one in the combo box at X Y.
+# The program's own process: the child of dbus-run-session that runs it.
+program_pid() { pgrep -P "$app_pid" -x "$(basename "$program")" | head -n 1; }
+# How many windows of the program are shown: the main window, a combo box's
+# open list, a picker, an error box.
+program_window_count() { xdotool search --onlyvisible --pid "$(program_pid)" 2>/dev/null | grep -c . || true; }
+program_window_count_is() { [ "$(program_window_count)" -eq "$1" ]; }
+
+# Chooses the item COUNT places below the current one in the combo box at X Y,
+# through its list as a person does.
 choose_in_combo() {
+    local shown i
+    shown=$(program_window_count)
     click "$1" "$2"
-    local i
+    retry 2 program_window_count_is $(( shown + 1 )) || fail "the combo box at $1,$2 did not open its list"
     for (( i = 0; i < $3; i++ )); do press Down; done
     press Return
+    # A click while the list is still closing would only close it.
+    retry 2 program_window_count_is "$shown" || fail "the combo box's list did not close after Return"
 }
 
 sentinel="-nothing copied-"
@@ -318,8 +330,7 @@ near() { (( $1 - $2 <= 1 && $2 - $1 <= 1 )); }
 
 # ---- long runs, error boxes, slow starts ----------------------------------------
 
-# The program's own process: the child of dbus-run-session that runs it.
-program_pid() { pgrep -P "$app_pid" -x "$(basename "$program")" | head -n 1; }
+
 # Its resident memory in kB.
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$(program_pid)/status"; }
 
