@@ -10,19 +10,19 @@
 #include "app/main_window.h"
 
 #include "about/about_window.h"
+#include "app/tab_control.h"
 #include "app/toolkit/colour_button.h"
 #include "app/toolkit/colours.h"
 #include "app/toolkit/drop_down_list.h"
 #include "app/toolkit/light_palette.h"
 #include "app/toolkit/number_edit.h"
 #include "app/toolkit/picture.h"
-#include "picker/picker_window.h"
 #include "core/choices.h"
 #include "core/describing.h"
 #include "core/reading.h"
 #include "core/resistance.h"
-#include "app/tab_control.h"
 #include "core/tolerance.h"
+#include "picker/picker_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,8 +42,6 @@ constexpr QPoint window_position(50, 50);
 // Where each band control stands on its page, by slot; all are 20 × 60 at y 50.
 constexpr int band_left[9] = {110, 150, 190, 248, 110, 140, 170, 200, 248};
 
-// A band's place counted from the left, as its tooltip and a screen reader say it.
-const char* const band_places[5] = {"第一环", "第二环", "第三环", "第四环", "第五环"};
 const char* const decode_tooltip = "单击计算阻值...";
 
 // What a screen reader calls the controls without a caption of their own.
@@ -56,10 +54,16 @@ const struct {
     {"图片框1", "4色环电阻图"}, {"图片框2", "5色环电阻图"}, {"按钮4", decode_name}, {"按钮5", decode_name},
 };
 
+// A band's place counted from the left in words ("第二环"), as its tooltip says it.
+QString place_name(const SlotInfo& slot)
+{
+    return to_qstring(place_names.at(std::size_t(slot.place - 1)));
+}
+
 // The place a screen reader names a band by; the tolerance band says so.
 QString band_place(const SlotInfo& slot)
 {
-    const QString place = QString::fromUtf8(band_places[slot.place - 1]);
+    const QString place = place_name(slot);
     return slot.role == BandRole::ToleranceBand ? place + QStringLiteral("（误差）") : place;
 }
 
@@ -249,8 +253,7 @@ void MainWindow::prepare_main_window()
     if (QApplication::style()->name() != "fusion")
         QApplication::setStyle(QStyleFactory::create("Fusion"));
     for (const SlotInfo& slot : slot_table)
-        bands_.at(std::size_t(slot.slot - 1))
-            ->setToolTip(QStringLiteral("单击选择%1颜色...").arg(QString::fromUtf8(band_places[slot.place - 1])));
+        bands_.at(std::size_t(slot.slot - 1))->setToolTip(QStringLiteral("单击选择%1颜色...").arg(place_name(slot)));
     for (const char* name : {"按钮4", "按钮5"})
         findChild<QPushButton*>(QString::fromUtf8(name))->setToolTip(QString::fromUtf8(decode_tooltip));
     for (const auto& control : accessible_names)

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> band_ordinals = {"第一环", "第二环", "第三环", "第四环", "第五环"};
-
 // What a band stands for, by role, in the words of the band tooltips.
 std::string_view role_word(BandRole role)
 {
@@ -161,7 +159,7 @@ std::string colour_names(const std::vector<Band>& bands)
 
 std::string unrecognised_text(const Band& band, std::size_t place)
 {
-    std::string text = std::string(band_ordinals.at(place)) + "：";
+    std::string text = std::string(place_names.at(place)) + "：";
     if (const std::optional<int> row = row_of_colour(band.colour))
         text += std::string(palette_row(*row).name) + "不能作" + std::string(role_word(band.role));
     else

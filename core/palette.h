@@ -84,6 +84,9 @@ inline constexpr std::array<SlotInfo, 9> slot_table = {{
 
 bool is_band_slot(int slot);
 
+// A band's place counted from the left, in words: place_names[place - 1].
+inline constexpr std::array<std::string_view, 5> place_names = {"第一环", "第二环", "第三环", "第四环", "第五环"};
+
 // The slot's row of the slot table. The slot must be one of 1..9.
 const SlotInfo& slot_info(BandSlot slot);
 
