@@ -53,12 +53,6 @@ double ten_to(int exponent)
     return power;
 }
 
-std::optional<double> meaning(const Band& band)
-{
-    const std::optional<int> row = row_of_colour(band.colour);
-    return row ? band_meaning(palette_row(*row), band.role) : std::nullopt;
-}
-
 // The bands of the resistor, left to right.
 std::vector<Band> bands_of(const Controls& controls, int band_count)
 {
@@ -83,7 +77,7 @@ std::vector<Band> from_other_end(const std::vector<Band>& bands)
 std::optional<std::size_t> first_unrecognised(const std::vector<Band>& bands)
 {
     for (std::size_t i = 0; i < bands.size(); ++i)
-        if (!meaning(bands[i]))
+        if (!colour_meaning(bands[i].colour, bands[i].role))
             return i;
     return std::nullopt;
 }
@@ -93,7 +87,7 @@ Code read_code(const std::vector<Band>& bands)
 {
     Code code{{0, 0}, 0};
     for (const Band& band : bands) {
-        const double value = meaning(band).value_or(0);
+        const double value = colour_meaning(band.colour, band.role).value_or(0);
         switch (band.role) {
         case BandRole::FirstDigit:
         case BandRole::LaterDigit:

@@ -77,6 +77,12 @@ std::optional<double> band_meaning(const BandColour& colour, BandRole role)
     return std::nullopt;
 }
 
+std::optional<double> colour_meaning(ColourRef colour, BandRole role)
+{
+    const std::optional<int> row = row_of_colour(colour);
+    return row ? band_meaning(palette_row(*row), role) : std::nullopt;
+}
+
 std::optional<int> row_with_meaning(BandRole role, double value)
 {
     for (int row = 1; row <= palette_size; ++row) {

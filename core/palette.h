@@ -119,6 +119,9 @@ bool accepts(BandRole role, int row);
 // tolerance in percent; none where the role does not take the colour.
 std::optional<double> band_meaning(const BandColour& colour, BandRole role);
 
+// The same for a band control's colour: none also for a colour outside the palette.
+std::optional<double> colour_meaning(ColourRef colour, BandRole role);
+
 // The first palette row whose meaning on a band of this role lies within
 // match_epsilon of the value, or none. A digit 0..9 is looked up with
 // LaterDigit, which takes black's 0.

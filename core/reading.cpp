@@ -9,10 +9,7 @@ namespace {
 
 void read_band(AppState& state, const Controls& controls, const SlotInfo& slot)
 {
-    const std::optional<int> row = row_of_colour(controls.band_colour(slot.slot));
-    if (!row)
-        return;
-    if (const std::optional<double> meaning = band_meaning(palette_row(*row), slot.role))
+    if (const std::optional<double> meaning = colour_meaning(controls.band_colour(slot.slot), slot.role))
         state.band_values.at(value_index(slot.slot)) = *meaning;
 }
 

@@ -4,11 +4,11 @@
 // Whatever closes it (a pick, Escape, losing activation) deletes it.
 #include "picker/picker_window.h"
 
-#include "core/app_state.h"
 #include "app/toolkit/colour_button.h"
 #include "app/toolkit/colours.h"
-#include "core/picking.h"
 #include "app/toolkit/qt_controls.h"
+#include "core/app_state.h"
+#include "core/picking.h"
 
 #include <QCloseEvent>
 #include <QCursor>

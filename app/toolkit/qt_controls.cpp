@@ -25,7 +25,7 @@ ColourButton* QtControls::band(BandSlot slot) const
 
 QWidget* QtControls::band_widget(BandSlot slot) const
 {
-    return slot >= 1 && slot <= int(widgets_.bands.size()) ? band(slot) : nullptr;
+    return is_band_slot(slot) ? band(slot) : nullptr;
 }
 
 NumberEdit* QtControls::edit(EditBox box) const
