@@ -6,6 +6,7 @@
 
 #include "app/toolkit/colour_button.h"
 #include "app/toolkit/colours.h"
+#include "app/toolkit/light_palette.h"
 #include "app/toolkit/qt_controls.h"
 #include "core/app_state.h"
 #include "core/picking.h"
@@ -73,7 +74,7 @@ PickerWindow::PickerWindow(AppState& state, QtControls& controls, QWidget* main_
     setWindowTitle("选择颜色");
     setAccessibleName("选择颜色");
     setAttribute(Qt::WA_DeleteOnClose);
-    QPalette colours = palette();
+    QPalette colours = light_palette();  // its entries keep their light look under a dark theme
     colours.setColor(QPalette::Window, to_qcolor(white_colour));
     setPalette(colours);
     setAutoFillBackground(true);

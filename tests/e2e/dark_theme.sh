@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The windows under a real dark desktop: Qt's GTK 3 platform theme with
+# Adwaita:dark, as a GNOME desktop in dark mode hands it to a Qt program. The
+# main window (boxes filled in, tabs, buttons, combo boxes), the About window
+# and the colour picker must be pixel for pixel what they are on a light
+# desktop.
+source "$(dirname "$0")/harness.sh"
+
+about_button="48 242"  # 按钮2, 关于
+
+# Takes pictures of the three windows into the folder $1, the program run
+# with the environment given.
+picture_windows() {
+    local folder=$work_dir/$1 about picker
+    shift
+    mkdir -p "$folder"
+    start_program_under 10 env "$@"
+
+    # The same text in both boxes, then the focus away from them, so that no
+    # blinking text cursor is in the picture.
+    click $tolerance_box
+    type_text 5
+    click $resistance_box
+    type_text 4.7
+    press shift+Tab
+    sleep 0.3
+    import -window "$win" "$folder/main.png"
+
+    click $about_button
+    retry 3 test -n "$(windows_titled 关于Quillora)" || fail "the About window did not open"
+    about=$(windows_titled 关于Quillora | head -n 1)
+    sleep 0.3
+    import -window "$about" "$folder/about.png"
+    press Escape
+    retry 3 test -z "$(windows_titled 关于Quillora)" || fail "Escape did not close the About window"
+
+    click "${band4_x[1]}" "$band_y"
+    retry 3 test -n "$(pickers)" || fail "the picker did not open"
+    picker=$(pickers | head -n 1)
+    sleep 0.5  # grown to 150 × 300
+    import -window "$picker" "$folder/picker.png"
+    press Escape
+    retry 3 test -z "$(pickers)" || fail "Escape did not close the picker"
+
+    # The error box is Qt's own and follows the desktop: it shows that the
+    # theme reached the program.
+    click $tolerance_box
+    press ctrl+a
+    type_text 7
+    press Return
+    retry 3 test -n "$(windows_titled 错误：)" || fail "no error box for a tolerance of 7"
+    sleep 0.3
+    import -window "$(windows_titled 错误： | head -n 1)" "$folder/error.png"
+    press Return
+    retry 3 test -z "$(windows_titled 错误：)" || fail "Return did not close the error box"
+
+    click $close_button
+    expect_exit_0_within 5
+}
+
+# Requires the two pictures of WINDOW to be equal, pixel for pixel.
+expect_same_picture() {
+    local window=$1 differing
+    differing=$(compare -metric AE "$work_dir/light/$window.png" "$work_dir/dark/$window.png" \
+                    "$shots_dir/dark-theme-$window-difference.png" 2>&1) || true
+    if [ "$differing" != 0 ]; then
+        cp "$work_dir/light/$window.png" "$shots_dir/dark-theme-$window-light.png"
+        cp "$work_dir/dark/$window.png" "$shots_dir/dark-theme-$window-dark.png"
+        fail "expected the $window window to look as on a light desktop, $differing pixels differ" \
+             "(pictures in $shots_dir/dark-theme-$window-*.png)"
+    fi
+    rm -f "$shots_dir/dark-theme-$window-difference.png"
+    log "the $window window is pixel-equal to the light desktop's"
+}
+
+log "a light desktop"
+picture_windows light QT_QPA_PLATFORMTHEME= GTK_THEME=
+log "a dark desktop: the GTK 3 theme with Adwaita:dark"
+picture_windows dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+
+differing=$(compare -metric AE "$work_dir/light/error.png" "$work_dir/dark/error.png" null: 2>&1) || true
+[ "$differing" != 0 ] || fail "the error box looks the same on both desktops: the dark theme did not reach the program"
+for window in main about picker; do expect_same_picture "$window"; done
