@@ -234,7 +234,9 @@ void MainWindow::build_value_row()
     connect(tolerance_, &NumberEdit::key_down, this,
             [this](int key) { tolerance_key_down(state_, *controls_, key); });
 
-    make_label(this, "标签4", "%", red_colour, QRect(360, 192, 10, 20));
+    // 14 pixels wide, not the layout's 10: "%" is 11 pixels wide at 12 pixels
+    // and more on a scaled screen, and a 10-pixel label cut off its right edge.
+    make_label(this, "标签4", "%", red_colour, QRect(360, 192, 14, 20));
 }
 
 void MainWindow::build_bottom_row()

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace {
 
@@ -56,6 +58,9 @@ QAccessibleInterface* accessible_drop_down_list(const QString& class_name, QObje
     return nullptr;
 }
 
+// Half the width of the arrow that Fusion draws in the middle of its button.
+constexpr int arrow_half_width = 5;
+
 }  // namespace
 
 DropDownList::DropDownList(QWidget* parent)
@@ -66,4 +71,23 @@ DropDownList::DropDownList(QWidget* parent)
         return true;
     }();
     Q_UNUSED(factory_installed);
+}
+
+void DropDownList::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QString text = option.currentText;
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+
+    // Where the style would put the item, widened to a few pixels short of
+    // the arrow, which is drawn in the middle of its button.
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    QRect room = field.adjusted(1, 0, -1, 0);
+    room.setRight(std::max(room.right(), arrow.center().x() - arrow_half_width - 2));
+    painter.setClipRect(room);
+    style()->drawItemText(&painter, room, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text);
 }

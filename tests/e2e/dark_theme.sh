@@ -61,6 +61,7 @@ picture_windows() {
 # Requires the two pictures of WINDOW to be equal, pixel for pixel.
 expect_same_picture() {
     local window=$1 differing
+    rm -f "$shots_dir/dark-theme-$window-"*.png
     differing=$(compare -metric AE "$work_dir/light/$window.png" "$work_dir/dark/$window.png" \
                     "$shots_dir/dark-theme-$window-difference.png" 2>&1) || true
     if [ "$differing" != 0 ]; then
