@@ -5,12 +5,16 @@
 // a combo box's arrow.
 #include "tests/widgets/widget_fixture.h"
 
+#include "about/about_window.h"
 #include "app/toolkit/drop_down_list.h"
 
 #include <QLabel>
 #include <QtTest>
 
+#include <QDialog>
+
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -91,11 +95,31 @@ private slots:
     {
         QFETCH(QString, label);
         MainWindowFixture main;
-        auto* shown = main.child<QLabel>(label);
-        const QString text = shown->text();
+        expect_whole(main.child<QLabel>(label));
+    }
 
+    void about_window_labels_are_whole()
+    {
+        const std::unique_ptr<QDialog> about(create_about_window());
+        int labels = 0;
+        for (QLabel* label : about->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;  // a picture
+            expect_whole(label);
+            if (QTest::currentTestFailed())
+                qWarning() << "cut:" << label->objectName() << label->text();
+            ++labels;
+        }
+        QVERIFY(labels > 0);
+    }
+
+private:
+    static void expect_whole(QLabel* shown)
+    {
+        const QString text = shown->text();
         QLabel ample;
         ample.setFont(shown->font());
+        ample.setAlignment(shown->alignment());
         ample.resize(ample_width, shown->height());
         const int whole = ink_width(&ample, [&](const QString& t) { ample.setText(t); }, text);
         QVERIFY(whole > 0);
