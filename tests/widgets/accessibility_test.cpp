@@ -237,6 +237,21 @@ private slots:
         QCOMPARE(order, (QStringList{"focus reported", "text selected"}));
     }
 
+    // The selection waits for the event loop, but not past the next key: a
+    // digit typed straight after the Tab replaces the text, as it always did.
+    void typing_straight_after_tab_replaces_the_text()
+    {
+        auto* tolerance = main_->child<QLineEdit>("编辑框2");
+        tolerance->setText(QStringLiteral("5"));
+        main_->child<QWidget>("组合框2")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);  // no event loop turn between
+        QCOMPARE(tolerance->text(), QStringLiteral("1"));
+        QTest::qWait(20);
+        QCOMPARE(tolerance->text(), QStringLiteral("1"));
+        QVERIFY(!tolerance->hasSelectedText());
+    }
+
     void band_names_follow_their_colours_data()
     {
         QTest::addColumn<QString>("how");
