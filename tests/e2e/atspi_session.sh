@@ -38,12 +38,12 @@ if [ -n "${SCREEN_READER_LOG:-}" ]; then
         "orca --replace --debug-file=/dev/tty -u '$prefs'" "$SCREEN_READER_LOG" </dev/null >/dev/null 2>&1 &
     screen_reader=$!
     # Ready once it has registered for the accessibility events.
-    for _ in $(seq 400); do
+    for _ in $(seq 600); do
         grep -q 'Startup complete' "$SCREEN_READER_LOG" 2>/dev/null && break
         sleep 0.05
     done
     grep -q 'Startup complete' "$SCREEN_READER_LOG" 2>/dev/null \
-        || { echo "Orca did not start within 20 s" >&2; exit 1; }
+        || { echo "Orca did not start within 30 s" >&2; exit 1; }
 fi
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
