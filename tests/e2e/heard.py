@@ -23,7 +23,8 @@ UTTERANCE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)' ?\{", re.
 def utterances(log):
     with open(log, encoding="utf-8", errors="replace") as file:
         text = file.read().replace("\r", "")  # the log comes through a terminal
-    return [match.group(1).strip() for match in UTTERANCE.finditer(text)]
+    # A text of several lines goes on in the log indented: one line break each.
+    return [re.sub(r"\n\s*", "\n", match.group(1).strip()) for match in UTTERANCE.finditer(text)]
 
 
 def in_order(heard, wanted):
