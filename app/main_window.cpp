@@ -279,10 +279,14 @@ void MainWindow::select_unit()
 }
 
 // 编辑框1's tooltip and accessible description tell what the chosen
-// resistor's bands stand for; they only read the controls.
+// resistor's bands stand for; they only read the controls. The description
+// names the two selectors' items first: a change of either puts the focus
+// into 编辑框1, and what a screen reader then says of the box is all the
+// user hears of the new choice.
 void MainWindow::describe_bands(std::optional<double> typed_ohms)
 {
     const QString description = QString::fromStdString(band_description(*controls_, typed_ohms));
     resistance_->setToolTip(description);
-    resistance_->setAccessibleDescription(description);
+    const QString choice = QStringLiteral("%1，单位：%2\n").arg(band_count_->currentText(), unit_->currentText());
+    resistance_->setAccessibleDescription(description.isEmpty() ? description : choice + description);
 }

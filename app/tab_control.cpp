@@ -1,5 +1,13 @@
 #include "app/tab_control.h"
 
+#include <QStackedWidget>
+
+TabControl::TabControl(QWidget* parent)
+    : QTabWidget(parent)
+{
+    connect(this, &QTabWidget::currentChanged, this, &TabControl::name_page_area);
+}
+
 void TabControl::place(int page, QWidget* control, const QRect& rect)
 {
     control->setParent(widget(page));
@@ -25,4 +33,19 @@ void TabControl::lay_out_pages()
         const QPoint page_origin = widget(placement.page)->mapTo(this, QPoint(0, 0));
         placement.control->setGeometry(placement.rect.translated(-page_origin));
     }
+}
+
+void TabControl::tabInserted(int index)
+{
+    QTabWidget::tabInserted(index);
+    widget(index)->setAccessibleName(tabText(index));
+    name_page_area();
+}
+
+// The page area (a "layered pane" to screen readers) is what Orca names when
+// the focus enters a page; without a name it says only its role.
+void TabControl::name_page_area()
+{
+    if (auto* area = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        area->setAccessibleName(currentIndex() < 0 ? QString() : tabText(currentIndex()));
 }

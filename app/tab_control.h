@@ -1,6 +1,8 @@
 // 选择夹1: a tab control whose pages place their controls relative to the
 // tab control's own top-left corner, as the layout gives them, wherever the
-// style puts the page area below the tabs.
+// style puts the page area below the tabs. Every page, and the page area,
+// carries the title of its tab as its accessible name, so that a screen
+// reader entering a page says which page it is.
 #pragma once
 
 #include <QRect>
@@ -12,7 +14,7 @@ class TabControl : public QTabWidget {
     Q_OBJECT
 
 public:
-    using QTabWidget::QTabWidget;
+    explicit TabControl(QWidget* parent = nullptr);
 
     // Puts `control` on page `page` at `rect`, given relative to the tab control.
     void place(int page, QWidget* control, const QRect& rect);
@@ -20,9 +22,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void tabInserted(int index) override;
 
 private:
     void lay_out_pages();
+    void name_page_area();
 
     struct Placement {
         int page;

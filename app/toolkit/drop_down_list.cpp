@@ -9,17 +9,26 @@ namespace {
 
 // What screen readers see of a DropDownList, as Qt's own combo box gives it
 // on other systems: the name, the current item as the value, the list as its
-// one child, and opening the list as an action.
-class AccessibleDropDownList : public QAccessibleWidget {
+// one child, and opening the list as an action. The current item is its text
+// too: Orca reads a combo box's item from its selected child or, failing
+// that, from its text, and Qt's bridge offers no selection on Linux.
+class AccessibleDropDownList : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleDropDownList(QWidget* widget)
         : QAccessibleWidget(widget, QAccessible::ComboBox)
     {
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text text) const override
     {
-        return text == QAccessible::Value ? combo()->currentText() : QAccessibleWidget::text(text);
+        return text == QAccessible::Value ? item() : QAccessibleWidget::text(text);
     }
 
     int childCount() const override { return 1; }
@@ -47,8 +56,29 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
+    // The text: the current item, read-only, with no selection and the caret
+    // at its start.
+    QString text(int start, int end) const override { return item().mid(start, end - start); }
+    int characterCount() const override { return int(item().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+
 private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+    QString item() const { return combo()->currentText(); }
 };
 
 QAccessibleInterface* accessible_drop_down_list(const QString& class_name, QObject* object)

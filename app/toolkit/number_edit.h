@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <optional>
+
 // Accepts an optional sign, digits and at most one point ("", "-" and "." too,
 // on the way to a number). Full-width digits, point and signs, as a Chinese
 // input method types them, become their ASCII forms; blanks and line breaks
@@ -47,5 +49,13 @@ signals:
     void key_down(int key_code);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void take_pending_focus();
+
+    // A focus by Tab or Shift+Tab not yet taken (see focusInEvent).
+    std::optional<Qt::FocusReason> pending_focus_;
 };

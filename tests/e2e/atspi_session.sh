@@ -4,7 +4,9 @@
 # starts the AT-SPI bus launcher in this session first (Qt does not start
 # it), writes the session bus address to BUS_FILE for the reader
 # (atspi_check.py), and stops the launcher and what it started when the
-# program ends. Its exit code is the program's.
+# program ends. Its exit code is the program's. With SCREEN_READER_LOG set,
+# the screen reader Orca runs in the session too, with preferences of its own
+# beside that file, and logs there every utterance before the program starts.
 set -uo pipefail
 bus_file=$1 program=$2
 
@@ -14,7 +16,8 @@ descendants() {
     local child
     for child in $(pgrep -P "$1" || true); do descendants "$child"; echo "$child"; done
 }
-trap 'kill $(descendants "$launcher") "$launcher" 2>/dev/null' EXIT
+screen_reader=""
+trap 'kill $screen_reader $(descendants "$launcher") "$launcher" 2>/dev/null' EXIT
 
 # Asks without activating: a call to org.a11y.Bus itself would make the
 # session bus start a second launcher while this one is still starting.
@@ -25,5 +28,22 @@ bus_up() {
 for _ in $(seq 100); do bus_up && break; sleep 0.05; done
 bus_up || { echo "the AT-SPI bus did not start" >&2; exit 1; }
 echo "$DBUS_SESSION_BUS_ADDRESS" >"$bus_file"
+
+if [ -n "${SCREEN_READER_LOG:-}" ]; then
+    prefs=$(dirname "$SCREEN_READER_LOG")/orca-preferences
+    mkdir -p "$prefs"
+    # Orca writes its log through a terminal, which Python flushes line by
+    # line: a log in a plain file stays in its buffer until Orca ends.
+    script --quiet --flush --command \
+        "orca --replace --debug-file=/dev/tty -u '$prefs'" "$SCREEN_READER_LOG" </dev/null >/dev/null 2>&1 &
+    screen_reader=$!
+    # Ready once it has registered for the accessibility events.
+    for _ in $(seq 600); do
+        grep -q 'Startup complete' "$SCREEN_READER_LOG" 2>/dev/null && break
+        sleep 0.05
+    done
+    grep -q 'Startup complete' "$SCREEN_READER_LOG" 2>/dev/null \
+        || { echo "Orca did not start within 30 s" >&2; exit 1; }
+fi
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"

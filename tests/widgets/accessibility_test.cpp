@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QResource>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
@@ -142,12 +144,112 @@ private slots:
         QCOMPARE(accessible_text(widget, QAccessible::Description), description);
     }
 
+    // Orca reads a combo box's item from its text, Qt's bridge offering no
+    // selected child: the item must be the value and the whole text.
+    void combo_box_reads_its_item_as_the_value_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("组合框1 at start") << "组合框1" << 0 << "色环数" << "4色环";
+        QTest::newRow("组合框1 on 5色环") << "组合框1" << 1 << "色环数" << "5色环";
+        QTest::newRow("组合框2 at start") << "组合框2" << 0 << "单位" << "Ω";
+        QTest::newRow("组合框2 on KΩ") << "组合框2" << 1 << "单位" << "KΩ";
+        QTest::newRow("组合框2 on MΩ") << "组合框2" << 2 << "单位" << "MΩ";
+    }
+
     void combo_box_reads_its_item_as_the_value()
     {
-        auto* unit = main_->child<QComboBox>("组合框2");
-        unit->setCurrentIndex(1);
-        QCOMPARE(accessible_text(unit, QAccessible::Name), QStringLiteral("单位"));
-        QCOMPARE(accessible_text(unit, QAccessible::Value), QStringLiteral("KΩ"));
+        QFETCH(QString, combo);
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        QFETCH(QString, item);
+        auto* box = main_->child<QComboBox>(combo);
+        box->setCurrentIndex(index);
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(interface->role(), QAccessible::ComboBox);
+        QCOMPARE(interface->text(QAccessible::Name), name);
+        QCOMPARE(interface->text(QAccessible::Value), item);
+        QAccessibleTextInterface* text = interface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), item.size());
+        QCOMPARE(text->text(0, text->characterCount()), item);
+        QCOMPARE(text->selectionCount(), 0);
+    }
+
+    // A screen reader entering a page names it by the page area, which shows
+    // the page of the tab chosen; every page, one added later too, carries
+    // its tab's title.
+    void pages_carry_their_tab_titles()
+    {
+        auto* tabs = main_->child<QTabWidget>("选择夹1");
+        auto* area = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(area);
+        QCOMPARE(accessible_text(area, QAccessible::Name), QStringLiteral("4色环电阻"));
+        main_->child<QComboBox>("组合框1")->setCurrentIndex(1);
+        QCOMPARE(accessible_text(area, QAccessible::Name), QStringLiteral("5色环电阻"));
+        tabs->setCurrentIndex(tabs->addTab(new QWidget, QStringLiteral("新页")));
+        QCOMPARE(accessible_text(area, QAccessible::Name), QStringLiteral("新页"));
+        QCOMPARE(tabs->count(), 3);
+        for (int page = 0; page < tabs->count(); ++page)
+            QCOMPARE(accessible_text(tabs->widget(page), QAccessible::Name), tabs->tabText(page));
+    }
+
+    // Orca takes whatever it hears of a box first as the focus moving there,
+    // so a box reached by Tab or Shift+Tab must select its text after Qt has
+    // reported the focus, or Orca moves there in silence. Qt reports it to
+    // screen readers right after QApplication::focusChanged (the offscreen
+    // platform has no screen reader bridge to watch).
+    void edit_box_selects_after_its_focus_is_reported_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Tab from 单位 to 误差（%）") << "组合框2" << int(Qt::Key_Tab) << "编辑框2";
+        QTest::newRow("Shift+Tab from 关于 to 误差（%）") << "按钮2" << int(Qt::Key_Backtab) << "编辑框2";
+        QTest::newRow("Tab from 色环数 to 阻值") << "组合框1" << int(Qt::Key_Tab) << "编辑框1";
+    }
+
+    void edit_box_selects_after_its_focus_is_reported()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, box);
+        auto* edit = main_->child<QLineEdit>(box);
+        edit->setText(QStringLiteral("5"));  // a text to select
+        main_->child<QWidget>(from)->setFocus();
+        QStringList order;
+        const QMetaObject::Connection focus = connect(qApp, &QApplication::focusChanged, this,
+                                                      [&](QWidget*, QWidget* now) {
+                                                          if (now == edit)
+                                                              order << "focus reported";
+                                                      });
+        const QMetaObject::Connection selection = connect(edit, &QLineEdit::selectionChanged, this, [&] {
+            if (edit->hasSelectedText())
+                order << "text selected";
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTRY_COMPARE(edit->selectedText(), QStringLiteral("5"));  // all of it, as a Tab selects
+        disconnect(focus);
+        disconnect(selection);
+        QCOMPARE(order, (QStringList{"focus reported", "text selected"}));
+    }
+
+    // The selection waits for the event loop, but not past the next key: a
+    // digit typed straight after the Tab replaces the text, as it always did.
+    void typing_straight_after_tab_replaces_the_text()
+    {
+        auto* tolerance = main_->child<QLineEdit>("编辑框2");
+        tolerance->setText(QStringLiteral("5"));
+        main_->child<QWidget>("组合框2")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);  // no event loop turn between
+        QCOMPARE(tolerance->text(), QStringLiteral("1"));
+        QTest::qWait(20);
+        QCOMPARE(tolerance->text(), QStringLiteral("1"));
+        QVERIFY(!tolerance->hasSelectedText());
     }
 
     void band_names_follow_their_colours_data()

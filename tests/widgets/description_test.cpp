@@ -56,13 +56,17 @@ void DescriptionTest::cleanup()
     main_.reset();
 }
 
-// The tooltip, after checking that the accessible description says the same.
+// The tooltip, after checking that the accessible description says the same
+// after a line that names both selectors' items.
 QString DescriptionTest::description() const
 {
     const auto* value_box = main_->child<QLineEdit>("编辑框1");
-    if (value_box->accessibleDescription() != value_box->toolTip())
+    const QString choice = main_->child<QComboBox>("组合框1")->currentText() + "，单位："
+                           + main_->child<QComboBox>("组合框2")->currentText() + "\n";
+    const QString tooltip = value_box->toolTip();
+    if (value_box->accessibleDescription() != (tooltip.isEmpty() ? tooltip : choice + tooltip))
         return "accessible description differs: " + value_box->accessibleDescription();
-    return value_box->toolTip();
+    return tooltip;
 }
 
 // A click on the band, then on the picker's entry of the palette row; false
@@ -142,17 +146,22 @@ void DescriptionTest::follows_enter()
 }
 
 // Each selector describes the bands again; the note of a typed value belongs
-// to the Enter alone.
+// to the Enter alone. The accessible description names the new choice first,
+// where a screen reader starts reading when the change puts the focus into
+// 编辑框1.
 void DescriptionTest::follows_both_selectors()
 {
+    const auto* value_box = main_->child<QLineEdit>("编辑框1");
     main_->child<QComboBox>("组合框2")->setCurrentIndex(1);
     QCOMPARE(description(), lines({"色环：1 KΩ ±5%", "范围：0.95 ~ 1.05 KΩ", all_series}));
+    QVERIFY(value_box->accessibleDescription().startsWith("4色环，单位：KΩ\n色环：1 KΩ"));
     type_and_enter(main_->child<QLineEdit>("编辑框1"), "4.75");
     QVERIFY(description().contains("输入 4.75 KΩ"));
     main_->child<QComboBox>("组合框2")->setCurrentIndex(0);
     QCOMPARE(description(), lines({"色环：4700 Ω ±5%", "范围：4465 ~ 4935 Ω", "标准系列：E3、E6、E12、E24、E192"}));
     main_->child<QComboBox>("组合框1")->setCurrentIndex(1);
     QCOMPARE(description(), lines({"色环：10000 Ω ±5%", "范围：9500 ~ 10500 Ω", all_series}));
+    QVERIFY(value_box->accessibleDescription().startsWith("5色环，单位：Ω\n色环：10000 Ω"));
     QCOMPARE(main_->child<QLineEdit>("编辑框1")->text(), QString("4.75"));
     QVERIFY(main_->child<QLineEdit>("编辑框2")->text().isEmpty());
 }

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# What a blind user hears of the real program from the real screen reader:
+# Orca runs in the program's session and logs every utterance, and each key
+# pressed here must be followed by what Orca should say of it, in order. One
+# lap of Tab over every control, both selectors with their items, the pages
+# by their tabs' names, a band's colour picked from the keyboard, both
+# selectors changed by the keyboard (the choice is heard after the focus moves
+# to 阻值), the 5-band page, and a refused Enter with its error box.
+source "$(dirname "$0")/harness.sh"
+
+bus_file=$work_dir/session-bus
+speech_log=$work_dir/orca/speech.log
+mkdir -p "$work_dir/orca"
+heard() { /usr/bin/python3 "$(dirname "$0")/heard.py" "$speech_log" "$@"; }
+
+# Fails with what was heard, keeping Orca's whole log beside the screenshot.
+fail_hearing() {
+    cp "$speech_log" "$shots_dir/$test_name-orca.log" 2>/dev/null && echo "Orca's log: $shots_dir/$test_name-orca.log" >&2
+    fail "$1"$'\n'"heard:"$'\n'"$2"
+}
+
+# Presses KEY and requires Orca to say the TEXTs after it, in this order (each
+# the start of an utterance, others allowed between). Orca needs the pause.
+hear() {
+    local key=$1 from transcript
+    shift
+    from=$(heard count)
+    press "$key"
+    transcript=$(heard after "$from" 5 "$@") \
+        || fail_hearing "after $key expected to hear, in order: $(printf "'%s' " "$@")" "$transcript"
+    sleep 0.7
+}
+
+start_program_under 40 env SCREEN_READER_LOG="$speech_log" bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
+transcript=$(heard after 0 10 "Quillora" "阻值 text.") \
+    || fail_hearing "expected Orca to say the window and 阻值 at start" "$transcript"
+
+log "one lap of Tab from 阻值: every control, the selectors with their items, the page by its name"
+hear Tab "单位 combo box." "Ω"
+hear Tab "误差（%） text."
+hear Tab "关于 push button."
+hear Tab "关闭 push button."
+hear Tab "4色环电阻 page tab list."
+hear Tab "4色环电阻" "第一环：棕色 push button." "单击选择第一环颜色..."
+hear Tab "第二环：黑色 push button."
+hear Tab "第三环：红色 push button."
+hear Tab "第四环（误差）：金色 push button."
+hear Tab "计算阻值 push button." "单击计算阻值..."
+hear Tab "色环数 combo box." "4色环"
+hear Tab "阻值 text."
+
+log "Shift+Tab back to the tolerance band, Space, the arrows and Return pick brown"
+hear shift+Tab "色环数 combo box." "4色环"
+hear shift+Tab "4色环电阻" "计算阻值 push button."
+hear shift+Tab "第四环（误差）：金色 push button."
+hear space "选择颜色" "银色 push button."
+hear Down "金色 push button."
+hear Down "棕色 push button."
+hear Return "第四环（误差）：棕色 push button."
+
+log "the selectors changed by the keyboard: the focus moves to 阻值, which names the choice"
+hear Tab "计算阻值 push button."
+hear Tab "色环数 combo box." "4色环"
+hear Down "阻值 text." "5色环，单位：Ω"
+hear Tab "单位 combo box." "Ω"
+hear Down "阻值 text." "5色环，单位：KΩ"
+
+log "a refused Enter: 0 is no resistance"
+type_text 0
+hear Return "alert 错误：" "非法数值，请重新输入" "确定 push button."
+hear Return "阻值 text."
+
+log "on to the 5-band page"
+hear Tab "单位 combo box." "KΩ"
+hear Tab "误差（%） text."
+hear Tab "关于 push button."
+hear Tab "关闭 push button."
+hear Tab "5色环电阻 page tab list."
+hear Tab "5色环电阻" "第一环：棕色 push button."
+
+transcript=$(heard never "layered pane" "None") || fail_hearing "Orca said what it should not" "$transcript"
+
+log "关闭"
+click $close_button
+expect_exit_0_within 10
