@@ -44,14 +44,15 @@ std::string_view form_word(ChipForm form)
     return {};
 }
 
-// "10 KΩ ±1%，E48、E96、E192" or "0 Ω 跳线".
-std::string value_line(const ChipReading& reading)
+// "10 KΩ ±1%（EIA-96：01 = 100，C = ×100）" and, on a line of its own after
+// `indent`, its standard series; "0 Ω 跳线" for a jumper.
+std::string reading_lines(const ChipReading& reading, std::string_view indent)
 {
     if (reading.form == ChipForm::Jumper)
         return value_text(reading.value) + " 跳线";
     const std::string series = series_names(reading.value);
-    return value_text(reading.value) + " ±" + number_to_text(reading.tolerance_percent) + "%，" +
-           (series.empty() ? "不在标准系列中" : "标准系列 " + series);
+    return value_text(reading.value) + " ±" + number_to_text(reading.tolerance_percent) + "%（" + reading.how +
+           "）\n" + std::string(indent) + (series.empty() ? "不在标准系列中" : "标准系列 " + series);
 }
 
 std::string band_count_word(int band_count)
@@ -80,15 +81,12 @@ std::string refused_marking_text(std::string_view code)
 
 std::string readings_text(const ChipMarking& marking)
 {
-    if (marking.readings.size() == 1) {
-        const ChipReading& reading = marking.readings.front();
-        return reading.form == ChipForm::Jumper ? value_line(reading) : value_line(reading) + "\n" + reading.how;
-    }
-    std::string text = marking.code + " 有两种读法：";
+    if (marking.readings.size() == 1)
+        return reading_lines(marking.readings.front(), {});
+    std::string text;
     for (std::size_t i = 0; i < marking.readings.size() && i < std::size(reading_marks); ++i)
-        text += "\n" + std::string(reading_marks[i]) + " " + value_line(marking.readings[i]) + "\n　 " +
-                marking.readings[i].how;
-    return text + "\n较可能是①：" + std::string(marking.why_first);
+        text += std::string(reading_marks[i]) + " " + reading_lines(marking.readings[i], "　 ") + "\n";
+    return text + "①更常见：" + std::string(marking.why_first);
 }
 
 ChipEntry chip_entry(const Controls& controls, DecimalValue value)

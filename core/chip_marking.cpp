@@ -27,12 +27,11 @@ struct OtherMeaning {
     std::string_view why_first;
 };
 constexpr OtherMeaning other_meanings[] = {
-    {'H', 7, "多数厂家的 EIA-96 表中 H 与 B 同为 ×10，至少一家厂家的表中 H 为 ×10⁷"},
+    {'H', 7, "多数厂家的表中 H 同 B 为 ×10，个别为 ×10⁷"},
 };
 
 // Why "47R" is more likely 47 Ω than the 47th E96 value × 0.01.
-constexpr std::string_view r_as_point_first =
-    "R 在数字后多为小数点（如 47R = 47 Ω）；EIA-96 码的 ×0.01 一般印作 Y 而少用 R";
+constexpr std::string_view r_as_point_first = "数字后的 R 多是小数点，EIA-96 的 ×0.01 多印作 Y";
 
 // The forms' usual tolerances: three characters ±5 % (±1 % with a bar under
 // the figures), four characters and EIA-96 ±1 %.
@@ -141,11 +140,11 @@ ChipReading point_code(const std::string& code, std::size_t point)
     return {form_of(code.size()), value, usual_tolerance(code.size()), how};
 }
 
-ChipReading eia96_reading(int index, char letter, int exponent, std::string_view note = {})
+ChipReading eia96_reading(int index, char letter, int exponent)
 {
     const int figures = series_named("E96").values[static_cast<std::size_t>(index - 1)];
     const std::string how = "EIA-96：" + digits_of(index, 2) + " = " + std::to_string(figures) + "，" +
-                            std::string(1, letter) + " = " + power_text(exponent) + std::string(note);
+                            std::string(1, letter) + " = " + power_text(exponent);
     return {ChipForm::Eia96, {figures, exponent}, precise_tolerance, how};
 }
 
@@ -162,7 +161,7 @@ std::vector<ChipReading> eia96_code(const std::string& code, std::string_view& w
     std::vector<ChipReading> readings{eia96_reading(index, letter, found->exponent)};
     for (const OtherMeaning& other : other_meanings)
         if (other.letter == letter) {
-            readings.push_back(eia96_reading(index, letter, other.exponent, "（个别厂家的表）"));
+            readings.push_back(eia96_reading(index, letter, other.exponent));
             why_first = other.why_first;
         }
     return readings;
@@ -236,7 +235,7 @@ WrittenMarking write_eia96(DecimalValue value)
     const auto* letter = std::find_if(std::begin(eia96_letters), std::end(eia96_letters),
                                       [&](const Eia96Letter& row) { return row.exponent == three->exponent; });
     if (letter == std::end(eia96_letters))
-        return {ChipForm::Eia96, {}, "超出字母 Z（×0.001）到 F（×10⁵）的范围"};
+        return {ChipForm::Eia96, {}, "超出字母 Z～F 的范围"};
     const auto index = std::lower_bound(e96.values.begin(), e96.values.end(), three->figures) - e96.values.begin();
     return {ChipForm::Eia96, digits_of(index + 1, 2) + letter->letter, {}};
 }

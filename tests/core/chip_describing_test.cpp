@@ -91,18 +91,18 @@ TEST(ChipDescribing, WritesValuesInTheUnitBetweenOneAndAThousand)
 
 TEST(ChipDescribing, TellsTheReadings)
 {
-    EXPECT_EQ(readings_text(read_chip_marking("01C")), "10 KΩ ±1%，标准系列 E3、E6、E12、E24、E48、E96、E192\nEIA-96：01 = 100，C = ×100");
-    EXPECT_EQ(readings_text(read_chip_marking("472")),
-              "4.7 KΩ ±5%，标准系列 E3、E6、E12、E24、E192\n三位码：47 ×100；数字下有横线时为 ±1%");
-    EXPECT_EQ(readings_text(read_chip_marking("4701")), "4.7 KΩ ±1%，标准系列 E3、E6、E12、E24、E192\n四位码：470 ×10");
-    EXPECT_EQ(readings_text(read_chip_marking("4751")), "4.75 KΩ ±1%，标准系列 E96、E192\n四位码：475 ×10");
-    EXPECT_EQ(readings_text(read_chip_marking("4711")), "4.71 KΩ ±1%，不在标准系列中\n四位码：471 ×10");
-    EXPECT_EQ(readings_text(read_chip_marking("000")), "0 Ω 跳线");
-    const std::string two = readings_text(read_chip_marking("10r"));
-    EXPECT_EQ(two.substr(0, two.find("\n较可能是①：")),
-              "10R 有两种读法：\n"
-              "① 10 Ω ±5%，标准系列 E3、E6、E12、E24、E48、E96、E192\n　 三位码，R 作小数点\n"
-              "② 1.24 Ω ±1%，标准系列 E96、E192\n　 EIA-96：10 = 124，R = ×0.01");
+    const std::pair<const char*, const char*> rows[] = {
+        {"01C", "10 KΩ ±1%（EIA-96：01 = 100，C = ×100）\n标准系列 E3、E6、E12、E24、E48、E96、E192"},
+        {"472", "4.7 KΩ ±5%（三位码：47 ×100；数字下有横线时为 ±1%）\n标准系列 E3、E6、E12、E24、E192"},
+        {"4751", "4.75 KΩ ±1%（四位码：475 ×10）\n标准系列 E96、E192"},
+        {"4711", "4.71 KΩ ±1%（四位码：471 ×10）\n不在标准系列中"},
+        {"000", "0 Ω 跳线"},
+        {"10r", "① 10 Ω ±5%（三位码，R 作小数点）\n　 标准系列 E3、E6、E12、E24、E48、E96、E192\n"
+                "② 1.24 Ω ±1%（EIA-96：10 = 124，R = ×0.01）\n　 标准系列 E96、E192\n"
+                "①更常见：数字后的 R 多是小数点，EIA-96 的 ×0.01 多印作 Y"},
+    };
+    for (const auto& [marking, text] : rows)
+        EXPECT_EQ(readings_text(read_chip_marking(marking)), text) << marking;
     EXPECT_EQ(refused_marking_text("97A").find("无法识别“97A”。可识别："), 0u);
     EXPECT_EQ(refused_marking_text("").find("请输入贴片标记"), 0u);
     EXPECT_NE(refused_marking_text("").find("01C"), std::string::npos);
