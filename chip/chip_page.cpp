@@ -13,7 +13,7 @@ namespace {
 // wherever the style puts it: the chip at the top left with the markings
 // of the bands' value beside it, the reading under both.
 constexpr QRect chip_rect(8, 6, 120, 50);
-constexpr QRect marking_rect(36, 17, 64, 28);  // on the chip's body, whose colour the box takes
+constexpr QRect marking_rect(28, 17, 64, 28);  // centred on the chip's body, whose colour the box takes
 constexpr QRect band_markings_rect(140, 2, 226, 62);
 constexpr QRect reading_rect(8, 64, 358, 100);
 
