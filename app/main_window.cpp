@@ -17,6 +17,7 @@
 #include "app/toolkit/light_palette.h"
 #include "app/toolkit/number_edit.h"
 #include "app/toolkit/picture.h"
+#include "chip/chip_page.h"
 #include "core/choices.h"
 #include "core/describing.h"
 #include "core/reading.h"
@@ -155,6 +156,7 @@ MainWindow::MainWindow(AppState& state)
             describe_bands();
     };
     prepare_main_window();
+    build_chip_page();
     resistance_->setFocus();
 }
 
@@ -239,6 +241,24 @@ void MainWindow::build_value_row()
     make_label(this, "标签4", "%", red_colour, QRect(360, 192, 14, 20));
 }
 
+// The third page, 贴片电阻, after the two resistors' pages. 组合框1 never
+// turns to it. Its contents are made when it is first shown, so that start-up
+// does not pay for them, and its markings start from the bands of that moment.
+void MainWindow::build_chip_page()
+{
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    tabs_->addTab(page, QStringLiteral("贴片电阻"));
+    connect(tabs_, &QTabWidget::currentChanged, this, [this, page](int index) {
+        if (chip_page_ || tabs_->widget(index) != page)
+            return;
+        // A marking read on the page takes the road of Enter in 编辑框1.
+        chip_page_ = new ChipPage(*controls_, [this] { emit resistance_->key_down(enter_key); }, page);
+        chip_page_->resize(page->size());
+        chip_page_->show();
+    });
+}
+
 void MainWindow::build_bottom_row()
 {
     QPushButton* about = make_button(this, "按钮2", "关于", QRect(8, 230, 80, 25));
@@ -289,4 +309,6 @@ void MainWindow::describe_bands(std::optional<double> typed_ohms)
     resistance_->setToolTip(description);
     const QString choice = QStringLiteral("%1，单位：%2\n").arg(band_count_->currentText(), unit_->currentText());
     resistance_->setAccessibleDescription(description.isEmpty() ? description : choice + description);
+    if (chip_page_)
+        chip_page_->show_band_markings();
 }

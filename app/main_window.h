@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class ChipPage;
 class ColourButton;
 class NumberEdit;
 class QComboBox;
@@ -32,6 +33,7 @@ private:
     void build_tab_control();
     void build_value_row();
     void build_bottom_row();
+    void build_chip_page();
     void select_band_count();
     void select_unit();
     void describe_bands(std::optional<double> typed_ohms = std::nullopt);
@@ -45,4 +47,5 @@ private:
     NumberEdit* tolerance_ = nullptr;
     std::unique_ptr<QtControls> controls_;
     bool band_painted_ = false;  // set by every paint of a band control
+    ChipPage* chip_page_ = nullptr;  // built when its tab is first shown
 };

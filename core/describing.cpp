@@ -34,23 +34,9 @@ struct Band {
     BandRole role;
 };
 
-// What a resistor's bands stand for, exactly.
-struct Code {
-    DecimalValue value;
-    double tolerance_percent;
-};
-
 int power_of_ten(double value)
 {
     return static_cast<int>(std::lround(std::log10(value)));
-}
-
-double ten_to(int exponent)
-{
-    double power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;  // exact up to 10^22
-    return power;
 }
 
 // The bands of the resistor, left to right.
@@ -83,9 +69,9 @@ std::optional<std::size_t> first_unrecognised(const std::vector<Band>& bands)
 }
 
 // The code of bands that are all recognised.
-Code read_code(const std::vector<Band>& bands)
+BandCode read_code(const std::vector<Band>& bands)
 {
-    Code code{{0, 0}, 0};
+    BandCode code{{0, 0}, 0};
     for (const Band& band : bands) {
         const double value = colour_meaning(band.colour, band.role).value_or(0);
         switch (band.role) {
@@ -104,13 +90,9 @@ Code read_code(const std::vector<Band>& bands)
     return code;
 }
 
-// The value as a number of the unit, made from its exact digits in one
-// rounding step, so no noise of a chain of products shows.
 std::string number_in(DecimalValue value, const Unit& unit)
 {
-    const int exponent = value.exponent - unit.exponent;
-    const auto figures = static_cast<double>(value.figures);
-    return number_to_text(exponent >= 0 ? figures * ten_to(exponent) : figures / ten_to(-exponent));
+    return number_to_text(value_in(value, unit.exponent));
 }
 
 std::string amount(DecimalValue value, const Unit& unit)
@@ -118,29 +100,19 @@ std::string amount(DecimalValue value, const Unit& unit)
     return number_in(value, unit) + " " + std::string(unit.sign);
 }
 
-std::string code_text(const Code& code, const Unit& unit)
+std::string code_text(const BandCode& code, const Unit& unit)
 {
     return amount(code.value, unit) + " ±" + number_to_text(code.tolerance_percent) + "%";
 }
 
 // value × (1 − t/100) to value × (1 + t/100), exactly: with the tolerance in
 // hundredths of a percent, both ends are whole multiples of the figures.
-std::string range_text(const Code& code, const Unit& unit)
+std::string range_text(const BandCode& code, const Unit& unit)
 {
     const std::int64_t hundredths = std::llround(code.tolerance_percent * 100);
     const DecimalValue low{code.value.figures * (10000 - hundredths), code.value.exponent - 4};
     const DecimalValue high{code.value.figures * (10000 + hundredths), code.value.exponent - 4};
     return number_in(low, unit) + " ~ " + amount(high, unit);
-}
-
-// "E3、E6、…" for the series that hold the value; empty for none.
-std::string series_names(DecimalValue value)
-{
-    std::string names;
-    for (const StandardSeries& series : standard_series)
-        if (in_series(series, value))
-            names += (names.empty() ? "" : "、") + std::string(series.name);
-    return names;
 }
 
 std::string colour_names(const std::vector<Band>& bands)
@@ -163,7 +135,7 @@ std::string unrecognised_text(const Band& band, std::size_t place)
 
 // The nearest standard values and the reading from the other end, for a
 // value that no series holds.
-std::string outside_series_text(const std::vector<Band>& bands, const Code& code, const Unit& unit)
+std::string outside_series_text(const std::vector<Band>& bands, const BandCode& code, const Unit& unit)
 {
     std::string text = "\n不是标准阻值";
     for (const std::string_view name : {"E24", "E96"}) {
@@ -174,7 +146,7 @@ std::string outside_series_text(const std::vector<Band>& bands, const Code& code
     const std::vector<Band> turned = from_other_end(bands);
     if (first_unrecognised(turned))
         return text;
-    const Code other = read_code(turned);
+    const BandCode other = read_code(turned);
     const std::string series = series_names(other.value);
     if (!series.empty())
         text += "\n从另一端读（" + colour_names(turned) + "）：" + code_text(other, unit) + "，" + series;
@@ -195,7 +167,7 @@ std::string band_description(const Controls& controls, std::optional<double> typ
     if (const std::optional<std::size_t> place = first_unrecognised(bands))
         return unrecognised_text(bands[*place], *place);
 
-    const Code code = read_code(bands);
+    const BandCode code = read_code(bands);
     std::string text = "色环：" + code_text(code, unit) + "\n范围：" + range_text(code, unit);
     if (typed_ohms) {
         const std::string typed = number_to_text(*typed_ohms / unit.factor);
@@ -206,4 +178,24 @@ std::string band_description(const Controls& controls, std::optional<double> typ
     if (series.empty())
         return text + outside_series_text(bands, code, unit);
     return text + "\n标准系列：" + series;
+}
+
+std::optional<BandCode> chosen_band_code(const Controls& controls)
+{
+    const std::optional<int> band_count = chosen_band_count(controls);
+    if (!band_count)
+        return std::nullopt;
+    const std::vector<Band> bands = bands_of(controls, *band_count);
+    if (first_unrecognised(bands))
+        return std::nullopt;
+    return read_code(bands);
+}
+
+std::string series_names(DecimalValue value)
+{
+    std::string names;
+    for (const StandardSeries& series : standard_series)
+        if (in_series(series, value))
+            names += (names.empty() ? "" : "、") + std::string(series.name);
+    return names;
 }

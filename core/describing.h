@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/controls.h"
+#include "core/standard_series.h"
 
 #include <optional>
 #include <string>
@@ -18,3 +19,17 @@
 // UTF-8, one fact a line, lines separated by '\n'; empty without a choice in
 // either combo box. Reads band colours and combo indices, and writes nothing.
 std::string band_description(const Controls& controls, std::optional<double> typed_ohms = std::nullopt);
+
+// What a resistor's bands stand for, exactly.
+struct BandCode {
+    DecimalValue value;
+    double tolerance_percent;
+};
+
+// The code of the bands of the resistor chosen in 组合框1; none without a
+// choice, or when a band's colour is one its role does not take.
+std::optional<BandCode> chosen_band_code(const Controls& controls);
+
+// The names of the standard series that hold a value, "E3、E6、E12、E24";
+// empty for none.
+std::string series_names(DecimalValue value);

@@ -19,12 +19,6 @@ ResistorRange range_of(int band_count)
     return band_count == 4 ? ResistorRange{0.1, 99999999} : ResistorRange{1, 999999999};
 }
 
-bool in_range(double ohms, ResistorRange range)
-{
-    // Lower bound first; NaN fails it. Both bounds are widened by match_epsilon.
-    return ohms - range.lowest >= -match_epsilon && ohms - range.highest <= match_epsilon;
-}
-
 // One decimal digit of a quotient's text, read at a 1-based position; a
 // position past the end of the text reads 0.
 std::int64_t digit_at(const std::string& text, std::int64_t position)
@@ -33,6 +27,13 @@ std::int64_t digit_at(const std::string& text, std::int64_t position)
 }
 
 }  // namespace
+
+bool resistor_holds(int band_count, double ohms)
+{
+    // Lower bound first; NaN fails it. Both bounds are widened by match_epsilon.
+    const ResistorRange range = range_of(band_count);
+    return ohms - range.lowest >= -match_epsilon && ohms - range.highest <= match_epsilon;
+}
 
 void resistance_key_down(AppState& state, Controls& controls, std::int32_t key_code)
 {
@@ -51,7 +52,7 @@ void resistance_key_down(AppState& state, Controls& controls, std::int32_t key_c
     const std::optional<int> band_count = chosen_band_count(controls);
     if (!band_count)
         return;
-    if (!in_range(state.typed_resistance, range_of(*band_count))) {
+    if (!resistor_holds(*band_count, state.typed_resistance)) {
         controls.show_error(invalid_resistance_message);
         return;
     }

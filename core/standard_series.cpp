@@ -1,7 +1,6 @@
 #include "core/standard_series.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -52,6 +51,14 @@ constexpr std::array<int, 192> e192 = {
     825, 835, 845, 856, 866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988,
 };
 
+double ten_to(int exponent)
+{
+    double power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;  // exact up to 10^22
+    return power;
+}
+
 // The number of decimal digits of a positive integer.
 int digit_count(std::int64_t number)
 {
@@ -68,22 +75,6 @@ DecimalValue shortest(DecimalValue value)
         value.figures /= 10;
         ++value.exponent;
     }
-    return value;
-}
-
-// The same value written with exactly `digits` significant figures, or none
-// when it needs more: {4700, 0} with 3 is {470, 1}.
-std::optional<DecimalValue> with_figures(DecimalValue value, int digits)
-{
-    if (value.figures <= 0)
-        return std::nullopt;
-    value = shortest(value);
-    for (int count = digit_count(value.figures); count < digits; ++count) {
-        value.figures *= 10;
-        --value.exponent;
-    }
-    if (digit_count(value.figures) > digits)
-        return std::nullopt;
     return value;
 }
 
@@ -110,6 +101,27 @@ const StandardSeries& series_named(std::string_view name)
 {
     return *std::find_if(standard_series.begin(), standard_series.end(),
                          [name](const StandardSeries& series) { return series.name == name; });
+}
+
+std::optional<DecimalValue> with_figures(DecimalValue value, int digits)
+{
+    if (value.figures <= 0)
+        return std::nullopt;
+    value = shortest(value);
+    for (int count = digit_count(value.figures); count < digits; ++count) {
+        value.figures *= 10;
+        --value.exponent;
+    }
+    if (digit_count(value.figures) > digits)
+        return std::nullopt;
+    return value;
+}
+
+double value_in(DecimalValue value, int unit_exponent)
+{
+    const int exponent = value.exponent - unit_exponent;
+    const auto figures = static_cast<double>(value.figures);
+    return exponent >= 0 ? figures * ten_to(exponent) : figures / ten_to(-exponent);
 }
 
 bool in_series(const StandardSeries& series, DecimalValue value)

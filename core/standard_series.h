@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -28,6 +29,15 @@ struct DecimalValue {
 
 // Equal values, however written: {47, 2} equals {470, 1}.
 bool operator==(DecimalValue a, DecimalValue b);
+
+// The same value written with exactly `digits` significant figures, or none
+// when it needs more or is not above 0: {4700, 0} with 3 is {470, 1}.
+std::optional<DecimalValue> with_figures(DecimalValue value, int digits);
+
+// The value as a number of a unit of 10^unit_exponent ohms (3 for KΩ), made
+// from its exact digits in one rounding step, so that no noise of a chain of
+// products shows: {47, 2} in KΩ is 4.7.
+double value_in(DecimalValue value, int unit_exponent);
 
 // Whether the value's significant figures are a value of the series. Decided
 // on the decimal digits alone: 4.7 KΩ is in E3 to E24 and in E192 (470), 4.75

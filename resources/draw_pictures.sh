@@ -4,8 +4,10 @@
 #   resistor.png       300 x 70, the drawn resistor under the band controls
 #   about_logo.png     150 x 60, the word "Quillora" and a small resistor
 #   about_picture.png  120 x 120, a wheel of the twelve band colours
+#   chip.png           120 x 50, a surface-mount chip resistor seen from above
 # and each of them again at twice the resolution (resistor@2x.png 600 x 140,
-# about_logo@2x.png 300 x 120, about_picture@2x.png 240 x 240), which Qt shows
+# about_logo@2x.png 300 x 120, about_picture@2x.png 240 x 240, chip@2x.png
+# 240 x 100), which Qt shows
 # on a screen of device pixel ratio 2 in the same logical size.
 # icon.svg is written by hand and is not generated here (packaging/ turns it
 # into the desktop's PNG icons).
@@ -90,3 +92,20 @@ draw_picture() {
 }
 draw_picture 1 about_picture.png
 draw_picture 2 about_picture@2x.png
+
+# The chip: two tinned end caps under a dark body, on which the page lays
+# its marking box (its background the body's colour, 34,34,38, from x 19 to
+# 100 and y 4 to 45). Rectangles only, without antialiasing: at scale 2 the
+# pixels a..c of scale 1 are 2a..2c+1.
+draw_chip() {
+    local s=$1
+    r() { echo "rectangle $(( $1 * s )),$(( $2 * s )) $(( ($3 + 1) * s - 1 )),$(( ($4 + 1) * s - 1 ))"; }
+    convert -size $((120 * s))x$((50 * s)) "xc:$blue" +antialias \
+        -fill 'rgb(128,128,128)' -draw "$(r 2 6 25 43)" -draw "$(r 94 6 117 43)" \
+        -fill 'rgb(200,200,208)' -draw "$(r 3 7 24 42)" -draw "$(r 95 7 116 42)" \
+        -fill 'rgb(16,16,18)' -draw "$(r 18 3 101 46)" \
+        -fill 'rgb(34,34,38)' -draw "$(r 19 4 100 45)" \
+        "${png_options[@]}" "$(save "$2")"
+}
+draw_chip 1 chip.png
+draw_chip 2 chip@2x.png

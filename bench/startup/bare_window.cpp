@@ -104,6 +104,9 @@ int main(int argc, char* argv[])
     five->setAutoFillBackground(true);
     tabs->addTab(four, QStringLiteral("4色环电阻"));
     tabs->addTab(five, QStringLiteral("5色环电阻"));
+    auto* chip = new QWidget;  // the page 贴片电阻, empty until first shown
+    chip->setAutoFillBackground(true);
+    tabs->addTab(chip, QStringLiteral("贴片电阻"));
     const QPixmap resistor(QStringLiteral(":/resistor.png"));
     fill_page(four, resistor, four_bands);
     fill_page(five, resistor, five_bands);

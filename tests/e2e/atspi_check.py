@@ -10,6 +10,9 @@ the windows with a delay; it exits 1 with a message when it still fails.
   atspi_check.py focused NAME           the control with the focus is NAME
   atspi_check.py disabled TITLE NAME... the push buttons of the window TITLE
                                         that are not sensitive are exactly NAMEs
+  atspi_check.py says NAME TEXT         the control NAME of the main window
+                                        says TEXT first after its name, as its
+                                        description or its text
 
 Needs DBUS_SESSION_BUS_ADDRESS of the program's session bus, on which the
 accessibility bus launcher runs.
@@ -95,7 +98,23 @@ def check_disabled(title, *names):
     return "%s: unavailable %s" % (title, disabled)
 
 
-CHECKS = {"names": check_names, "button": check_button, "focused": check_focused, "disabled": check_disabled}
+def check_says(name, text):
+    controls = [node for node in descendants(window("Quillora")) if node.name == name]
+    if not controls:
+        raise Mismatch("no control named %r" % name)
+    said = controls[0].description or ""
+    if not said.startswith(text):
+        try:
+            said = controls[0].queryText().getText(0, -1)
+        except NotImplementedError:
+            pass
+    if not said.startswith(text):
+        raise Mismatch("the control %r says %r, not %r" % (name, said, text))
+    return "%s: %s" % (name, said)
+
+
+CHECKS = {"names": check_names, "button": check_button, "focused": check_focused, "disabled": check_disabled,
+          "says": check_says}
 
 
 def main(command, *arguments):

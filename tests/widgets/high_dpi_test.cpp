@@ -7,6 +7,8 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
@@ -16,6 +18,7 @@ class HighDpiTest : public QObject {
 
 private slots:
     void pictures_are_drawn_at_twice_their_size();
+    void the_tabs_fit_the_tab_bar();
 };
 
 void HighDpiTest::pictures_are_drawn_at_twice_their_size()
@@ -38,6 +41,22 @@ void HighDpiTest::pictures_are_drawn_at_twice_their_size()
         QCOMPARE(picture.size(), box.logical * 2);
         QCOMPARE(label->size(), box.logical);
     }
+}
+
+// All three tabs show whole, without scroll buttons, and the chip page's
+// picture, made when the page is first shown, is the 2x drawing.
+void HighDpiTest::the_tabs_fit_the_tab_bar()
+{
+    MainWindowFixture main;
+    QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+    auto* tabs = main.child<QTabWidget>("选择夹1");
+    QCOMPARE(tabs->count(), 3);
+    QVERIFY(tabs->tabBar()->tabRect(2).right() < tabs->width());
+    QVERIFY(!main.child<QWidget>("ScrollRightButton")->isVisible());
+    tabs->setCurrentIndex(2);
+    const QPixmap chip = main.child<QLabel>("贴片图片框")->pixmap();
+    QCOMPARE(chip.devicePixelRatio(), 2.0);
+    QCOMPARE(chip.size(), QSize(240, 100));
 }
 
 QTEST_MAIN(HighDpiTest)
