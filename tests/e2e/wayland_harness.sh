@@ -20,10 +20,14 @@ wayland_runtime=$work_dir/wayland-runtime
 sway_socket=""
 wayland_display=""
 
-# Runs a command as the compositor's user, in its session's environment.
+# Runs a command as the compositor's user, in its session's environment; the
+# sanitizers' options of a sanitizer build go along.
 as_wayland_user() {
     local environment=(XDG_RUNTIME_DIR="$wayland_runtime" HOME="$wayland_runtime" DISPLAY="$DISPLAY"
-                       LC_ALL=C.UTF-8 LANG=C.UTF-8 PATH=/usr/local/bin:/usr/bin:/bin)
+                       LC_ALL=C.UTF-8 LANG=C.UTF-8 PATH=/usr/local/bin:/usr/bin:/bin) name
+    for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+        [ -z "${!name:-}" ] || environment+=("$name=${!name}")
+    done
     if [ "$(id -u)" -eq 0 ]; then
         runuser -u "$wayland_user" -- env -i "${environment[@]}" "$@"
     else
