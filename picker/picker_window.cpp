@@ -156,13 +156,23 @@ void PickerWindow::grow()
 void PickerWindow::set_height(int height)
 {
     size_set_.setHeight(height);
-    resize(size_set_);
+    resize_to_size_set();
 }
 
 void PickerWindow::set_width(int width)
 {
     size_set_.setWidth(width);
-    resize(size_set_);
+    resize_to_size_set();
+}
+
+// A Wayland pop-up is made when it is first shown at a size above 0 x 0, and
+// the compositor keeps it on the screen by that size: near the screen's
+// right or bottom edge it flips it to the other side of the pointer. At
+// 1 x 1 rather than 0 x 0 before the first step, it opens at the pointer
+// wherever that is and grows past the edge, as under X.
+void PickerWindow::resize_to_size_set()
+{
+    resize(windowType() == Qt::Popup ? size_set_.expandedTo(QSize(1, 1)) : size_set_);
 }
 
 void PickerWindow::pick(int row)

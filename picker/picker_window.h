@@ -40,6 +40,7 @@ private:
     void grow();
     void set_height(int height);
     void set_width(int width);
+    void resize_to_size_set();
     void pick(int row);
     void move_focus(int step);
     void close_back_to_band();

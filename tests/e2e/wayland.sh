@@ -123,6 +123,27 @@ type_text 4700
 press Return
 expect_bands yellow purple red gold
 
+log "near the screen's bottom edge the picker still opens at the pointer, reaching past the edge"
+# The compositor keeps a pop-up on the screen by the size it is first shown
+# at: flipped above the pointer, had that been its first growing step.
+move_main_window() {
+    swaymsg_json "[title=\"^Quillora\$\"] move position $1 $2" >/dev/null || fail "sway could not move the main window"
+    retry 2 main_window_at "$3" "$4" || fail "expected the main window's client area at $3 $4, got $(sway_window Quillora)"
+    read -r ox oy _ <<<"$(sway_window Quillora)"
+}
+main_window_at() { [ "$(sway_window Quillora | cut -d ' ' -f 1,2)" = "$1 $2" ]; }
+read -r home_x home_y _ <<<"$(sway_window Quillora)"
+move_main_window 900 885 902 910  # sway's border and title bar lie around the client area
+click "${band4_x[3]}" "$band_y"    # 30 pixels above the screen's bottom edge
+px=$(( ox + band4_x[3] )) py=$(( oy + band_y ))
+expect_screen_pixels "$px,$py $frame_rgb the picker's frame (top left) at the pointer" \
+                     "$(( px + 100 )),$py $frame_rgb the picker's frame (top edge)" \
+                     "$px,$(( py + 30 )) $frame_rgb the picker's frame (left edge)"
+save_shot wayland-picker-at-the-edge
+press Escape
+expect_picker_closed "Escape"
+move_main_window $(( home_x - 2 )) $(( home_y - 25 )) "$home_x" "$home_y"
+
 log "关闭"
 click $close_button
 expect_exit_0_within 5
