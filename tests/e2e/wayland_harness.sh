@@ -25,9 +25,13 @@ wayland_display=""
 as_wayland_user() {
     local environment=(XDG_RUNTIME_DIR="$wayland_runtime" HOME="$wayland_runtime" DISPLAY="$DISPLAY"
                        LC_ALL=C.UTF-8 LANG=C.UTF-8 PATH=/usr/local/bin:/usr/bin:/bin) name
-    for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    for name in ASAN_OPTIONS UBSAN_OPTIONS; do
         [ -z "${!name:-}" ] || environment+=("$name=${!name}")
     done
+    # Whole stacks, slower to take, so that only leaks allocated by the Wayland
+    # libraries are left out of the report.
+    [ -z "${ASAN_OPTIONS:-}" ] || environment+=("ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+        "LSAN_OPTIONS=suppressions=$(realpath "$(dirname "${BASH_SOURCE[0]}")/wayland_lsan.supp")")
     if [ "$(id -u)" -eq 0 ]; then
         runuser -u "$wayland_user" -- env -i "${environment[@]}" "$@"
     else
