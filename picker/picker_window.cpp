@@ -2,6 +2,11 @@
 // picker then grows on the ticks of 时钟1, and a click on an enabled entry
 // hands the colour to the band through pick_colour and apply_picked_colour.
 // Whatever closes it (a pick, Escape, losing activation) deletes it.
+//
+// Under X it is a tool window that places itself. A Wayland client cannot
+// place a window of its own, so there it is a pop-up (an xdg_popup), which the
+// compositor places relative to the main window where Qt asks; it grows by
+// committing each larger size, as under X.
 #include "picker/picker_window.h"
 
 #include "app/toolkit/colour_button.h"
@@ -13,9 +18,12 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -61,12 +69,25 @@ int entry_top(int row)
     return row <= row::gold ? 2 + (row - row::silver) * 26 : 62 + (row - row::black) * 24;
 }
 
+bool on_wayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// A tool window that bypasses the window manager, under X: it stays where it
+// is put and can be activated, which Qt::Popup cannot. Under Wayland a pop-up:
+// the one kind of window that a client gets placed at a point of its own.
+Qt::WindowFlags picker_flags()
+{
+    if (on_wayland())
+        return Qt::Popup | Qt::FramelessWindowHint;
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint;
+}
+
 }  // namespace
 
 PickerWindow::PickerWindow(AppState& state, QtControls& controls, QWidget* main_window)
-    // A tool window that bypasses the window manager: it stays where it is
-    // put and can be activated, which Qt::Popup cannot.
-    : QWidget(main_window, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+    : QWidget(main_window, picker_flags())
     , state_(state)
     , controls_(controls)
 {
@@ -74,6 +95,7 @@ PickerWindow::PickerWindow(AppState& state, QtControls& controls, QWidget* main_
     setWindowTitle("选择颜色");
     setAccessibleName("选择颜色");
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_NoMouseReplay);  // mousePressEvent hands a click outside on itself
     QPalette colours = light_palette();  // its entries keep their light look under a dark theme
     colours.setColor(QPalette::Window, to_qcolor(white_colour));
     setPalette(colours);
@@ -135,13 +157,23 @@ void PickerWindow::grow()
 void PickerWindow::set_height(int height)
 {
     size_set_.setHeight(height);
-    resize(size_set_);
+    resize_to_size_set();
 }
 
 void PickerWindow::set_width(int width)
 {
     size_set_.setWidth(width);
-    resize(size_set_);
+    resize_to_size_set();
+}
+
+// A Wayland pop-up is made when it is first shown at a size above 0 x 0, and
+// the compositor keeps it on the screen by that size: near the screen's
+// right or bottom edge it flips it to the other side of the pointer. At
+// 1 x 1 rather than 0 x 0 before the first step, it opens at the pointer
+// wherever that is and grows past the edge, as under X.
+void PickerWindow::resize_to_size_set()
+{
+    resize(windowType() == Qt::Popup ? size_set_.expandedTo(QSize(1, 1)) : size_set_);
 }
 
 void PickerWindow::pick(int row)
@@ -157,7 +189,8 @@ void PickerWindow::pick(int row)
 void PickerWindow::close_back_to_band()
 {
     close();
-    parentWidget()->activateWindow();
+    if (windowType() != Qt::Popup)  // a pop-up never took the activation
+        parentWidget()->activateWindow();
     if (QWidget* band = controls_.band_widget(state_.current_slot))
         band->setFocus(Qt::PopupFocusReason);
 }
@@ -179,6 +212,29 @@ bool PickerWindow::event(QEvent* event)
     if (event->type() == QEvent::WindowDeactivate)
         close();
     return QWidget::event(event);
+}
+
+// A pop-up gets every press of the program's pointer while it is open. A press
+// outside it closes it and then goes to the main window, where it was aimed:
+// a click on another band opens that band's picker, a click on 关于 opens the
+// About window, each at the first click. (Qt hands such a press on only where
+// it can grab the pointer, which Wayland does not let it do; a press on
+// another program's window or on the desktop closes the pop-up through the
+// compositor instead.)
+void PickerWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (rect().contains(event->position().toPoint())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    close();
+    QWindow* main_window = parentWidget()->windowHandle();
+    const QPointF inside = main_window->mapFromGlobal(event->globalPosition());
+    if (!QRectF(QPointF(0, 0), main_window->size()).contains(inside))
+        return;
+    QMouseEvent press(QEvent::MouseButtonPress, inside, inside, event->globalPosition(), event->button(),
+                      event->buttons(), event->modifiers(), event->pointingDevice());
+    QCoreApplication::sendEvent(main_window, &press);
 }
 
 void PickerWindow::closeEvent(QCloseEvent* event)
@@ -241,7 +297,10 @@ void open_picker(AppState& state, QtControls& controls, QWidget* main_window, Ba
     auto* picker = new PickerWindow(state, controls, main_window);
     picker->open(top_left);
     picker->show();
-    // A frameless tool window is not activated by show() under X.
-    picker->raise();
-    picker->activateWindow();
+    // A frameless tool window is not activated by show() under X. A pop-up
+    // takes the keyboard through its grab and is never the active window.
+    if (picker->windowType() != Qt::Popup) {
+        picker->raise();
+        picker->activateWindow();
+    }
 }

@@ -3,7 +3,8 @@
 // when the keyboard opened it); it grows from 0 x 0
 // to 150 x 300 in six timer steps, offers only the colours the band's role
 // takes, and closes itself when a colour is picked, on Escape, or as soon as
-// it stops being the active window. Each opening builds a fresh window.
+// it stops being the active window (under Wayland, where it is a pop-up: at a
+// click outside it). Each opening builds a fresh window.
 #pragma once
 
 #include "core/palette.h"
@@ -33,11 +34,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void grow();
     void set_height(int height);
     void set_width(int width);
+    void resize_to_size_set();
     void pick(int row);
     void move_focus(int step);
     void close_back_to_band();

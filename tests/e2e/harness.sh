@@ -2,6 +2,8 @@
 # would: mouse, keyboard, the clipboard and the pixels on the screen.
 # Sourced by each test, which passes the program's path as $1. Every process
 # started here is stopped by its PID on exit, and every wait is bounded.
+# wayland_harness.sh sources it too, setting window_manager=none and
+# xvfb_options first: it runs a Wayland compositor on the X server instead.
 set -euo pipefail
 
 program=$1
@@ -95,7 +97,8 @@ start_display() {
         display_free "$n" || continue
         # -noreset: without it the server resets when its last client leaves
         # (xdpyinfo here), and a client connecting then is refused.
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work_dir/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset ${xvfb_options[@]+"${xvfb_options[@]}"} \
+            >"$work_dir/xvfb.log" 2>&1 &
         pid=$!
         retry 5 server_up_or_gone "$n" "$pid" || true
         if server_up "$n" "$pid"; then
@@ -118,7 +121,7 @@ start_window_manager() {
 export XDG_RUNTIME_DIR="$work_dir/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 start_display
-start_window_manager
+[ "${window_manager:-openbox}" = none ] || start_window_manager
 
 # ---- where things are ---------------------------------------------------------
 

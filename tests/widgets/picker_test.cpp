@@ -68,6 +68,7 @@ struct StandInWindow {
         widgets.unit = new QComboBox(&window);
         widgets.unit->addItems({"Ω", "KΩ", "MΩ"});
         widgets.resistance = new NumberEdit(&window);
+        widgets.resistance->setObjectName("编辑框1");
         widgets.tolerance = new NumberEdit(&window);
         widgets.window = &window;
         bands = widgets.bands;
@@ -509,6 +510,39 @@ private slots:
         QTRY_VERIFY(picker.isNull());
         QCOMPARE(stand_in->bands[std::size_t(slot - 1)]->background_colour(), palette_row(picked).colour);
         QCOMPARE(stand_in->controls->band_captions_written, 1);
+    }
+
+    // A screen reader presses a band (click()) and leaves the focus where it
+    // was, in 编辑框1; once the picker closes, the user goes on from the band.
+    void focus_returns_to_the_band_after_a_press_data()
+    {
+        QTest::addColumn<QList<int>>("keys");  // in the picker of the 4-band 2nd band, from 黑 色
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Down Return picks 棕 色") << QList<int>{Qt::Key_Down, Qt::Key_Return} << "棕色";
+        QTest::newRow("Down Escape keeps 黑 色") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << "黑色";
+    }
+
+    void focus_returns_to_the_band_after_a_press()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, caption);
+        ColourButton* band = stand_in->bands[1];
+        connect(band, &QAbstractButton::clicked, &stand_in->window,
+                [this] { open_picker(stand_in->state, *stand_in->controls, &stand_in->window, 2); });
+        auto* resistance = child<QLineEdit>(&stand_in->window, "编辑框1");
+        resistance->setFocus();
+        QCOMPARE(QApplication::focusWidget(), resistance);
+
+        band->click();
+        QPointer<PickerWindow> picker = open_picker_of(stand_in->window);
+        QVERIFY(picker);
+        QTRY_COMPARE(QApplication::activeWindow(), picker.data());
+        for (int key : keys)
+            QTest::keyClick(picker->windowHandle(), Qt::Key(key));
+        QTRY_VERIFY(picker.isNull());
+        QTRY_COMPARE(QApplication::activeWindow(), &stand_in->window);
+        QCOMPARE(QApplication::focusWidget(), band);
+        QCOMPARE(band->text(), caption);
     }
 
     void pointer_takes_the_focus_along()
