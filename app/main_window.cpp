@@ -17,6 +17,7 @@
 #include "app/toolkit/light_palette.h"
 #include "app/toolkit/number_edit.h"
 #include "app/toolkit/picture.h"
+#include "combination/combination_page.h"
 #include "core/choices.h"
 #include "core/describing.h"
 #include "core/reading.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -74,16 +76,6 @@ QPoint picker_corner(const ColourButton* band)
     if (!band->clicked_from_keyboard())
         return QCursor::pos();
     return band->mapToGlobal(QPoint(band->width() / 2, band->height() / 2));
-}
-
-void set_colours(QWidget* widget, ColourRef text, ColourRef background, QPalette::ColorRole role)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, to_qcolor(text));
-    palette.setColor(QPalette::Text, to_qcolor(text));
-    palette.setColor(QPalette::ButtonText, to_qcolor(text));
-    palette.setColor(role, to_qcolor(background));
-    widget->setPalette(palette);
 }
 
 QLabel* make_label(QWidget* parent, const char* name, const char* text, ColourRef colour, const QRect& rect)
@@ -155,6 +147,7 @@ MainWindow::MainWindow(AppState& state)
             describe_bands();
     };
     prepare_main_window();
+    build_combination_page();
     resistance_->setFocus();
 }
 
@@ -244,6 +237,26 @@ void MainWindow::build_bottom_row()
 
     QPushButton* close = make_button(this, "按钮1", "关闭", QRect(288, 230, 80, 25));
     connect(close, &QAbstractButton::clicked, this, [] { QCoreApplication::exit(0); });
+}
+
+// The page 阻值组合, after every other page. It stays empty until it is first
+// shown, so that it costs the start nothing; 组合框1 never turns to it.
+void MainWindow::build_combination_page()
+{
+    auto* page = new QWidget;
+    page->setObjectName("阻值组合页");
+    page->setAutoFillBackground(true);
+    tabs_->addTab(page, QStringLiteral("阻值组合"));
+    connect(tabs_, &QTabWidget::currentChanged, page, [this, page] {
+        if (tabs_->currentWidget() != page || page->layout())
+            return;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* combination = new CombinationPage(*controls_);
+        layout->addWidget(combination);
+        connect(unit_, &QComboBox::currentIndexChanged, combination, &CombinationPage::show_unit);
+        prepare_combination_tables();
+    });
 }
 
 // Switches on the visual style and attaches the tooltips, the hidden page's
