@@ -252,8 +252,9 @@ void MainWindow::build_combination_page()
             return;
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* combination = new CombinationPage(*controls_);
+        auto* combination = new CombinationPage(*controls_, page);
         layout->addWidget(combination);
+        combination->show();  // at once: the layout would show it only from the event loop
         connect(unit_, &QComboBox::currentIndexChanged, combination, &CombinationPage::show_unit);
         prepare_combination_tables();
     });
