@@ -255,6 +255,7 @@ void MainWindow::build_combination_page()
         auto* combination = new CombinationPage(*controls_, page);
         layout->addWidget(combination);
         combination->show();  // at once: the layout would show it only from the event loop
+        combination->follow_in_tab_order(tabs_->tabBar());
         connect(unit_, &QComboBox::currentIndexChanged, combination, &CombinationPage::show_unit);
         prepare_combination_tables();
     });

@@ -69,9 +69,14 @@ CombinationPage::CombinationPage(const Controls& controls, QWidget* parent)
     answer_->setAccessibleName(QStringLiteral("组合结果"));
     set_colours(answer_, black_colour, white_colour, QPalette::Base);
 
+    show_unit();
+}
+
+void CombinationPage::follow_in_tab_order(QWidget* before)
+{
+    setTabOrder(before, target_);
     setTabOrder(target_, series_);
     setTabOrder(series_, answer_);
-    show_unit();
 }
 
 void CombinationPage::show_unit()

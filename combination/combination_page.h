@@ -23,6 +23,10 @@ public:
     // Shows the unit chosen in 组合框2 beside the target box; called when it changes.
     void show_unit();
 
+    // Puts the page's controls next after `before` (the tab bar) in the order
+    // Tab takes, as if they had been there from the start.
+    void follow_in_tab_order(QWidget* before);
+
 private:
     void answer();
 

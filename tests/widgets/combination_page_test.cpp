@@ -176,7 +176,9 @@ void CombinationPageTest::a_target_without_answer_changes_nothing_else()
 void CombinationPageTest::tab_reaches_the_target_box_and_the_series()
 {
     open_page();
-    target()->setFocus();
+    tabs_->tabBar()->setFocus();
+    QTest::keyClick(tabs_->tabBar(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target());
     QTest::keyClick(target(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), series());
     QTest::keyClick(series(), Qt::Key_Backtab);
