@@ -102,7 +102,7 @@ std::vector<std::string> random_targets(unsigned seed, int count, int figures)
         if (point > 8 || (point == 8 && digits > "3"))
             continue;  // above 30 MΩ
         if (point <= 0)
-            digits = "0." + std::string(std::size_t(-point), '0') + digits;
+            digits.insert(0, std::size_t(1 - point), '0').insert(1, ".");  // "0.", -point zeros, the digits
         else if (point < figures)
             digits.insert(std::size_t(point), ".");
         else
