@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The page 阻值组合 of the real program, reached and used by keyboard: the
 # tab after every other, 4.3 typed in KΩ, the series turned to E12, and the
-# answer read over the clipboard: the best single part, the best two in
-# series and in parallel, and the best three. A target without answer opens
-# no message box and leaves the answer. A picture of the page is saved.
+# answer read over the clipboard and as a screen reader reads it (AT-SPI):
+# the best single part, the best two in series and in parallel, and the best
+# three. A target without answer opens no message box and leaves the answer.
+# A picture of the page is saved.
 source "$(dirname "$0")/harness.sh"
 
 expected_answer="一个：3.9 KΩ，-9.3%
@@ -24,8 +25,16 @@ expect_focused_text() {  # TEXT WHAT
     [ "$(clipboard)" = "$1" ] || fail "expected $2 to read \"$1\", got \"$(clipboard)\""
 }
 
-start_program
-choose_in_combo $unit_combo 1  # KΩ; the focus goes back to 编辑框1
+bus_file=$work_dir/session-bus
+atspi() {
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$bus_file") /usr/bin/python3 "$(dirname "$0")/atspi_check.py" "$@" \
+        || fail "AT-SPI check failed: $*"
+}
+
+start_program_under 10 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
+# KΩ from the keyboard: Tab from 编辑框1 to 组合框2, ↓; the choice gives the
+# focus back to 编辑框1.
+press Tab Down
 
 log "Tab to the tab bar (组合框2, 编辑框2, 关于, 关闭, the tabs), → to the last tab"
 press Tab Tab Tab Tab Tab
@@ -41,6 +50,7 @@ press Return
 press Tab Up  # 系列: E24 to E12
 press Tab     # 组合结果
 expect_focused_text "$expected_answer" "组合结果 for 4.3 KΩ in E12"
+atspi text 组合结果 "$expected_answer"
 save_shot combination-page
 
 log "0 has no answer: no message box, the answer stays"
