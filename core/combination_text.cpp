@@ -73,21 +73,19 @@ TargetReading target_from_ohms_text(std::string_view ohms)
     digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
     for (; !digits.empty() && digits.back() == '0'; digits.pop_back())
         --decimals;
-    if (digits.empty() || negative)
+    // digits × 10^exponent centiohms.
+    const int exponent = 2 - decimals;
+    if (digits.empty() || negative || int(digits.size()) + exponent > 10)  // 0, below 0, 10^10 or more
         return {std::nullopt, target_range_message};
     if (digits.size() > most_significant_figures || decimals > most_decimal_places)
         return {std::nullopt, target_digits_message};
-
-    // digits × 10^exponent centiohms.
-    const int exponent = 2 - decimals;
-    if (int(digits.size()) + exponent > 10)  // at least 10^10 centiohms
-        return {std::nullopt, target_range_message};
     UInt128 figures = 0;
     for (const char digit : digits)
         figures = figures * 10 + UInt128(digit - '0');
     const Target target = exponent >= 0 ? Target{figures * power_of_ten(exponent), 1}
                                         : Target{figures, power_of_ten(-exponent)};
-    // Above three 10 MΩ in series; a target of more than 24 figures needs no test.
+    // Above three 10 MΩ in series? Below 10^24 / 10^15 a target with a larger
+    // denominator cannot be.
     if (target.denominator <= power_of_ten(14) && target.numerator > UInt128(largest_target) * target.denominator)
         return {std::nullopt, target_range_message};
     return {target, {}};

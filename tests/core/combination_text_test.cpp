@@ -41,6 +41,7 @@ TEST(TargetFromOhmsText, ReadsExactlyInCentiohmsOrSaysWhyNot)
         {"-4300", "", target_range_message},
         {"30000000.01", "", target_range_message},
         {"123456789012", "", target_range_message},
+        {"1234567890123456789012345", "", target_range_message},
         {"1.000000000000000000000001", "", target_digits_message},   // 25 figures
         {"0.000000000000000000000000000000001", "", target_digits_message},  // 33 places
         {"", "", target_range_message},
