@@ -18,6 +18,7 @@
 #include "app/toolkit/number_edit.h"
 #include "app/toolkit/picture.h"
 #include "chip/chip_page.h"
+#include "combination/combination_page.h"
 #include "core/choices.h"
 #include "core/describing.h"
 #include "core/reading.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -75,16 +77,6 @@ QPoint picker_corner(const ColourButton* band)
     if (!band->clicked_from_keyboard())
         return QCursor::pos();
     return band->mapToGlobal(QPoint(band->width() / 2, band->height() / 2));
-}
-
-void set_colours(QWidget* widget, ColourRef text, ColourRef background, QPalette::ColorRole role)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, to_qcolor(text));
-    palette.setColor(QPalette::Text, to_qcolor(text));
-    palette.setColor(QPalette::ButtonText, to_qcolor(text));
-    palette.setColor(role, to_qcolor(background));
-    widget->setPalette(palette);
 }
 
 QLabel* make_label(QWidget* parent, const char* name, const char* text, ColourRef colour, const QRect& rect)
@@ -157,6 +149,7 @@ MainWindow::MainWindow(AppState& state)
     };
     prepare_main_window();
     build_chip_page();
+    build_combination_page();
     resistance_->setFocus();
 }
 
@@ -266,6 +259,28 @@ void MainWindow::build_bottom_row()
 
     QPushButton* close = make_button(this, "按钮1", "关闭", QRect(288, 230, 80, 25));
     connect(close, &QAbstractButton::clicked, this, [] { QCoreApplication::exit(0); });
+}
+
+// The page 阻值组合, after every other page. It stays empty until it is first
+// shown, so that it costs the start nothing; 组合框1 never turns to it.
+void MainWindow::build_combination_page()
+{
+    auto* page = new QWidget;
+    page->setObjectName("阻值组合页");
+    page->setAutoFillBackground(true);
+    tabs_->addTab(page, QStringLiteral("阻值组合"));
+    connect(tabs_, &QTabWidget::currentChanged, page, [this, page] {
+        if (tabs_->currentWidget() != page || page->layout())
+            return;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* combination = new CombinationPage(*controls_, page);
+        layout->addWidget(combination);
+        combination->show();  // at once: the layout would show it only from the event loop
+        combination->follow_in_tab_order(tabs_->tabBar());
+        connect(unit_, &QComboBox::currentIndexChanged, combination, &CombinationPage::show_unit);
+        prepare_combination_tables();
+    });
 }
 
 // Switches on the visual style and attaches the tooltips, the hidden page's

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -38,10 +39,10 @@ std::size_t letter_exponent(char letter)
     }
 }
 
-// The double nearest the decimal digits `whole` "." `fraction` times ten to
-// the power `exponent`: the point is moved in the text, so "4" "7" with 3 is
-// read as "4700", never as 4.7 × 1000.
-double shifted_decimal(std::string_view whole, std::string_view fraction, std::size_t exponent)
+// The decimal digits `whole` "." `fraction` times ten to the power
+// `exponent`, as plain decimal text: the point is moved in the text, so "4"
+// "7" with 3 is "4700", never 4.7 × 1000.
+std::string shifted_decimal(std::string_view whole, std::string_view fraction, std::size_t exponent)
 {
     std::string digits = std::string(whole) + std::string(fraction);
     const std::size_t point = whole.size() + exponent;
@@ -49,8 +50,15 @@ double shifted_decimal(std::string_view whole, std::string_view fraction, std::s
         digits.append(point - digits.size(), '0');
     else
         digits.insert(point, ".");
-    return text_to_number(digits);
+    return digits;
 }
+
+// What a text says: its kind and, for the code complete, its value in ohms
+// as plain decimal text.
+struct ReadText {
+    ResistanceText::Kind kind;
+    std::string ohms;
+};
 
 // The ASCII character, or Ω, that an input method's character stands for:
 // the full-width forms of ASCII, "。" as the point and the ohm sign; empty for
@@ -95,18 +103,21 @@ bool is_plain_decimal(std::string_view text)
     return is_unsigned_decimal(text);
 }
 
-ResistanceText read_resistance_text(std::string_view typed)
+namespace {
+
+// read_resistance_text's reading, the value left as text.
+ReadText read_text(std::string_view typed)
 {
     const std::string normalised = normalise_typed_text(typed);
     std::string_view text = normalised;
     if (text.find_first_of(code_letters) == std::string_view::npos && text.find(ohm_letter) == std::string_view::npos)
-        return {ResistanceText::Number, 0};
+        return {ResistanceText::Number, {}};
     if (text.ends_with(ohm_letter))
         text.remove_suffix(ohm_letter.size());
     const std::size_t letter = text.find_first_of(code_letters);
 
-    const ResistanceText refused{ResistanceText::Refused, 0};
-    const ResistanceText incomplete{ResistanceText::Incomplete, 0};
+    const ReadText refused{ResistanceText::Refused, {}};
+    const ReadText incomplete{ResistanceText::Incomplete, {}};
     if (letter == std::string_view::npos)  // "47Ω": a letter may still go before the Ω
         return is_unsigned_decimal(text) ? incomplete : refused;
     const std::string_view before = text.substr(0, letter);
@@ -122,6 +133,14 @@ ResistanceText read_resistance_text(std::string_view typed)
     const std::string_view whole = before.substr(0, point);
     const std::string_view fraction = point == std::string_view::npos ? after : before.substr(point + 1);
     return {ResistanceText::Ohms, shifted_decimal(whole, fraction, letter_exponent(text[letter]))};
+}
+
+}  // namespace
+
+ResistanceText read_resistance_text(std::string_view typed)
+{
+    const ReadText read = read_text(typed);
+    return {read.kind, read.kind == ResistanceText::Ohms ? text_to_number(read.ohms) : 0};
 }
 
 BoxVerdict resistance_box_verdict(std::string_view text)
@@ -149,4 +168,23 @@ double typed_ohms(std::string_view text, double unit_factor)
     default:
         return std::numeric_limits<double>::quiet_NaN();
     }
+}
+
+std::optional<std::string> typed_ohms_text(std::string_view text, int unit_exponent)
+{
+    ReadText read = read_text(text);
+    if (read.kind == ResistanceText::Ohms)
+        return std::move(read.ohms);
+    const std::string normalised = normalise_typed_text(text);
+    std::string_view number = normalised;
+    if (read.kind != ResistanceText::Number || !is_plain_decimal(number) || unit_exponent < 0)
+        return std::nullopt;
+    std::string sign;
+    if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
+        sign = number.substr(0, 1);
+        number.remove_prefix(1);
+    }
+    const std::size_t point = std::min(number.find('.'), number.size());
+    const std::string_view fraction = point < number.size() ? number.substr(point + 1) : std::string_view();
+    return sign + shifted_decimal(number.substr(0, point), fraction, std::size_t(unit_exponent));
 }

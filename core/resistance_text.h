@@ -8,6 +8,7 @@
 // through these functions, so what can be typed and what Enter reads agree.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,3 +52,10 @@ BoxVerdict resistance_box_verdict(std::string_view text);
 // not complete; and for any other text, as before the code was known, its
 // text-to-number value times the unit factor.
 double typed_ohms(std::string_view text, double unit_factor);
+
+// The value Enter reads from a text of the resistance box, exactly, as plain
+// decimal text in ohms: for a plain decimal (normalised already) its point
+// moved by the unit's power of ten ("4.7" with KΩ's 3 is "4700"), for the
+// code complete its value whatever the unit ("4K7" is "4700", "R47" ".47");
+// none for any other text.
+std::optional<std::string> typed_ohms_text(std::string_view text, int unit_exponent);

@@ -13,6 +13,8 @@ the windows with a delay; it exits 1 with a message when it still fails.
   atspi_check.py says NAME TEXT         the control NAME of the main window
                                         says TEXT first after its name, as its
                                         description or its text
+  atspi_check.py text NAME TEXT         the main window's control NAME holds
+                                        TEXT, as its text
 
 Needs DBUS_SESSION_BUS_ADDRESS of the program's session bus, on which the
 accessibility bus launcher runs.
@@ -113,8 +115,18 @@ def check_says(name, text):
     return "%s: %s" % (name, said)
 
 
+def check_text(name, text):
+    controls = [node for node in descendants(window("Quillora")) if node.name == name]
+    if not controls:
+        raise Mismatch("no control named %r" % name)
+    held = controls[0].queryText().getText(0, -1)
+    if held != text:
+        raise Mismatch("%r holds %r, not %r" % (name, held, text))
+    return "%s: %s" % (name, held)
+
+
 CHECKS = {"names": check_names, "button": check_button, "focused": check_focused, "disabled": check_disabled,
-          "says": check_says}
+          "says": check_says, "text": check_text}
 
 
 def main(command, *arguments):

@@ -1,12 +1,14 @@
 // The reader of the resistance box on any bytes: an accepted code is a value
 // of at least 0, the one a plain multiplication nearly gives; the box's verdict
-// and what Enter reads agree; and whatever the box holds, deleting a character
-// leaves a text it still holds, so Backspace can always empty it.
+// and what Enter reads agree, and so does the exact reading of 阻值组合; and
+// whatever the box holds, deleting a character leaves a text it still holds,
+// so Backspace can always empty it.
 #include "tests/fuzz/fuzz_checks.h"
 #include "core/number_text.h"
 #include "core/resistance_text.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -71,6 +73,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
             FUZZ_CHECK(std::isnan(ohms));
         if (verdict == BoxVerdict::Value)
             FUZZ_CHECK(!std::isnan(ohms));
+    }
+    // The exact reading of the page 阻值组合 is the same value written out:
+    // for every value the box takes, within a unit in the last place.
+    for (int exponent : {0, 3, 6}) {
+        const std::optional<std::string> exact = typed_ohms_text(normalised, exponent);
+        FUZZ_CHECK(exact.has_value() == (verdict == BoxVerdict::Value));
+        const double ohms = typed_ohms(normalised, std::pow(10.0, exponent));
+        if (exact && std::isfinite(ohms) && std::fabs(ohms) > 1e-300)
+            FUZZ_CHECK(std::fabs(text_to_number(*exact) - ohms) <= std::fabs(ohms) * 4.5e-16);
     }
     FUZZ_CHECK((verdict == BoxVerdict::OnTheWay) == (read.kind == ResistanceText::Incomplete));
     FUZZ_CHECK(verdict != BoxVerdict::Value || read.kind == ResistanceText::Ohms || is_plain_decimal(normalised));

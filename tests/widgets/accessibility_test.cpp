@@ -191,7 +191,6 @@ private slots:
         QCOMPARE(accessible_text(area, QAccessible::Name), QStringLiteral("5色环电阻"));
         tabs->setCurrentIndex(tabs->addTab(new QWidget, QStringLiteral("新页")));
         QCOMPARE(accessible_text(area, QAccessible::Name), QStringLiteral("新页"));
-        QCOMPARE(tabs->count(), 3);
         for (int page = 0; page < tabs->count(); ++page)
             QCOMPARE(accessible_text(tabs->widget(page), QAccessible::Name), tabs->tabText(page));
     }

@@ -1,0 +1,72 @@
+// How long the page 阻值组合 takes to find its answer: the exact search for
+// E192 at targets in every decade, E24 beside the brute-force reference of
+// the tests, and the one-time building of a series' sorted tables.
+#include "core/combination.h"
+#include "core/combination_tables.h"
+#include "core/combination_text.h"
+#include "tests/core/brute_force_combinations.h"
+#include "tests/core/fake_controls.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// One target in each decade from 1 Ω to 10 MΩ, none of them a standard
+// value, and the top of the range.
+const char* const targets[] = {"1.2345", "43.21", "432.1", "4321", "54321", "654321", "7654321", "29876543"};
+
+Target target_at(std::size_t index)
+{
+    return *target_from_ohms_text(targets[index]).target;
+}
+
+void search(benchmark::State& run, const char* series_name)
+{
+    const StandardSeries& series = series_named(series_name);
+    const Target target = target_at(std::size_t(run.range(0)));
+    combination_tables(series);  // built once per run of the program, not timed
+    for (auto _ : run)
+        benchmark::DoNotOptimize(best_combinations(series, target));
+    run.SetLabel(std::string(targets[run.range(0)]) + " Ω");
+}
+BENCHMARK_CAPTURE(search, E192, "E192")->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, E24, "E24")->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+// The same answers for E24, every combination tried.
+void brute_force_search(benchmark::State& run)
+{
+    const StandardSeries& series = series_named("E24");
+    const Target target = target_at(std::size_t(run.range(0)));
+    for (auto _ : run)
+        benchmark::DoNotOptimize(brute_force::combinations(series, target));
+    run.SetLabel(std::string(targets[run.range(0)]) + " Ω");
+}
+BENCHMARK(brute_force_search)->Name("brute_force/E24")->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+// The sorted tables of a series, built at its first search.
+void build_tables(benchmark::State& run, const char* series_name)
+{
+    for (auto _ : run)
+        benchmark::DoNotOptimize(CombinationTables(series_named(series_name)));
+}
+BENCHMARK_CAPTURE(build_tables, E192, "E192")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(build_tables, E24, "E24")->Unit(benchmark::kMillisecond);
+
+// The whole reply to Enter on the page: reading the text, the search and
+// the four lines.
+void page_reply(benchmark::State& run)
+{
+    FakeControls controls;
+    controls.unit_index = 1;  // KΩ
+    const StandardSeries& series = series_named("E192");
+    combination_tables(series);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(combination_reply("4.321", controls, series));
+}
+BENCHMARK(page_reply)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,108 @@
+#include "combination/combination_page.h"
+
+#include "app/toolkit/colours.h"
+#include "app/toolkit/drop_down_list.h"
+#include "app/toolkit/number_edit.h"
+#include "app/toolkit/qt_controls.h"
+#include "core/choices.h"
+#include "core/combination_tables.h"
+#include "core/combination_text.h"
+#include "core/standard_series.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int first_series = 3;  // E24
+
+// Places a control of the page by its name, at a rectangle of the page.
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, const QRect& rect)
+{
+    widget->setObjectName(QString::fromUtf8(name));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+QLabel* make_label(QWidget* page, const char* name, const char* text, const QRect& rect)
+{
+    auto* label = place(new QLabel(QString::fromUtf8(text), page), name, rect);
+    set_colours(label, black_colour, window_colour, QPalette::Window);
+    return label;
+}
+
+}  // namespace
+
+CombinationPage::CombinationPage(const Controls& controls, QWidget* parent)
+    : QWidget(parent), controls_(controls)
+{
+    setAutoFillBackground(true);  // the window's blue, as on the other pages
+
+    make_label(this, "目标阻值标签", "目标阻值：", QRect(8, 8, 62, 20));
+    target_ = place(new NumberEdit(this), "目标阻值", QRect(70, 8, 120, 20));
+    target_->setValidator(new ResistanceValidator(target_));  // "4K7" too, as in 编辑框1
+    target_->setAccessibleName(QStringLiteral("目标阻值"));
+    connect(target_, &NumberEdit::key_down, this, [this](int key) {
+        if (key == enter_key)
+            answer();
+    });
+    unit_ = make_label(this, "目标单位", "", QRect(194, 8, 30, 20));
+
+    make_label(this, "系列标签", "系列：", QRect(236, 8, 36, 20));
+    series_ = place(new DropDownList(this), "系列", QRect(272, 8, 64, 20));
+    set_colours(series_, black_colour, white_colour, QPalette::Button);
+    for (const StandardSeries& series : standard_series)
+        series_->addItem(to_qstring(series.name));
+    series_->setCurrentIndex(first_series);
+    series_->setAccessibleName(QStringLiteral("系列"));
+    connect(series_, &QComboBox::currentIndexChanged, this, &CombinationPage::answer);
+
+    message_ = make_label(this, "组合提示", "", QRect(8, 32, 355, 18));
+
+    answer_ = place(new QPlainTextEdit(this), "组合结果", QRect(8, 52, 355, 108));
+    answer_->setReadOnly(true);
+    answer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    answer_->setTabChangesFocus(true);
+    answer_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    answer_->setAccessibleName(QStringLiteral("组合结果"));
+    set_colours(answer_, black_colour, white_colour, QPalette::Base);
+
+    show_unit();
+}
+
+void CombinationPage::follow_in_tab_order(QWidget* before)
+{
+    setTabOrder(before, target_);
+    setTabOrder(target_, series_);
+    setTabOrder(series_, answer_);
+}
+
+void CombinationPage::show_unit()
+{
+    const std::optional<Unit> unit = chosen_unit(controls_);
+    unit_->setText(unit ? to_qstring(unit->sign) : QString());
+}
+
+// Either the answer's lines replace the old ones, or the message says why
+// there is none and the old answer stays.
+void CombinationPage::answer()
+{
+    show_unit();
+    const StandardSeries& series = standard_series.at(std::size_t(series_->currentIndex()));
+    const CombinationReply reply = combination_reply(target_->text().toStdString(), controls_, series);
+    if (reply.answered) {
+        answer_->setPlainText(QString::fromStdString(reply.text));
+        message_->clear();
+    } else {
+        message_->setText(QString::fromStdString(reply.text));
+    }
+}
+
+void prepare_combination_tables()
+{
+    // Largest first: E192's tables take the longest to build.
+    for (std::size_t index = standard_series.size(); index-- > first_series + 1;)
+        QTimer::singleShot(0, [index] { combination_tables(standard_series[index]); });
+}

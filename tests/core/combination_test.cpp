@@ -1,0 +1,196 @@
+#include "core/combination.h"
+#include "core/combination_text.h"
+#include "tests/core/brute_force_combinations.h"
+#include "tests/core/fake_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+Target target_of(const std::string& ohms)
+{
+    const TargetReading reading = target_from_ohms_text(ohms);
+    if (!reading.target)
+        throw std::invalid_argument("no target: " + ohms);
+    return *reading.target;
+}
+
+const char* form_name(Form form)
+{
+    static const char* const names[] = {"single", "series", "parallel", "series3", "parallel3",
+                                        "R1+(R2||R3)", "R1||(R2+R3)"};
+    return names[int(form)];
+}
+
+// "R1+(R2||R3) 100000 47000 1000 = 1234/5", for messages.
+std::string describe(const Combination& combination)
+{
+    std::string text = form_name(combination.form);
+    for (int i = 0; i < part_count(combination.form); ++i)
+        text += " " + std::to_string(combination.parts[std::size_t(i)]);
+    return text + " = " + std::to_string(to_double(combination.value.numerator)) + "/" +
+           std::to_string(combination.value.denominator);
+}
+
+std::vector<std::string> described(const CombinationAnswer& answer)
+{
+    return {describe(answer.single), describe(answer.series), describe(answer.parallel), describe(answer.three)};
+}
+
+void expect_same_as_brute_force(const StandardSeries& series, const std::string& ohms)
+{
+    SCOPED_TRACE(std::string(series.name) + " " + ohms + " Ω");
+    const Target target = target_of(ohms);
+    EXPECT_EQ(described(best_combinations(series, target)),
+              described(brute_force::combinations(series, target)));
+}
+
+}  // namespace
+
+TEST(CombinationParts, EverySeriesOffersSevenDecadesAndTenMegohms)
+{
+    const struct { const char* series; std::size_t count; Centiohms second; Centiohms next_to_last; } rows[] = {
+        {"E3", 22, 220, 470'000'000},  {"E12", 85, 120, 820'000'000},
+        {"E24", 169, 110, 910'000'000}, {"E192", 1345, 101, 988'000'000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.series);
+        const std::span<const Centiohms> parts = series_parts(series_named(row.series));
+        ASSERT_EQ(parts.size(), row.count);
+        EXPECT_EQ(parts.front(), 100);  // 1 Ω
+        EXPECT_EQ(parts[1], row.second);
+        EXPECT_EQ(parts[parts.size() - 2], row.next_to_last);
+        EXPECT_EQ(parts.back(), 1'000'000'000);  // 10 MΩ
+        EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
+    }
+}
+
+// Exact standard values, values between them, the ends of the range and
+// values only three parts reach, in E12 and E24.
+class SearchEqualsBruteForce : public testing::TestWithParam<const char*> {};
+
+TEST_P(SearchEqualsBruteForce, OnE12AndE24)
+{
+    for (const char* series : {"E12", "E24"})
+        expect_same_as_brute_force(series_named(series), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SearchEqualsBruteForce, testing::Values(
+    "4700", "1", "10000000", "910", "0.01", "0.00000001", "0.3", "0.34", "0.5",  // standard values and below every part
+    "4300", "5000", "10.5", "666.667", "666.6666666666666", "1234.5678", "7777777", "99.99",
+    "30000000", "29999999.99", "25000000", "21000000", "15500000"));  // up to three 10 MΩ in series
+
+// Targets of `figures` random significant figures, from 0.1 Ω up to 30 MΩ,
+// evenly over the decades, as exact decimal text in ohms.
+std::vector<std::string> random_targets(unsigned seed, int count, int figures)
+{
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<int> decade(-1, 7);
+    std::uniform_int_distribution<std::int64_t> significand(std::int64_t(std::pow(10, figures - 1)),
+                                                             std::int64_t(std::pow(10, figures)) - 1);
+    std::vector<std::string> targets;
+    while (int(targets.size()) < count) {
+        // significand × 10^(decade − figures + 1) ohms
+        std::string digits = std::to_string(significand(random));
+        const int point = decade(random) + 1;
+        if (point > 8 || (point == 8 && digits > "3"))
+            continue;  // above 30 MΩ
+        if (point <= 0)
+            digits.insert(0, std::size_t(1 - point), '0').insert(1, ".");  // "0.", -point zeros, the digits
+        else if (point < figures)
+            digits.insert(std::size_t(point), ".");
+        else
+            digits += std::string(std::size_t(point - figures), '0');
+        targets.push_back(digits);
+    }
+    return targets;
+}
+
+TEST(SearchEqualsBruteForceAtRandom, E6AndE12)
+{
+    int i = 0;
+    for (const std::string& ohms : random_targets(18, 300, 6))
+        expect_same_as_brute_force(series_named(i++ % 3 == 0 ? "E6" : "E12"), ohms);
+}
+
+TEST(SearchEqualsBruteForceAtRandom, E24)
+{
+    for (const std::string& ohms : random_targets(24, 40, 4))
+        expect_same_as_brute_force(series_named("E24"), ohms);
+}
+
+struct KnownAnswer {
+    const char* name;
+    const char* series;
+    const char* ohms;
+    Combination single, series_pair, parallel_pair, three;
+    Form best;
+};
+
+TEST(KnownAnswers, BestOfEachCount)
+{
+    const KnownAnswer rows[] = {
+        // 5 KΩ is 10 KΩ ∥ 10 KΩ exactly, and two parts beat three; 4.7 KΩ + 270 Ω
+        // and 4.7 KΩ + 330 Ω are equally far off: the smaller second part wins.
+        {"5 KΩ", "E12", "5000",
+         make_combination(Form::Single, 470000), make_combination(Form::Series, 470000, 27000),
+         make_combination(Form::Parallel, 1000000, 1000000),
+         make_combination(Form::Series3, 220000, 180000, 100000), Form::Parallel},
+        // A standard value alone; 3.9 KΩ and 4.7 KΩ are equally far from 4.3 KΩ: the smaller wins.
+        {"4.3 KΩ", "E12", "4300",
+         make_combination(Form::Single, 390000), make_combination(Form::Series, 330000, 100000),
+         make_combination(Form::Parallel, 470000, 4700000),
+         make_combination(Form::Series3, 180000, 150000, 100000), Form::Series},
+        {"4.7 KΩ", "E12", "4700",
+         make_combination(Form::Single, 470000), make_combination(Form::Series, 470000, 100),
+         make_combination(Form::Parallel, 470000, 1000000000),
+         make_combination(Form::Series3, 220000, 150000, 100000), Form::Single},
+        // 20 Ω: 10 + 10 and 18 + 2 make it, 120 ∥ 24 and 220 ∥ 22 too: the
+        // smaller largest part wins each time.
+        {"20 Ω", "E24", "20",
+         make_combination(Form::Single, 2000), make_combination(Form::Series, 1000, 1000),
+         make_combination(Form::Parallel, 12000, 2400), make_combination(Form::Series3, 820, 620, 560), Form::Single},
+    };
+    for (const KnownAnswer& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Target target = target_of(row.ohms);
+        const CombinationAnswer answer = best_combinations(series_named(row.series), target);
+        EXPECT_EQ(described(answer), described({row.single, row.series_pair, row.parallel_pair, row.three}));
+        EXPECT_EQ(best_of(answer, target).form, row.best);
+    }
+}
+
+TEST(ExactArithmetic, ExactOnlyWhenTheFractionIsTheTarget)
+{
+    const Combination third = make_combination(Form::Parallel, 100000, 200000);  // 1 KΩ ∥ 2 KΩ
+    // 666.6666666666666 reads as the same double as 2000 / 3; it is not 2000 / 3.
+    ASSERT_EQ(std::stod("666.6666666666666"), 2000.0 / 3);
+    for (const char* ohms : {"666.667", "666.6666666666666", "666.666666666666666666667"}) {
+        SCOPED_TRACE(ohms);
+        EXPECT_FALSE(is_exact(third.value, target_of(ohms)));
+        EXPECT_NE(error_text(third.value, target_of(ohms)), "精确");
+    }
+    EXPECT_EQ(error_text(third.value, target_of("666.667")), "-0.00005%");
+    EXPECT_EQ(error_text(third.value, target_of("666.6666666666666")), "+0.00000000000001%");
+    const Combination five = make_combination(Form::Parallel, 1000000, 1000000);
+    EXPECT_TRUE(is_exact(five.value, target_of("5000")));
+    EXPECT_EQ(error_text(five.value, target_of("5000.000")), "精确");
+}
+
+TEST(ExactArithmetic, ErrorsCompareExactly)
+{
+    const Target target = target_of("666.6666666666666");
+    const Fraction third = make_combination(Form::Parallel, 100000, 200000).value;  // above by 2/3 × 10^-13
+    const Fraction below = {UInt128(66666666666666), 100000000000};  // below by 6 × 10^-13
+    EXPECT_LT(compare_errors(third, below, target), 0);
+    EXPECT_GT(compare_errors(below, third, target), 0);
+    EXPECT_EQ(compare_errors(third, third, target), 0);
+    // 10 and 11 are equally far from 10.5.
+    EXPECT_EQ(compare_errors({1000, 1}, {1100, 1}, target_of("10.5")), 0);
+}

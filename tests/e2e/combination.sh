@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The page 阻值组合 of the real program, reached and used by keyboard: the
+# tab after every other, 4.3 typed in KΩ, the series turned to E12, and the
+# answer read over the clipboard and as a screen reader reads it (AT-SPI):
+# the best single part, the best two in series and in parallel, and the best
+# three. A target without answer opens no message box and leaves the answer.
+# A picture of the page is saved.
+source "$(dirname "$0")/harness.sh"
+
+expected_answer="一个：3.9 KΩ，-9.3%
+★两个串联：3.3 KΩ + 1 KΩ = 4.3 KΩ，精确
+两个并联：47 KΩ ∥ 4.7 KΩ = 4.27273 KΩ，-0.634%
+三个：1.8 KΩ + 1.5 KΩ + 1 KΩ = 4.3 KΩ，精确"
+
+no_error_box() { [ "$(error_box_count)" -eq 0 ]; }
+
+# Requires the control with the focus to hold TEXT: ctrl+a ctrl+c and the
+# clipboard, a sentinel put there first.
+expect_focused_text() {  # TEXT WHAT
+    printf '%s' "$sentinel" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
+    started_pids+=("$!")
+    retry 2 clipboard_is "$sentinel" || fail "could not write the clipboard"
+    press ctrl+a ctrl+c
+    retry 2 clipboard_changed || true
+    [ "$(clipboard)" = "$1" ] || fail "expected $2 to read \"$1\", got \"$(clipboard)\""
+}
+
+bus_file=$work_dir/session-bus
+atspi() {
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$bus_file") /usr/bin/python3 "$(dirname "$0")/atspi_check.py" "$@" \
+        || fail "AT-SPI check failed: $*"
+}
+
+start_program_under 10 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
+# KΩ from the keyboard: Tab from 编辑框1 to 组合框2, ↓; the choice gives the
+# focus back to 编辑框1.
+press Tab Down
+
+log "Tab to the tab bar (组合框2, 编辑框2, 关于, 关闭, the tabs), → to the last tab"
+press Tab Tab Tab Tab Tab
+press Right Right Right Right Right Right
+# The page's blue right of its series selector, where the 4-band page shows
+# the resistor's light gray lead.
+expect_pixels "368,40 ${rgb[window]} the page 阻值组合 beside its series selector"
+
+log "4.3 typed into 目标阻值, Enter, the series turned to E12"
+press Tab
+type_text 4.3
+press Return
+press Tab Up  # 系列: E24 to E12
+press Tab     # 组合结果
+expect_focused_text "$expected_answer" "组合结果 for 4.3 KΩ in E12"
+atspi text 组合结果 "$expected_answer"
+save_shot combination-page
+
+log "0 has no answer: no message box, the answer stays"
+press shift+Tab shift+Tab
+press ctrl+a
+type_text 0
+press Return
+sleep 0.3
+no_error_box || fail "a target of 0 opened a message box"
+press Tab Tab
+expect_focused_text "$expected_answer" "组合结果 after a target of 0"
+
+log "关闭"
+click $close_button
+expect_exit_0_within 5

@@ -1,0 +1,215 @@
+// The page 阻值组合 driven as a user drives it: the tab after the others,
+// built when first shown; Enter in its target box and a change of its series
+// fill the answer; a target without an answer says so on the page and changes
+// nothing else; every tab fits the tab bar.
+#include "tests/widgets/widget_fixture.h"
+
+#include "app/toolkit/colours.h"
+#include "combination/combination_page.h"
+#include "core/combination_text.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The answer for 4.3 KΩ in E12.
+const QString answer_4k3_e12 = QStringLiteral(
+    "一个：3.9 KΩ，-9.3%\n"
+    "★两个串联：3.3 KΩ + 1 KΩ = 4.3 KΩ，精确\n"
+    "两个并联：47 KΩ ∥ 4.7 KΩ = 4.27273 KΩ，-0.634%\n"
+    "三个：1.8 KΩ + 1.5 KΩ + 1 KΩ = 4.3 KΩ，精确");
+
+}  // namespace
+
+class CombinationPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void is_the_last_tab_and_built_when_first_shown();
+    void the_band_count_selector_turns_only_the_first_two_pages();
+    void enter_answers_in_the_unit_of_the_unit_selector_data();
+    void enter_answers_in_the_unit_of_the_unit_selector();
+    void a_change_of_the_series_answers();
+    void a_target_without_answer_changes_nothing_else_data();
+    void a_target_without_answer_changes_nothing_else();
+    void tab_reaches_the_target_box_and_the_series();
+    void is_named_for_screen_readers_and_drawn_on_the_window_blue();
+    void every_tab_fits_the_tab_bar();
+
+private:
+    // Shows the page, as a click on its tab does, and returns what it holds.
+    QWidget* open_page();
+    QLineEdit* target() const { return main_->child<QLineEdit>("目标阻值"); }
+    QComboBox* series() const { return main_->child<QComboBox>("系列"); }
+    QString answer() const { return main_->child<QPlainTextEdit>("组合结果")->toPlainText(); }
+    QString message() const { return main_->child<QLabel>("组合提示")->text(); }
+
+    std::unique_ptr<MainWindowFixture> main_;
+    QTabWidget* tabs_ = nullptr;
+};
+
+void CombinationPageTest::init()
+{
+    main_ = std::make_unique<MainWindowFixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&main_->window));
+    tabs_ = main_->child<QTabWidget>("选择夹1");
+}
+
+void CombinationPageTest::cleanup()
+{
+    main_.reset();
+}
+
+QWidget* CombinationPageTest::open_page()
+{
+    tabs_->tabBar()->setCurrentIndex(tabs_->count() - 1);
+    return tabs_->currentWidget();
+}
+
+void CombinationPageTest::is_the_last_tab_and_built_when_first_shown()
+{
+    QVERIFY(tabs_->count() >= 3);
+    QCOMPARE(tabs_->tabText(0), "4色环电阻");
+    QCOMPARE(tabs_->tabText(1), "5色环电阻");
+    QCOMPARE(tabs_->tabText(tabs_->count() - 1), "阻值组合");
+    QVERIFY(!main_->window.findChild<CombinationPage*>());
+    QWidget* page = open_page();
+    QVERIFY(page->findChild<CombinationPage*>());
+    QTRY_COMPARE(page->findChild<CombinationPage*>()->geometry(), page->rect());
+    QCOMPARE(series()->currentText(), "E24");
+    QCOMPARE(answer(), "");
+    tabs_->setCurrentIndex(0);
+    open_page();
+    QCOMPARE(main_->window.findChildren<CombinationPage*>().size(), 1);
+}
+
+void CombinationPageTest::the_band_count_selector_turns_only_the_first_two_pages()
+{
+    open_page();
+    auto* band_count = main_->child<QComboBox>("组合框1");
+    band_count->setCurrentIndex(1);
+    QCOMPARE(tabs_->currentIndex(), 1);
+    band_count->setCurrentIndex(0);
+    QCOMPARE(tabs_->currentIndex(), 0);
+}
+
+void CombinationPageTest::enter_answers_in_the_unit_of_the_unit_selector_data()
+{
+    QTest::addColumn<int>("unit");  // 组合框2's index
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("4.3 in KΩ") << 1 << "4.3";
+    QTest::newRow("4300 in Ω") << 0 << "4300";
+    QTest::newRow("0.0043 in MΩ") << 2 << "0.0043";
+    QTest::newRow("4K3 in MΩ, the code in ohms") << 2 << "4K3";
+    QTest::newRow("full-width ４ｋ３") << 0 << "４ｋ３";
+}
+
+void CombinationPageTest::enter_answers_in_the_unit_of_the_unit_selector()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, typed);
+    main_->choose(0, unit);
+    open_page();
+    series()->setCurrentIndex(2);  // E12, with the box still empty
+    QCOMPARE(message(), to_qstring(empty_target_message));
+    type_and_enter(target(), typed);
+    QCOMPARE(answer(), answer_4k3_e12);
+    QCOMPARE(message(), "");
+    QCOMPARE(main_->child<QLabel>("目标单位")->text(), main_->child<QComboBox>("组合框2")->currentText());
+}
+
+void CombinationPageTest::a_change_of_the_series_answers()
+{
+    open_page();
+    type_and_enter(target(), "4k3");
+    const QString in_e24 = answer();
+    QVERIFY(in_e24.startsWith("★一个：4.3 KΩ，精确\n"));  // a value of E24
+    series()->setCurrentIndex(2);
+    QCOMPARE(answer(), answer_4k3_e12);
+    series()->setCurrentIndex(6);
+    QVERIFY(answer().startsWith("一个：4.32 KΩ，+0.465%\n"));  // the nearest of E192
+}
+
+void CombinationPageTest::a_target_without_answer_changes_nothing_else_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "" << to_qstring(empty_target_message);
+    QTest::newRow("0") << "0" << to_qstring(target_range_message);
+    QTest::newRow("negative") << "-5" << to_qstring(target_range_message);
+    QTest::newRow("above 30 MΩ") << "30.000001M" << to_qstring(target_range_message);
+    QTest::newRow("the code on its way") << "47Ω" << to_qstring(unreadable_target_message);
+    QTest::newRow("25 figures") << "1.000000000000000000000001" << to_qstring(target_digits_message);
+}
+
+void CombinationPageTest::a_target_without_answer_changes_nothing_else()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    main_->choose(0, 1);
+    open_page();
+    series()->setCurrentIndex(2);
+    type_and_enter(target(), "4.3");
+    type_and_enter(target(), typed);
+    QCOMPARE(this->message(), message);
+    QCOMPARE(answer(), answer_4k3_e12);
+    QCOMPARE(series()->currentText(), "E12");
+    QCOMPARE(tabs_->currentWidget()->findChild<CombinationPage*>() != nullptr, true);
+    QCOMPARE(main_->errors, QStringList());  // no message box
+    QCOMPARE(main_->child<QLineEdit>("编辑框1")->text(), "");
+    QCOMPARE(main_->captions(0), QStringList({"棕色", "黑色", "红色", "金色"}));
+    QVERIFY(!QApplication::activeModalWidget());
+    // The next answer clears the message.
+    type_and_enter(target(), "4.3");
+    QCOMPARE(this->message(), "");
+}
+
+void CombinationPageTest::tab_reaches_the_target_box_and_the_series()
+{
+    open_page();
+    tabs_->tabBar()->setFocus();
+    QTest::keyClick(tabs_->tabBar(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target());
+    QTest::keyClick(target(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), series());
+    QTest::keyClick(series(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), target());
+}
+
+void CombinationPageTest::is_named_for_screen_readers_and_drawn_on_the_window_blue()
+{
+    QWidget* page = open_page();
+    QCOMPARE(target()->accessibleName(), "目标阻值");
+    QCOMPARE(series()->accessibleName(), "系列");
+    QCOMPARE(main_->child<QPlainTextEdit>("组合结果")->accessibleName(), "组合结果");
+    const QImage image = page->grab().toImage();
+    // Beside the series selector, right of every control of the row.
+    QCOMPARE(image.pixelColor(page->width() - 4, 18), to_qcolor(window_colour));
+    QCOMPARE(image.pixelColor(4, page->height() - 3), to_qcolor(window_colour));
+}
+
+// Without scroll buttons every tab lies within the bar; one more page of four
+// characters ("贴片电阻") must fit too. ctest runs this at scale 1 and 2.
+void CombinationPageTest::every_tab_fits_the_tab_bar()
+{
+    QTabBar* bar = tabs_->tabBar();
+    const auto last_right = [&] { return bar->tabRect(bar->count() - 1).right(); };
+    qInfo("scale %.0f: %d tabs end at x %d of %d", qApp->devicePixelRatio(), bar->count(), last_right(), tabs_->width());
+    QVERIFY(last_right() < tabs_->width());
+    tabs_->insertTab(2, new QWidget, QStringLiteral("贴片电阻"));
+    QTest::qWait(0);
+    qInfo("with 贴片电阻: %d tabs end at x %d of %d", bar->count(), last_right(), tabs_->width());
+    QVERIFY(last_right() < tabs_->width());
+}
+
+QTEST_MAIN(CombinationPageTest)
+#include "combination_page_test.moc"
