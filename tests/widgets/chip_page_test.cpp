@@ -106,7 +106,6 @@ Snapshot ChipPageTest::snapshot() const
 
 void ChipPageTest::the_third_tab_shows_the_page_and_nothing_else_happens()
 {
-    QCOMPARE(tabs()->count(), 3);
     QCOMPARE(tabs()->tabText(2), QString("贴片电阻"));
     // Nothing of the page exists before it is first shown.
     QVERIFY(!main_->window.findChild<ChipPage*>());

@@ -197,18 +197,15 @@ void CombinationPageTest::is_named_for_screen_readers_and_drawn_on_the_window_bl
     QCOMPARE(image.pixelColor(4, page->height() - 3), to_qcolor(window_colour));
 }
 
-// Without scroll buttons every tab lies within the bar; one more page of four
-// characters ("贴片电阻") must fit too. ctest runs this at scale 1 and 2.
+// Without scroll buttons every tab, 阻值组合 the last, lies within the bar.
+// ctest runs this at scale 1 and 2.
 void CombinationPageTest::every_tab_fits_the_tab_bar()
 {
     QTabBar* bar = tabs_->tabBar();
-    const auto last_right = [&] { return bar->tabRect(bar->count() - 1).right(); };
-    qInfo("scale %.0f: %d tabs end at x %d of %d", qApp->devicePixelRatio(), bar->count(), last_right(), tabs_->width());
-    QVERIFY(last_right() < tabs_->width());
-    tabs_->insertTab(2, new QWidget, QStringLiteral("贴片电阻"));
-    QTest::qWait(0);
-    qInfo("with 贴片电阻: %d tabs end at x %d of %d", bar->count(), last_right(), tabs_->width());
-    QVERIFY(last_right() < tabs_->width());
+    const int last_right = bar->tabRect(bar->count() - 1).right();
+    qInfo("scale %.0f: %d tabs end at x %d of %d", qApp->devicePixelRatio(), bar->count(), last_right, tabs_->width());
+    QCOMPARE(bar->tabText(bar->count() - 1), QStringLiteral("阻值组合"));
+    QVERIFY(last_right < tabs_->width());
 }
 
 QTEST_MAIN(CombinationPageTest)

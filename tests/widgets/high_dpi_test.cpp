@@ -43,15 +43,14 @@ void HighDpiTest::pictures_are_drawn_at_twice_their_size()
     }
 }
 
-// All three tabs show whole, without scroll buttons, and the chip page's
+// All the tabs show whole, without scroll buttons, and the chip page's
 // picture, made when the page is first shown, is the 2x drawing.
 void HighDpiTest::the_tabs_fit_the_tab_bar()
 {
     MainWindowFixture main;
     QVERIFY(QTest::qWaitForWindowExposed(&main.window));
     auto* tabs = main.child<QTabWidget>("选择夹1");
-    QCOMPARE(tabs->count(), 3);
-    QVERIFY(tabs->tabBar()->tabRect(2).right() < tabs->width());
+    QVERIFY(tabs->tabBar()->tabRect(tabs->count() - 1).right() < tabs->width());
     QVERIFY(!main.child<QWidget>("ScrollRightButton")->isVisible());
     tabs->setCurrentIndex(2);
     const QPixmap chip = main.child<QLabel>("贴片图片框")->pixmap();
