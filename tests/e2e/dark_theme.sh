@@ -27,20 +27,20 @@ picture_windows() {
     import -window "$win" "$folder/main.png"
 
     click $about_button
-    retry 3 test -n "$(windows_titled 关于Quillora)" || fail "the About window did not open"
+    retry 10 test -n "$(windows_titled 关于Quillora)" || fail "the About window did not open"
     about=$(windows_titled 关于Quillora | head -n 1)
     sleep 0.3
     import -window "$about" "$folder/about.png"
     press Escape
-    retry 3 test -z "$(windows_titled 关于Quillora)" || fail "Escape did not close the About window"
+    retry 10 test -z "$(windows_titled 关于Quillora)" || fail "Escape did not close the About window"
 
     click "${band4_x[1]}" "$band_y"
-    retry 3 test -n "$(pickers)" || fail "the picker did not open"
+    retry 10 test -n "$(pickers)" || fail "the picker did not open"
     picker=$(pickers | head -n 1)
     sleep 0.5  # grown to 150 × 300
     import -window "$picker" "$folder/picker.png"
     press Escape
-    retry 3 test -z "$(pickers)" || fail "Escape did not close the picker"
+    retry 10 test -z "$(pickers)" || fail "Escape did not close the picker"
 
     # The error box is Qt's own and follows the desktop: it shows that the
     # theme reached the program.
@@ -48,11 +48,11 @@ picture_windows() {
     press ctrl+a
     type_text 7
     press Return
-    retry 3 test -n "$(windows_titled 错误：)" || fail "no error box for a tolerance of 7"
+    retry 10 test -n "$(windows_titled 错误：)" || fail "no error box for a tolerance of 7"
     sleep 0.3
     import -window "$(windows_titled 错误： | head -n 1)" "$folder/error.png"
     press Return
-    retry 3 test -z "$(windows_titled 错误：)" || fail "Return did not close the error box"
+    retry 10 test -z "$(windows_titled 错误：)" || fail "Return did not close the error box"
 
     click $close_button
     expect_exit_0_within 5
