@@ -8,6 +8,24 @@ source "$(dirname "$0")/harness.sh"
 
 about_button="48 242"  # 按钮2, 关于
 
+window_shown() { [ -n "$(windows_titled "$1")" ]; }
+window_gone() { [ -z "$(windows_titled "$1")" ]; }
+picker_grown() { [ "$(window_geometry "$1" | cut -d' ' -f3-4)" = "150 300" ]; }
+
+# Takes a picture of the window WINDOW into FILE once it is painted: two
+# pictures in a row the same.
+picture_of() {
+    local window=$1 file=$2 earlier=$work_dir/earlier.png i
+    import -window "$window" "$earlier"
+    for i in $(seq 50); do
+        sleep 0.1
+        import -window "$window" "$file"
+        [ "$(compare -metric AE "$earlier" "$file" null: 2>&1)" = 0 ] && return 0
+        mv "$file" "$earlier"
+    done
+    fail "the window $window did not settle within 5 s"
+}
+
 # Takes pictures of the three windows into the folder $1, the program run
 # with the environment given.
 picture_windows() {
@@ -23,24 +41,22 @@ picture_windows() {
     click $resistance_box
     type_text 4.7
     press shift+Tab
-    sleep 0.3
-    import -window "$win" "$folder/main.png"
+    picture_of "$win" "$folder/main.png"
 
     click $about_button
-    retry 10 test -n "$(windows_titled 关于Quillora)" || fail "the About window did not open"
+    retry 10 window_shown 关于Quillora || fail "the About window did not open"
     about=$(windows_titled 关于Quillora | head -n 1)
-    sleep 0.3
-    import -window "$about" "$folder/about.png"
+    picture_of "$about" "$folder/about.png"
     press Escape
-    retry 10 test -z "$(windows_titled 关于Quillora)" || fail "Escape did not close the About window"
+    retry 10 window_gone 关于Quillora || fail "Escape did not close the About window"
 
     click "${band4_x[1]}" "$band_y"
-    retry 10 test -n "$(pickers)" || fail "the picker did not open"
+    retry 10 window_shown 选择颜色 || fail "the picker did not open"
     picker=$(pickers | head -n 1)
-    sleep 0.5  # grown to 150 × 300
-    import -window "$picker" "$folder/picker.png"
+    retry 10 picker_grown "$picker" || fail "the picker did not grow to 150 x 300"
+    picture_of "$picker" "$folder/picker.png"
     press Escape
-    retry 10 test -z "$(pickers)" || fail "Escape did not close the picker"
+    retry 10 window_gone 选择颜色 || fail "Escape did not close the picker"
 
     # The error box is Qt's own and follows the desktop: it shows that the
     # theme reached the program.
@@ -48,11 +64,10 @@ picture_windows() {
     press ctrl+a
     type_text 7
     press Return
-    retry 10 test -n "$(windows_titled 错误：)" || fail "no error box for a tolerance of 7"
-    sleep 0.3
-    import -window "$(windows_titled 错误： | head -n 1)" "$folder/error.png"
+    retry 10 window_shown 错误： || fail "no error box for a tolerance of 7"
+    picture_of "$(windows_titled 错误： | head -n 1)" "$folder/error.png"
     press Return
-    retry 10 test -z "$(windows_titled 错误：)" || fail "Return did not close the error box"
+    retry 10 window_gone 错误： || fail "Return did not close the error box"
 
     click $close_button
     expect_exit_0_within 5
