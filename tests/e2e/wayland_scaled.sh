@@ -61,6 +61,15 @@ for scale in 2 1.5; do
     log "a click on band 2 opens the picker at the pointer; 紫 色 paints the band"
     click_and_await_picker 160 60
     save_shot "wayland-scale-$scale-picker"
+    if [ "$scale" = 2 ]; then
+        # Its one-pixel frame is two device pixels on every side, flush with
+        # its edges.
+        expect_screen_pixels "$(( px + 40 )),$(( py + 1 )) $frame_rgb the frame's top, inner row" \
+                             "$(( px + 1 )),$(( py + 40 )) $frame_rgb the frame's left, inner column" \
+                             "$(( px + 298 )),$(( py + 40 )) $frame_rgb the frame's right, inner column" \
+                             "$(( px + 40 )),$(( py + 598 )) $frame_rgb the frame's bottom, inner row" \
+                             "$(( px + 40 )),$(( py + 2 )) 255,255,255 inside the frame"
+    fi
     click_at $(( px + $(device 75) )) $(( py + $(device 240) ))  # 颜色按钮10, "紫 色"
     expect_picker_closed "a pick"
     expect_pixels "$(at 160 80) ${rgb[purple]} band 4_2 after the pick"
