@@ -25,6 +25,16 @@ expect_client_area_on_screen() {
     log "the client area covers $(( right + 1 - ox )) x $(( bottom + 1 - oy )) screen pixels"
 }
 
+# Requires the region GEOMETRY (WxH+X+Y) of two pictures to be equal, pixel
+# for pixel; a picture of the differences goes to shots/.
+expect_same_region() {  # FIRST SECOND GEOMETRY WHAT
+    local differing
+    convert "$1" -crop "$3" +repage "$work_dir/first.png"
+    convert "$2" -crop "$3" +repage "$work_dir/second.png"
+    differing=$(compare -metric AE "$work_dir/first.png" "$work_dir/second.png" "$shots_dir/wayland-scale-difference.png" 2>&1) || true
+    [ "$differing" = 0 ] || fail "expected $4 ($3) drawn as on X11, $differing pixels differ: $shots_dir/wayland-scale-difference.png"
+}
+
 # Client point "X,Y" in screen pixels for logical X Y.
 at() { echo "$(device "$1"),$(device "$2")"; }
 
@@ -54,9 +64,11 @@ for scale in 2 1.5; do
                              "$(( ox + 100 )),$(( oy + 162 )) 213,213,227 the lead's bottom row" \
                              "$(( ox + 100 )),$(( oy + 163 )) ${rgb[window]} below the lead"
     fi
+    xdotool mousemove 1270 1010  # off the window: no control lit
     screenshot "$work_dir/full.png"
     convert "$work_dir/full.png" -crop "$(device 456)x$(device 343)+$(( ox - $(device 40) ))+$(( oy - $(device 40) ))" +repage \
         "$shots_dir/wayland-scale-$scale.png"
+    convert "$work_dir/full.png" -crop "$(device 376)x$(device 263)+$ox+$oy" +repage "$work_dir/wayland-$scale.png"
 
     log "a click on band 2 opens the picker at the pointer; 紫 色 paints the band"
     click_and_await_picker 160 60
@@ -83,3 +95,23 @@ for scale in 2 1.5; do
     click "$(device 328)" "$(device 242)"
     expect_exit_0_within 5
 done
+
+# At scale 2 the window is drawn as Qt draws it on X11 at QT_SCALE_FACTOR 2,
+# where scaled_text_test finds every text whole: the same program on the same
+# X server, its window (placed over sway's, no window manager) read alone.
+# Only 编辑框1, which has the focus and its caret here alone, and 组合框2
+# beside it are left out.
+log "at scale 2 the window is drawn pixel for pixel as on X11 at QT_SCALE_FACTOR 2"
+dbus-run-session -- env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$program" >"$work_dir/x11.log" 2>&1 &
+started_pids+=("$!")
+x11_program=$!
+win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillora$' | head -n 1) || true
+[ -n "$win" ] || fail "no X11 window titled \"Quillora\" within 10 s"
+window_drawn() { [ "$(window_pixels 400,440)" = "${rgb[window]}" ]; }
+retry 3 window_drawn || fail "the X11 window was not drawn within 3 s"
+import -window "$win" "$work_dir/x11-2.png"
+expect_same_region "$work_dir/x11-2.png" "$work_dir/wayland-2.png" 752x380+0+0 "the tabs and the resistor's page"
+expect_same_region "$work_dir/x11-2.png" "$work_dir/wayland-2.png" 220x50+0+380 "组合框1 and 阻值："
+expect_same_region "$work_dir/x11-2.png" "$work_dir/wayland-2.png" 187x50+565+380 "±, 编辑框2 and %"
+expect_same_region "$work_dir/x11-2.png" "$work_dir/wayland-2.png" 752x96+0+430 "关于 and 关闭"
+stop_pid "$x11_program"
