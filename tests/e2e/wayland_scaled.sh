@@ -3,7 +3,9 @@
 # it draws at device pixel ratio 2: the window covers twice its logical size
 # on the screen, the layout scales as one, the resistor picture is its 2x
 # drawing (not the small one enlarged), and the picker opens at the pointer,
-# whose screen pixels are twice sway's logical coordinates.
+# whose screen pixels are twice sway's logical coordinates. The window is
+# then drawn pixel for pixel as on X11 at QT_SCALE_FACTOR 2, where every text
+# is whole.
 # At scale 1.5 Qt 6.4 has only whole buffer scales: it draws at 2 and sway
 # shrinks the picture to 1.5. Size, layout and the picker's place hold there
 # and are checked; the picture is a shrunk 2x drawing, sharp in no pixel
