@@ -7,9 +7,10 @@
 # then drawn pixel for pixel as on X11 at QT_SCALE_FACTOR 2, where every text
 # is whole.
 # At scale 1.5 Qt 6.4 has only whole buffer scales: it draws at 2 and sway
-# shrinks the picture to 1.5. Size, layout and the picker's place hold there
-# and are checked; the picture is a shrunk 2x drawing, sharp in no pixel
-# that could be named, and is only kept in shots/ for a person to look at.
+# shrinks the picture to 1.5 (to the nearest pixel, with no blended ones), so
+# a line two pixels wide in the drawing shows one or two screen pixels wide
+# by where it falls. Size, layout and the picker's place and growth hold there
+# and are checked; the picture is only kept in shots/ for a person to look at.
 source "$(dirname "$0")/wayland_harness.sh"
 
 # Requires the main window's client area to cover screen pixels from ox, oy
