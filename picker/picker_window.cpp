@@ -12,6 +12,7 @@
 #include "app/toolkit/colour_button.h"
 #include "app/toolkit/colours.h"
 #include "app/toolkit/light_palette.h"
+#include "app/toolkit/outline.h"
 #include "app/toolkit/qt_controls.h"
 #include "core/app_state.h"
 #include "core/picking.h"
@@ -52,8 +53,7 @@ protected:
         if (kind_ == Filled) {
             painter.fillRect(rect(), colour_);
         } else {
-            painter.setPen(colour_);
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            draw_outline(painter, rect(), colour_);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "app/toolkit/colour_button.h"
 
 #include "app/toolkit/colours.h"
+#include "app/toolkit/outline.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -102,16 +103,14 @@ void ColourButton::paint_entry(QPainter& painter)
     const bool lit = enabled && (underMouse() || hasFocus() || isDown());
     if (lit) {
         painter.fillRect(rect(), QColor(0xE6, 0xF0, 0xFF));
-        painter.setPen(QColor(0x84, 0xC5, 0xFF));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        draw_outline(painter, rect(), QColor(0x84, 0xC5, 0xFF));
     }
     const QRect swatch(6, 3, 34, height() - 6);
     painter.setOpacity(enabled ? 1.0 : 0.3);
     painter.fillRect(swatch, to_qcolor(third_));
     if (!enabled)  // crossed out, so a faded black is not taken for gray
         painter.fillRect(swatch, QBrush(QColor(0x60, 0x60, 0x60), Qt::BDiagPattern));
-    painter.setPen(QColor(0x60, 0x60, 0x60));
-    painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+    draw_outline(painter, swatch, QColor(0x60, 0x60, 0x60));
     painter.setOpacity(1.0);
     painter.setPen(enabled ? QColor(Qt::black) : QColor(0xA8, 0xA8, 0xA8));
     painter.drawText(rect().adjusted(swatch.right() + 12, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text());

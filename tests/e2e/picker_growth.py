@@ -3,11 +3,13 @@
 current: read hundreds of times a second, it shows each size the picker
 takes, which a screenshot (a tenth of a second each) cannot.
 
-    picker_growth.py SCREEN_FILE X Y SECONDS
+    picker_growth.py SCREEN_FILE X Y SECONDS [SCALE]
 
 waits up to SECONDS for the picker's frame with its top-left corner within
 2 pixels of X Y and prints "left top width height" each time its size
-changes, until it shows 150 x 300. The size is read off the frame's light
+changes, until it shows 150 x 300. On a screen scaled by SCALE (1 unless
+given) the pixels are the screen's own: the pointer, the slack and the
+full size are SCALE times as large. The size is read off the frame's light
 blue outline: the top edge's run to the right gives the width, the left
 edge's run downwards the height, each begun clear of the mouse pointer,
 which the file shows (a screenshot does not) at the frame's corner.
@@ -46,22 +48,23 @@ class Screen:
     def is_frame(self, x, y):
         return self.rgb(x, y) == FRAME
 
-    def picker_near(self, x, y):
+    def picker_near(self, x, y, scale):
         """(left, top, width, height) of the picker near x y, or None."""
+        slack, clear_right, clear_down = (round(length * scale) for length in (SLACK, CLEAR_RIGHT, CLEAR_DOWN))
         # The outermost light blue line: the lit entry's outline, 2 pixels
         # inside, has the same colour.
-        tops = [t for t in range(y - SLACK, y + SLACK + 1) if self.is_frame(x + CLEAR_RIGHT, t)]
+        tops = [t for t in range(y - slack, y + slack + 1) if self.is_frame(x + clear_right, t)]
         if not tops:
             return None
         top = tops[0]
-        lefts = [l for l in range(x - SLACK, x + SLACK + 1) if self.is_frame(l, top + CLEAR_DOWN)]
+        lefts = [l for l in range(x - slack, x + slack + 1) if self.is_frame(l, top + clear_down)]
         if not lefts:
             return None
         left = lefts[0]
-        right = x + CLEAR_RIGHT
+        right = x + clear_right
         while self.is_frame(right + 1, top):
             right += 1
-        bottom = top + CLEAR_DOWN
+        bottom = top + clear_down
         while self.is_frame(left, bottom + 1):
             bottom += 1
         return left, top, right - left + 1, bottom - top + 1
@@ -70,20 +73,22 @@ class Screen:
 def main():
     screen = Screen(sys.argv[1])
     x, y, seconds = int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4])
+    scale = float(sys.argv[5]) if len(sys.argv) > 5 else 1.0
+    full = tuple(round(side * scale) for side in FULL)
     print("watching", flush=True)
     deadline = time.monotonic() + seconds
     last = None
     while time.monotonic() < deadline:
-        seen = screen.picker_near(x, y)
+        seen = screen.picker_near(x, y, scale)
         time.sleep(0.002)
         # A reading taken while the server was writing the file can mix two
         # sizes: only a reading that holds a moment later counts.
-        if seen and seen != last and screen.picker_near(x, y) == seen:
+        if seen and seen != last and screen.picker_near(x, y, scale) == seen:
             print("%d %d %d %d" % seen, flush=True)
             last = seen
-            if seen[2:] == FULL:
+            if seen[2:] == full:
                 return
-    sys.exit("no picker of 150 x 300 near %d,%d within %g s" % (x, y, seconds))
+    sys.exit("no picker of %d x %d near %d,%d within %g s" % (*full, x, y, seconds))
 
 
 main()

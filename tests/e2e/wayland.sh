@@ -7,54 +7,6 @@
 # box open and close; Enter in 编辑框1 paints the bands.
 source "$(dirname "$0")/wayland_harness.sh"
 
-picker_sizes=" 25x50 50x100 75x150 100x200 125x250 150x300 "  # the growing steps
-frame_rgb="132,197,255"
-
-# Clicks at client point X Y and follows the picker that should open there,
-# its top-left at that point within 2 pixels, while it grows; sets px, py to
-# where it opened. Every size seen must be a growing step, and at least one
-# before 150 x 300.
-click_and_await_picker() {
-    local x=$(( ox + $1 )) y=$(( oy + $2 ))
-    shift 2
-    await_picker_at "$x" "$y" click_at "$x" "$y"
-}
-
-# Runs an action that should open the picker at screen point X Y and follows
-# it as click_and_await_picker does.
-await_picker_at() {
-    local x=$1 y=$2 sizes=() left top width height
-    shift 2
-    /usr/bin/python3 "$(dirname "$0")/picker_growth.py" "$screen_file" "$x" "$y" 3 \
-        >"$work_dir/growth.txt" 2>"$work_dir/growth.log" &
-    started_pids+=("$!")
-    local watcher=$!
-    retry 3 grep -q watching "$work_dir/growth.txt" || fail "the picker's watcher did not start"
-    "$@"
-    wait "$watcher" || fail "expected the picker at $x,$y within 2 pixels, growing to 150x300 within 3 s; seen: $(tail -n +2 "$work_dir/growth.txt" | paste -sd ';')"
-    while read -r left top width height; do
-        [[ $picker_sizes == *" ${width}x$height "* ]] || fail "expected the picker's size to be one of$picker_sizes, got ${width}x$height"
-        (( left - x <= 2 && x - left <= 2 && top - y <= 2 && y - top <= 2 )) \
-            || fail "expected the picker at $x,$y within 2 pixels, got $left,$top"
-        sizes+=("${width}x$height")
-        px=$left py=$top
-    done < <(tail -n +2 "$work_dir/growth.txt")
-    [ "${#sizes[@]}" -ge 2 ] || fail "expected to see the picker grow, saw only ${sizes[*]}"
-    # A screenshot leaves the pointer out: the whole frame, corners included.
-    expect_screen_pixels "$px,$py $frame_rgb the picker's frame (top left)" \
-                         "$(( px + 149 )),$(( py + 299 )) $frame_rgb the picker's frame (bottom right)"
-    log "the picker opened at $px,$py for the point $x,$y and grew: ${sizes[*]}"
-}
-
-# The picker opened last is gone: its frame's top edge and left edge show
-# what lies below. Another picker may cover the place since.
-picker_closed() {
-    local edges
-    edges=$(pixels_at "$(( px + 30 )),$py" "$px,$(( py + 40 ))" | paste -sd ' ')
-    [ "$edges" != "$frame_rgb $frame_rgb" ]
-}
-expect_picker_closed() { retry 2 picker_closed || fail "expected the picker at $px,$py to close after $1"; }
-
 window_count() { [ "$(sway_window_count "$1")" -eq "$2" ]; }
 
 start_program
@@ -129,7 +81,8 @@ log "near the screen's bottom edge the picker still opens at the pointer, reachi
 move_main_window() {
     swaymsg_json "[title=\"^Quillora\$\"] move position $1 $2" >/dev/null || fail "sway could not move the main window"
     retry 2 main_window_at "$3" "$4" || fail "expected the main window's client area at $3 $4, got $(sway_window Quillora)"
-    read -r ox oy _ <<<"$(sway_window Quillora)"
+    read -r logical_ox logical_oy _ <<<"$(sway_window Quillora)"
+    ox=$logical_ox oy=$logical_oy
 }
 main_window_at() { [ "$(sway_window Quillora | cut -d ' ' -f 1,2)" = "$1 $2" ]; }
 read -r home_x home_y _ <<<"$(sway_window Quillora)"

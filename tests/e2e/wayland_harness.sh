@@ -77,6 +77,22 @@ EOF
 prepare_wayland_user
 start_sway
 
+# ---- the output's scale ---------------------------------------------------------
+
+# sway's windows have logical coordinates; the screen's pixels are those times
+# the output's scale, which ox, oy and every pixel read follow. At scale 1 the
+# two agree.
+output_scale=1
+logical_ox=0 logical_oy=0  # the main window's client area, logical
+
+# The screen pixel of logical coordinate V, rounded as sway places a surface.
+device() { awk -v v="$1" -v s="$output_scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+
+set_output_scale() {
+    swaymsg_json "output X11-1 scale $1" | grep -q '"success": true' || fail "sway refused the output scale $1"
+    output_scale=$1
+}
+
 # ---- the program and its windows ----------------------------------------------
 
 # Every window sway shows, one a line: "title<TAB>left top width height" of its
@@ -107,8 +123,71 @@ start_program() {
     started_pids+=("$app_pid")
     retry 10 sway_window Quillora >/dev/null || fail "no window titled \"Quillora\" within 10 s"
     geometry=$(sway_window Quillora)
-    read -r ox oy _ <<<"$geometry"
+    read -r logical_ox logical_oy _ <<<"$geometry"
+    ox=$(device "$logical_ox") oy=$(device "$logical_oy")
     # Pointer events reach the window once sway has drawn it.
-    expect_pixels "200,220 ${rgb[window]} the window background"
+    expect_pixels "$(device 200),$(device 220) ${rgb[window]} the window background"
     log "main window, client area at $ox,$oy"
 }
+
+# ---- the colour picker -----------------------------------------------------------
+
+frame_rgb="132,197,255"
+
+# Whether W x H screen pixels is one of the picker's growing steps, 25 x 50
+# to 150 x 300 logical; on a scaled output within a pixel of rounding.
+growing_step() {
+    awk -v w="$1" -v h="$2" -v s="$output_scale" 'BEGIN {
+        slack = s == 1 ? 0 : 1
+        for (k = 1; k <= 6; k++)
+            if ((w - 25 * k * s) ^ 2 <= slack && (h - 50 * k * s) ^ 2 <= slack) exit 0
+        exit 1 }'
+}
+
+# Clicks at logical client point X Y and follows the picker that should open
+# there, its top-left at that point within 2 logical pixels, while it grows;
+# sets px, py to where it opened, in screen pixels. Every size seen must be a
+# growing step, and at least one before 150 x 300.
+click_and_await_picker() {
+    local x y
+    x=$(device $(( logical_ox + $1 ))) y=$(device $(( logical_oy + $2 )))
+    shift 2
+    await_picker_at "$x" "$y" click_at "$x" "$y"
+}
+
+# Runs an action that should open the picker at screen point X Y and follows
+# it as click_and_await_picker does.
+await_picker_at() {
+    local x=$1 y=$2 sizes=() left top width height slack full
+    shift 2
+    slack=$(device 2)
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/picker_growth.py" "$screen_file" "$x" "$y" 3 "$output_scale" \
+        >"$work_dir/growth.txt" 2>"$work_dir/growth.log" &
+    started_pids+=("$!")
+    local watcher=$!
+    retry 3 grep -q watching "$work_dir/growth.txt" || fail "the picker's watcher did not start"
+    "$@"
+    wait "$watcher" || fail "expected the picker at $x,$y within $slack pixels, growing to 150x300 times $output_scale within 3 s; seen: $(tail -n +2 "$work_dir/growth.txt" | paste -sd ';')"
+    while read -r left top width height; do
+        growing_step "$width" "$height" \
+            || fail "expected the picker's size to be a growing step, 25x50 to 150x300 times $output_scale, got ${width}x$height"
+        (( left - x <= slack && x - left <= slack && top - y <= slack && y - top <= slack )) \
+            || fail "expected the picker at $x,$y within $slack pixels, got $left,$top"
+        sizes+=("${width}x$height")
+        px=$left py=$top full=("$width" "$height")
+    done < <(tail -n +2 "$work_dir/growth.txt")
+    [ "${#sizes[@]}" -ge 2 ] || fail "expected to see the picker grow, saw only ${sizes[*]}"
+    # A screenshot leaves the pointer out: the whole frame, corners included.
+    expect_screen_pixels "$px,$py $frame_rgb the picker's frame (top left)" \
+                         "$(( px + full[0] - 1 )),$(( py + full[1] - 1 )) $frame_rgb the picker's frame (bottom right)"
+    log "the picker opened at $px,$py for the point $x,$y and grew: ${sizes[*]}"
+}
+
+# The picker opened last is gone: its frame's top edge and left edge show
+# what lies below. Another picker may cover the place since.
+picker_closed() {
+    local edges
+    edges=$(pixels_at "$(( px + 30 )),$py" "$px,$(( py + 40 ))" | paste -sd ' ')
+    [ "$edges" != "$frame_rgb $frame_rgb" ]
+}
+expect_picker_closed() { retry 2 picker_closed || fail "expected the picker at $px,$py to close after $1"; }
