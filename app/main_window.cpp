@@ -249,6 +249,7 @@ void MainWindow::build_chip_page()
         chip_page_ = new ChipPage(*controls_, [this] { emit resistance_->key_down(enter_key); }, page);
         chip_page_->resize(page->size());
         chip_page_->show();
+        chip_page_->follow_in_tab_order(tabs_->tabBar());
     });
 }
 

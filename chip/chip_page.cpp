@@ -2,6 +2,7 @@
 
 #include "app/toolkit/picture.h"
 #include "app/toolkit/qt_controls.h"
+#include "app/toolkit/spoken_line.h"
 #include "core/chip_describing.h"
 
 #include <QLabel>
@@ -17,9 +18,10 @@ constexpr QRect marking_rect(28, 17, 64, 28);  // centred on the chip's body, wh
 constexpr QRect band_markings_rect(140, 2, 226, 62);
 constexpr QRect reading_rect(8, 64, 358, 100);
 
-QLabel* make_text(QWidget* parent, const char* name, const QRect& rect)
+template <typename Label = QLabel>
+Label* make_text(QWidget* parent, const char* name, const QRect& rect)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new Label(parent);
     label->setObjectName(QString::fromUtf8(name));
     label->setAccessibleName(QString::fromUtf8(name));
     label->setGeometry(rect);
@@ -68,13 +70,18 @@ ChipPage::ChipPage(Controls& controls, std::function<void()> enter, QWidget* par
     connect(marking_, &QLineEdit::returnPressed, this, &ChipPage::read_marking);
 
     band_markings_ = make_text(this, "色环阻值的贴片标记", band_markings_rect);
-    reading_ = make_text(this, "贴片读数", reading_rect);
+    reading_ = make_text<SpokenLine>(this, "贴片读数", reading_rect);
     show_band_markings();
 }
 
 void ChipPage::show_band_markings()
 {
     set_text(band_markings_, band_markings_text(controls_));
+}
+
+void ChipPage::follow_in_tab_order(QWidget* before)
+{
+    setTabOrder(before, marking_);
 }
 
 // Reads the marking. One that reads goes into 编辑框1 and through its Enter,
@@ -84,7 +91,7 @@ void ChipPage::read_marking()
 {
     const ChipMarking marking = read_chip_marking(marking_->text().toStdString());
     if (marking.readings.empty()) {
-        set_text(reading_, refused_marking_text(marking.code));
+        show_reading(refused_marking_text(marking.code));
         return;
     }
     const DecimalValue value = marking.readings.front().value;
@@ -97,5 +104,13 @@ void ChipPage::read_marking()
         enter_();
         text += painted_bands_text(controls_, value);
     }
+    show_reading(text);
+}
+
+// The reading goes on the page and is said at once by a screen reader, the
+// focus staying in the box for the next marking.
+void ChipPage::show_reading(const std::string& text)
+{
     set_text(reading_, text);
+    reading_->say(reading_->text());
 }

@@ -7,10 +7,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 class Controls;
 class QLabel;
 class QLineEdit;
+class SpokenLine;
 
 class ChipPage : public QWidget {
     Q_OBJECT
@@ -23,12 +25,18 @@ public:
     // for; the main window calls it whenever it describes the bands anew.
     void show_band_markings();
 
+    // Puts the chip's box next after `before` (the tab bar) in the order Tab
+    // takes: made last, it would otherwise come after 关闭, out of reach of
+    // a Tab from the page's tab.
+    void follow_in_tab_order(QWidget* before);
+
 private:
     void read_marking();
+    void show_reading(const std::string& text);
 
     Controls& controls_;
     std::function<void()> enter_;
     QLineEdit* marking_ = nullptr;
-    QLabel* reading_ = nullptr;
+    SpokenLine* reading_ = nullptr;
     QLabel* band_markings_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "app/toolkit/drop_down_list.h"
 #include "app/toolkit/number_edit.h"
 #include "app/toolkit/qt_controls.h"
+#include "app/toolkit/spoken_line.h"
 #include "core/choices.h"
 #include "core/combination_tables.h"
 #include "core/combination_text.h"
@@ -26,9 +27,11 @@ Widget* place(Widget* widget, const char* name, const QRect& rect)
     return widget;
 }
 
-QLabel* make_label(QWidget* page, const char* name, const char* text, const QRect& rect)
+template <typename Label = QLabel>
+Label* make_label(QWidget* page, const char* name, const char* text, const QRect& rect)
 {
-    auto* label = place(new QLabel(QString::fromUtf8(text), page), name, rect);
+    auto* label = place(new Label(page), name, rect);
+    label->setText(QString::fromUtf8(text));
     set_colours(label, black_colour, window_colour, QPalette::Window);
     return label;
 }
@@ -59,7 +62,8 @@ CombinationPage::CombinationPage(const Controls& controls, QWidget* parent)
     series_->setAccessibleName(QStringLiteral("系列"));
     connect(series_, &QComboBox::currentIndexChanged, this, &CombinationPage::answer);
 
-    message_ = make_label(this, "组合提示", "", QRect(8, 32, 355, 18));
+    message_ = make_label<SpokenLine>(this, "组合提示", "", QRect(8, 32, 355, 18));
+    message_->setAccessibleName(QStringLiteral("组合提示"));
 
     answer_ = place(new QPlainTextEdit(this), "组合结果", QRect(8, 52, 355, 108));
     answer_->setReadOnly(true);
@@ -86,18 +90,22 @@ void CombinationPage::show_unit()
 }
 
 // Either the answer's lines replace the old ones, or the message says why
-// there is none and the old answer stays.
+// there is none and the old answer stays. Whichever it is, a screen reader
+// says it at once through the message's line after the series it is for (a
+// series chosen by the keyboard is heard so), the focus staying where it is.
 void CombinationPage::answer()
 {
     show_unit();
     const StandardSeries& series = standard_series.at(std::size_t(series_->currentIndex()));
     const CombinationReply reply = combination_reply(target_->text().toStdString(), controls_, series);
+    const QString text = QString::fromStdString(reply.text);
     if (reply.answered) {
-        answer_->setPlainText(QString::fromStdString(reply.text));
+        answer_->setPlainText(text);
         message_->clear();
     } else {
-        message_->setText(QString::fromStdString(reply.text));
+        message_->setText(text);
     }
+    message_->say(series_->currentText() + "\n" + text);
 }
 
 void prepare_combination_tables()

@@ -12,6 +12,7 @@ class NumberEdit;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class SpokenLine;
 
 class CombinationPage : public QWidget {
     Q_OBJECT
@@ -34,7 +35,7 @@ private:
     NumberEdit* target_ = nullptr;
     QLabel* unit_ = nullptr;
     QComboBox* series_ = nullptr;
-    QLabel* message_ = nullptr;
+    SpokenLine* message_ = nullptr;
     QPlainTextEdit* answer_ = nullptr;
 };
 

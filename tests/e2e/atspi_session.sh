@@ -33,9 +33,11 @@ if [ -n "${SCREEN_READER_LOG:-}" ]; then
     prefs=$(dirname "$SCREEN_READER_LOG")/orca-preferences
     mkdir -p "$prefs"
     # Orca writes its log through a terminal, which Python flushes line by
-    # line: a log in a plain file stays in its buffer until Orca ends.
+    # line: a log in a plain file stays in its buffer until Orca ends. It
+    # runs apart from any other Orca of this user (orca_alone.py).
     script --quiet --flush --command \
-        "orca --replace --debug-file=/dev/tty -u '$prefs'" "$SCREEN_READER_LOG" </dev/null >/dev/null 2>&1 &
+        "/usr/bin/python3 '$(dirname "$0")/orca_alone.py' --debug-file=/dev/tty -u '$prefs'" \
+        "$SCREEN_READER_LOG" </dev/null >/dev/null 2>&1 &
     screen_reader=$!
     # Ready once it has registered for the accessibility events.
     for _ in $(seq 600); do

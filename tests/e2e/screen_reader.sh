@@ -5,7 +5,8 @@
 # lap of Tab over every control, both selectors with their items, the pages
 # by their tabs' names, a band's colour picked from the keyboard, both
 # selectors changed by the keyboard (the choice is heard after the focus moves
-# to 阻值), the 5-band page, and a refused Enter with its error box.
+# to 阻值), the 5-band page, a refused Enter with its error box, and the pages
+# 贴片电阻 and 阻值组合 reached from their tabs, each saying what Enter finds.
 source "$(dirname "$0")/harness.sh"
 
 bus_file=$work_dir/session-bus
@@ -77,6 +78,22 @@ hear Tab "关于 push button."
 hear Tab "关闭 push button."
 hear Tab "5色环电阻 page tab list."
 hear Tab "5色环电阻" "第一环：棕色 push button."
+
+log "the page 贴片电阻 from its tab: the chip's box, a marking and Enter, the reading said"
+hear shift+Tab "5色环电阻 page tab list."
+hear Right "贴片电阻 page tab."
+hear Tab "贴片电阻" "贴片标记 text."
+type_text 472
+hear Return "notification 贴片读数." "4.7 KΩ ±5%（三位码：47 ×100"
+
+log "the page 阻值组合: the target, 系列 with its item, the answer said after Enter and after E48"
+hear shift+Tab "贴片电阻 page tab list."
+hear Right "阻值组合 page tab."
+hear Tab "阻值组合" "目标阻值 text."
+type_text 1234
+hear Return "notification 组合提示." $'E24\n一个：1.2 MΩ'
+hear Tab "系列 combo box." "E24"
+hear Down "notification 组合提示." $'E48\n一个：1.21 MΩ'
 
 transcript=$(heard never "layered pane" "None") || fail_hearing "Orca said what it should not" "$transcript"
 

@@ -173,14 +173,13 @@ void ChipPageTest::the_page_names_its_controls_and_tab_reaches_the_chip()
     QCOMPARE(shown->text(QAccessible::Description), reading());
     QVERIFY(reading().startsWith("10 KΩ ±1%"));
 
-    auto* chip_box = main_->child<QLineEdit>("贴片标记");
-    main_->child<QLineEdit>("编辑框1")->setFocus();
-    QStringList reached;
-    do {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        reached << QApplication::focusWidget()->objectName();
-    } while (QApplication::focusWidget() != chip_box && reached.size() < 20);
-    QCOMPARE(reached.last(), QString("贴片标记"));
+    // Said by a screen reader as soon as Enter has read the marking.
+    QCOMPARE(shown->role(), QAccessible::Notification);
+
+    // The chip's box comes straight after the page's tab, as Tab goes.
+    tabs()->tabBar()->setFocus();
+    QTest::keyClick(tabs()->tabBar(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), main_->child<QLineEdit>("贴片标记"));
 }
 
 void ChipPageTest::a_marking_paints_the_chosen_resistor_and_writes_the_value_box_data()

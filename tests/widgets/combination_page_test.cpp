@@ -8,6 +8,7 @@
 #include "combination/combination_page.h"
 #include "core/combination_text.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -43,6 +44,7 @@ private slots:
     void a_target_without_answer_changes_nothing_else();
     void tab_reaches_the_target_box_and_the_series();
     void is_named_for_screen_readers_and_drawn_on_the_window_blue();
+    void a_screen_reader_says_each_answer_with_its_series();
     void every_tab_fits_the_tab_bar();
 
 private:
@@ -195,6 +197,24 @@ void CombinationPageTest::is_named_for_screen_readers_and_drawn_on_the_window_bl
     // Beside the series selector, right of every control of the row.
     QCOMPARE(image.pixelColor(page->width() - 4, 18), to_qcolor(window_colour));
     QCOMPARE(image.pixelColor(4, page->height() - 3), to_qcolor(window_colour));
+}
+
+// The message line, a notification for screen readers, says every answer and
+// every refusal with the series first, so that a series chosen by the
+// keyboard, the focus staying on 系列, is heard too.
+void CombinationPageTest::a_screen_reader_says_each_answer_with_its_series()
+{
+    open_page();
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(main_->child<QLabel>("组合提示"));
+    QCOMPARE(line->role(), QAccessible::Notification);
+    type_and_enter(target(), "4.3");
+    QCOMPARE(line->text(QAccessible::Description), "E24\n" + answer());
+    series()->setFocus();
+    QTest::keyClick(series(), Qt::Key_Down);
+    QCOMPARE(line->text(QAccessible::Description), "E48\n" + answer());
+    type_and_enter(target(), "0");
+    QCOMPARE(line->text(QAccessible::Description), "E48\n" + message());
+    QVERIFY(!message().isEmpty());
 }
 
 // Without scroll buttons every tab, 阻值组合 the last, lies within the bar.

@@ -1,11 +1,13 @@
-// Our colour button, edit box and error box, on their own.
+// Our colour button, edit box, error box and spoken line, on their own.
 #include "tests/widgets/widget_fixture.h"
 
 #include "app/toolkit/colour_button.h"
 #include "app/toolkit/colours.h"
 #include "app/toolkit/error_box.h"
 #include "app/toolkit/number_edit.h"
+#include "app/toolkit/spoken_line.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QtTest>
 
@@ -29,6 +31,7 @@ private slots:
     void edit_box_puts_the_cursor_after_the_edit();
     void error_box_has_the_title_icon_and_one_button();
     void error_box_copies_title_and_text_with_ctrl_c();
+    void spoken_line_is_a_notification_shown_on_every_say();
 };
 
 void ToolkitTest::band_face_is_exactly_its_colour_data()
@@ -140,6 +143,29 @@ void ToolkitTest::error_box_copies_title_and_text_with_ctrl_c()
     QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("错误：\n\n非法数值，请重新输入"));
     QVERIFY(box.isVisible());
+}
+
+// Orca says a notification when it shows, and only then: the line is one,
+// hidden until it first speaks (its page's showing says nothing), then shown
+// with what it says as its description, the text it shows untouched. (That
+// each say tells a screen reader it shows anew is heard by the Orca test:
+// the offscreen platform reports no accessibility events.)
+void ToolkitTest::spoken_line_is_a_notification_shown_on_every_say()
+{
+    QWidget page;
+    auto* line = new SpokenLine(&page);
+    line->setText("shown");
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(!line->isVisible());
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(line);
+    QCOMPARE(spoken->role(), QAccessible::Notification);
+    for (const QString& said : QStringList{"4.7 KΩ", "4.7 KΩ", "1 KΩ"}) {
+        line->say(said);
+        QVERIFY(line->isVisible());
+        QCOMPARE(spoken->text(QAccessible::Description), said);
+        QCOMPARE(line->text(), "shown");
+    }
 }
 
 QTEST_MAIN(ToolkitTest)
