@@ -80,10 +80,14 @@ def main():
     last = None
     while time.monotonic() < deadline:
         seen = screen.picker_near(x, y, scale)
-        time.sleep(0.002)
-        # A reading taken while the server was writing the file can mix two
-        # sizes: only a reading that holds a moment later counts.
-        if seen and seen != last and screen.picker_near(x, y, scale) == seen:
+        if not seen or seen == last:
+            time.sleep(0.002)
+            continue
+        # A reading taken while the compositor was drawing into the file can
+        # mix two sizes or show a part drawn: only a reading that holds 10 ms
+        # later counts (a growth step shows for 20 ms at the least).
+        time.sleep(0.01)
+        if screen.picker_near(x, y, scale) == seen:
             print("%d %d %d %d" % seen, flush=True)
             last = seen
             if seen[2:] == full:

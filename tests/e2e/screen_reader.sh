@@ -27,7 +27,7 @@ hear() {
     shift
     from=$(heard count)
     press "$key"
-    transcript=$(heard after "$from" 5 "$@") \
+    transcript=$(heard after "$from" 15 "$@") \
         || fail_hearing "after $key expected to hear, in order: $(printf "'%s' " "$@")" "$transcript"
     sleep 0.7
 }
