@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -234,22 +233,15 @@ void MainWindow::build_value_row()
     make_label(this, "标签4", "%", red_colour, QRect(360, 192, 14, 20));
 }
 
-// The third page, 贴片电阻, after the two resistors' pages. 组合框1 never
-// turns to it. Its contents are made when it is first shown, so that start-up
-// does not pay for them, and its markings start from the bands of that moment.
+// The third page, 贴片电阻, after the two resistors' pages; 组合框1 never
+// turns to it. Its markings start from the bands of the moment it is built.
 void MainWindow::build_chip_page()
 {
-    auto* page = new QWidget;
-    page->setAutoFillBackground(true);
-    tabs_->addTab(page, QStringLiteral("贴片电阻"));
-    connect(tabs_, &QTabWidget::currentChanged, this, [this, page](int index) {
-        if (chip_page_ || tabs_->widget(index) != page)
-            return;
+    tabs_->add_page_built_when_shown(QStringLiteral("贴片电阻"), [this](QWidget* page) {
         // A marking read on the page takes the road of Enter in 编辑框1.
         chip_page_ = new ChipPage(*controls_, [this] { emit resistance_->key_down(enter_key); }, page);
-        chip_page_->resize(page->size());
-        chip_page_->show();
         chip_page_->follow_in_tab_order(tabs_->tabBar());
+        return chip_page_;
     });
 }
 
@@ -262,25 +254,15 @@ void MainWindow::build_bottom_row()
     connect(close, &QAbstractButton::clicked, this, [] { QCoreApplication::exit(0); });
 }
 
-// The page 阻值组合, after every other page. It stays empty until it is first
-// shown, so that it costs the start nothing; 组合框1 never turns to it.
+// The page 阻值组合, after every other page; 组合框1 never turns to it.
 void MainWindow::build_combination_page()
 {
-    auto* page = new QWidget;
-    page->setObjectName("阻值组合页");
-    page->setAutoFillBackground(true);
-    tabs_->addTab(page, QStringLiteral("阻值组合"));
-    connect(tabs_, &QTabWidget::currentChanged, page, [this, page] {
-        if (tabs_->currentWidget() != page || page->layout())
-            return;
-        auto* layout = new QVBoxLayout(page);
-        layout->setContentsMargins(0, 0, 0, 0);
+    tabs_->add_page_built_when_shown(QStringLiteral("阻值组合"), [this](QWidget* page) {
         auto* combination = new CombinationPage(*controls_, page);
-        layout->addWidget(combination);
-        combination->show();  // at once: the layout would show it only from the event loop
         combination->follow_in_tab_order(tabs_->tabBar());
         connect(unit_, &QComboBox::currentIndexChanged, combination, &CombinationPage::show_unit);
         prepare_combination_tables();
+        return combination;
     });
 }
 

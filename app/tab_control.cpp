@@ -1,6 +1,7 @@
 #include "app/tab_control.h"
 
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 TabControl::TabControl(QWidget* parent)
     : QTabWidget(parent)
@@ -13,6 +14,22 @@ void TabControl::place(int page, QWidget* control, const QRect& rect)
     control->setParent(widget(page));
     placements_.push_back({page, control, rect});
     lay_out_pages();
+}
+
+void TabControl::add_page_built_when_shown(const QString& title, std::function<QWidget*(QWidget* page)> build)
+{
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);  // the window's blue, as on the resistors' pages
+    addTab(page, title);
+    connect(this, &QTabWidget::currentChanged, page, [this, page, build = std::move(build)] {
+        if (currentWidget() != page || page->layout())
+            return;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QWidget* contents = build(page);
+        layout->addWidget(contents);
+        contents->show();  // at once: the layout would show it only from the event loop
+    });
 }
 
 void TabControl::resizeEvent(QResizeEvent* event)

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QTabWidget>
 
+#include <functional>
 #include <vector>
 
 class TabControl : public QTabWidget {
@@ -18,6 +19,11 @@ public:
 
     // Puts `control` on page `page` at `rect`, given relative to the tab control.
     void place(int page, QWidget* control, const QRect& rect);
+
+    // Adds a page titled `title` whose contents `build` makes inside it the
+    // first time the page is shown, so that start-up does not pay for them.
+    // The contents fill the page.
+    void add_page_built_when_shown(const QString& title, std::function<QWidget*(QWidget* page)> build);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
