@@ -86,6 +86,23 @@ INSTANTIATE_TEST_SUITE_P(Targets, SearchEqualsBruteForce, testing::Values(
     "4300", "5000", "10.5", "666.667", "666.6666666666666", "1234.5678", "7777777", "99.99",
     "30000000", "29999999.99", "25000000", "21000000", "15500000"));  // up to three 10 MΩ in series
 
+// Just beside a part's value and near the top of the range, in the sparse
+// series: there the loops over R1 stop early, and a stop taken too soon or
+// too late gives another answer (4.699 MΩ in E3 is 4.7 MΩ + (1 Ω ∥ 1 Ω), not
+// 4.7 MΩ + 1 Ω + 1 Ω).
+class BesidePartsEqualsBruteForce : public testing::TestWithParam<const char*> {};
+
+TEST_P(BesidePartsEqualsBruteForce, OnE3AndE6)
+{
+    for (const char* series : {"E3", "E6"})
+        expect_same_as_brute_force(series_named(series), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, BesidePartsEqualsBruteForce, testing::Values(
+    "4699000", "4701000", "999990", "1000010", "9999999", "10000001", "9999990", "10000010",
+    "2199999", "2200001", "6799000", "6801000", "0.99", "1.01", "4.69", "4.71", "21.99", "22.01",
+    "469.9", "470.1", "14999999", "19999999", "20000001", "29999000"));
+
 // Targets of `figures` random significant figures, from 0.1 Ω up to 30 MΩ,
 // evenly over the decades, as exact decimal text in ohms.
 std::vector<std::string> random_targets(unsigned seed, int count, int figures)
