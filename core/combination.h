@@ -1,5 +1,5 @@
-// The best one, two or three standard resistors for a resistance the series
-// does not hold, found exactly. Every value is held in hundredths of an ohm
+// The best one, two, three or four standard resistors for a resistance the
+// series does not hold, found exactly. Every value is held in hundredths of an ohm
 // (centiohms), where every value of E3 to E192 is a whole number: 4.7 KΩ is
 // 470000, 1.02 Ω is 102. Sums stay whole numbers; parallel results are exact
 // fractions; errors are compared by cross-multiplying, never in doubles, so
@@ -12,13 +12,14 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 using Centiohms = std::int64_t;
 
 // A resistance made of parts: numerator / denominator centiohms, both above 0.
 struct Fraction {
     UInt128 numerator;
-    std::uint64_t denominator;
+    UInt128 denominator;
 };
 
 // The resistance asked for: numerator / denominator centiohms, both above 0.
@@ -27,29 +28,42 @@ struct Target {
     UInt128 denominator;
 };
 
-// How the parts are joined. R1 is the lone part of the two mixed forms.
+// How the parts are joined: every network of up to four parts made by
+// series and parallel joins. R1 is the lone part of the mixed forms.
 enum class Form {
     Single,
-    Series,            // R1 + R2
-    Parallel,          // R1 ∥ R2
-    Series3,           // R1 + R2 + R3
-    Parallel3,         // R1 ∥ R2 ∥ R3
-    SeriesOfParallel,  // R1 + (R2 ∥ R3)
-    ParallelOfSeries,  // R1 ∥ (R2 + R3)
+    Series,                  // R1 + R2
+    Parallel,                // R1 ∥ R2
+    Series3,                 // R1 + R2 + R3
+    Parallel3,               // R1 ∥ R2 ∥ R3
+    SeriesOfParallel,        // R1 + (R2 ∥ R3)
+    ParallelOfSeries,        // R1 ∥ (R2 + R3)
+    Series4,                 // R1 + R2 + R3 + R4
+    Parallel4,               // R1 ∥ R2 ∥ R3 ∥ R4
+    SeriesOfParallelPairs,   // (R1 ∥ R2) + (R3 ∥ R4)
+    ParallelOfSeriesPairs,   // (R1 + R2) ∥ (R3 + R4)
+    SeriesWithParallelPair,  // R1 + R2 + (R3 ∥ R4)
+    ParallelWithSeriesPair,  // R1 ∥ R2 ∥ (R3 + R4)
+    SeriesOfParallel3,       // R1 + (R2 ∥ R3 ∥ R4)
+    ParallelOfSeries3,       // R1 ∥ (R2 + R3 + R4)
+    SeriesOfParallelSeries,  // R1 + (R2 ∥ (R3 + R4))
+    ParallelOfSeriesParallel,  // R1 ∥ (R2 + (R3 ∥ R4))
 };
 
 int part_count(Form form);
 
 struct Combination {
     Form form;
-    // The parts, as many as the form joins: largest first, except that R1 of
-    // a mixed form comes first and then the larger of the other two.
-    std::array<Centiohms, 3> parts;
+    // The parts, as many as the form joins, the rest 0: parts joined alike
+    // largest first; the lone parts of a mixed form (R1, and R2 in
+    // R1 + (R2 ∥ (R3 + R4))) where the form has them; of two joined pairs
+    // the one with the larger parts first.
+    std::array<Centiohms, 4> parts;
     Fraction value;
 };
 
 // The combination of these parts in this form, its parts put in order.
-Combination make_combination(Form form, Centiohms r1, Centiohms r2 = 0, Centiohms r3 = 0);
+Combination make_combination(Form form, Centiohms r1, Centiohms r2 = 0, Centiohms r3 = 0, Centiohms r4 = 0);
 
 // Whether a is better than b for the target: the smaller error; for equal
 // errors fewer parts, then the smaller largest part, then the smaller next
@@ -73,16 +87,23 @@ std::span<const Centiohms> series_parts(const StandardSeries& series);
 // The target's largest value: three 10 MΩ parts in series.
 inline constexpr Centiohms largest_target = 3'000'000'000;
 
+// Which parts of a series may be used: one flag a part, in the order of
+// series_parts; a part is left out when its value is one of `left_out`.
+std::vector<char> usable_parts(const StandardSeries& series, std::span<const Centiohms> left_out);
+
 // The best combination of each count: one part; two in series and two in
-// parallel; three in any of the four forms. The target lies above 0 and at
-// most at largest_target.
+// parallel; three in any of the four forms; four in any of the ten. The
+// target lies above 0 and at most at largest_target; no part whose value is
+// one of `left_out` is used, and at least one part of the series is not.
 struct CombinationAnswer {
     Combination single;
     Combination series;
     Combination parallel;
     Combination three;
+    Combination four;
 };
-CombinationAnswer best_combinations(const StandardSeries& series, const Target& target);
+CombinationAnswer best_combinations(const StandardSeries& series, const Target& target,
+                                    std::span<const Centiohms> left_out = {});
 
-// The best of the four, by `better` (fewer parts first among equal errors).
+// The best of the five, by `better` (fewer parts first among equal errors).
 const Combination& best_of(const CombinationAnswer& answer, const Target& target);

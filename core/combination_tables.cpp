@@ -89,7 +89,7 @@ Fraction CombinationTables::parallel(PartPair pair) const
 {
     const Centiohms a = parts[pair.first];
     const Centiohms b = parts[pair.second];
-    return {UInt128(a) * UInt128(b), std::uint64_t(a + b)};
+    return {UInt128(a) * UInt128(b), UInt128(a + b)};
 }
 
 const CombinationTables& combination_tables(const StandardSeries& series)

@@ -1,6 +1,7 @@
 #include "core/combination_text.h"
 
 #include "core/choices.h"
+#include "core/combination_left_out.h"
 #include "core/number_text.h"
 #include "core/resistance_text.h"
 
@@ -43,6 +44,20 @@ std::string expression(const Combination& combination)
     case Form::Parallel3: return part(0) + " ∥ " + part(1) + " ∥ " + part(2);
     case Form::SeriesOfParallel: return part(0) + " + (" + part(1) + " ∥ " + part(2) + ")";
     case Form::ParallelOfSeries: return part(0) + " ∥ (" + part(1) + " + " + part(2) + ")";
+    case Form::Series4: return part(0) + " + " + part(1) + " + " + part(2) + " + " + part(3);
+    case Form::Parallel4: return part(0) + " ∥ " + part(1) + " ∥ " + part(2) + " ∥ " + part(3);
+    case Form::SeriesOfParallelPairs:
+        return "(" + part(0) + " ∥ " + part(1) + ") + (" + part(2) + " ∥ " + part(3) + ")";
+    case Form::ParallelOfSeriesPairs:
+        return "(" + part(0) + " + " + part(1) + ") ∥ (" + part(2) + " + " + part(3) + ")";
+    case Form::SeriesWithParallelPair: return part(0) + " + " + part(1) + " + (" + part(2) + " ∥ " + part(3) + ")";
+    case Form::ParallelWithSeriesPair: return part(0) + " ∥ " + part(1) + " ∥ (" + part(2) + " + " + part(3) + ")";
+    case Form::SeriesOfParallel3: return part(0) + " + (" + part(1) + " ∥ " + part(2) + " ∥ " + part(3) + ")";
+    case Form::ParallelOfSeries3: return part(0) + " ∥ (" + part(1) + " + " + part(2) + " + " + part(3) + ")";
+    case Form::SeriesOfParallelSeries:
+        return part(0) + " + (" + part(1) + " ∥ (" + part(2) + " + " + part(3) + "))";
+    case Form::ParallelOfSeriesParallel:
+        return part(0) + " ∥ (" + part(1) + " + (" + part(2) + " ∥ " + part(3) + "))";
     }
     return {};
 }
@@ -91,7 +106,8 @@ TargetReading target_from_ohms_text(std::string_view ohms)
     return {target, {}};
 }
 
-CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series)
+CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series,
+                                   std::string_view left_out)
 {
     if (typed.empty())
         return {false, std::string(empty_target_message)};
@@ -105,8 +121,15 @@ CombinationReply combination_reply(std::string_view typed, const Controls& contr
     if (!reading.target)
         return {false, std::string(reading.message)};
 
+    const LeftOutReading left = read_left_out(left_out, unit->exponent);
+    if (!left.message.empty())
+        return {false, left.message};
+    const std::vector<char> usable = usable_parts(series, left.values);
+    if (std::find(usable.begin(), usable.end(), 1) == usable.end())
+        return {false, std::string(everything_left_out_message)};
+
     const Target& target = *reading.target;
-    const CombinationAnswer answer = best_combinations(series, target);
+    const CombinationAnswer answer = best_combinations(series, target, left.values);
     const Combination& best = best_of(answer, target);
     const struct {
         const char* label;
@@ -116,6 +139,7 @@ CombinationReply combination_reply(std::string_view typed, const Controls& contr
         {"两个串联", answer.series},
         {"两个并联", answer.parallel},
         {"三个", answer.three},
+        {"四个", answer.four},
     };
     std::string text;
     for (const auto& line : lines) {
@@ -130,7 +154,7 @@ std::string combination_line(std::string_view label, const Combination& combinat
 {
     std::string line = std::string(label) + "：" + expression(combination);
     if (combination.form != Form::Single) {
-        const double made = to_double(combination.value.numerator) / double(combination.value.denominator) / 100;
+        const double made = to_double(combination.value.numerator) / to_double(combination.value.denominator) / 100;
         line += " = " + resistance_text(made);
     }
     return line + "，" + error_text(combination.value, target);

@@ -1,6 +1,7 @@
 // What the page 阻值组合 shows: the target read from its box in the unit of
-// 组合框2, and the best combination of each count as a line of text. The
-// target box takes what 编辑框1 takes, read by the same reader.
+// 组合框2, and the best combination of each count as a line of text, using
+// none of the values of the box 不用的阻值. The target box takes what 编辑框1
+// takes, read by the same reader.
 #pragma once
 
 #include "core/combination.h"
@@ -29,13 +30,16 @@ struct TargetReading {
 TargetReading target_from_ohms_text(std::string_view ohms);
 
 // The answer for the text of the target box, with the unit chosen in 组合框2
-// (read through the controls) and the series chosen: the lines of the answer,
-// or a message for a target that has none.
+// (read through the controls), the series chosen and the text of the box
+// 不用的阻值: the lines of the answer, or a message for a target that has
+// none, a list with a text that is not a value, or a list that leaves out
+// every part.
 struct CombinationReply {
     bool answered;
     std::string text;  // the answer's lines, joined by "\n"; or the message
 };
-CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series);
+CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series,
+                                   std::string_view left_out = {});
 
 // One line of the answer: "两个并联：10 KΩ ∥ 10 KΩ = 5 KΩ，精确".
 std::string combination_line(std::string_view label, const Combination& combination, const Target& target);

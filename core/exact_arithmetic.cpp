@@ -3,27 +3,57 @@
 #include <cmath>
 #include <cstddef>
 
-std::strong_ordering operator<=>(const UInt256& a, const UInt256& b)
+namespace {
+
+// Most significant limb first.
+template <std::size_t Limbs>
+std::strong_ordering compare_limbs(const std::array<std::uint64_t, Limbs>& a, const std::array<std::uint64_t, Limbs>& b)
 {
-    for (std::size_t i = a.limbs.size(); i-- > 0;)
-        if (a.limbs[i] != b.limbs[i])
-            return a.limbs[i] <=> b.limbs[i];
+    for (std::size_t i = Limbs; i-- > 0;)
+        if (a[i] != b[i])
+            return a[i] <=> b[i];
     return std::strong_ordering::equal;
 }
 
-UInt256 multiply(const UInt256& a, UInt128 b)
+// a × b into a product of `Limbs` limbs, the limbs beyond it dropped.
+template <std::size_t Limbs>
+std::array<std::uint64_t, Limbs> multiply_limbs(const std::array<std::uint64_t, 4>& a, UInt128 b)
 {
     const std::array<std::uint64_t, 2> factor = {std::uint64_t(b), std::uint64_t(b >> 64)};
-    UInt256 product;
+    std::array<std::uint64_t, Limbs> product{};
     for (std::size_t j = 0; j < factor.size(); ++j) {
         UInt128 carry = 0;
-        for (std::size_t i = 0; i + j < product.limbs.size(); ++i) {
-            const UInt128 sum = UInt128(a.limbs[i]) * factor[j] + product.limbs[i + j] + carry;
-            product.limbs[i + j] = std::uint64_t(sum);
+        for (std::size_t i = 0; i + j < Limbs; ++i) {
+            const UInt128 sum = UInt128(i < a.size() ? a[i] : 0) * factor[j] + product[i + j] + carry;
+            product[i + j] = std::uint64_t(sum);
             carry = sum >> 64;
         }
     }
     return product;
+}
+
+}  // namespace
+
+std::strong_ordering operator<=>(const UInt256& a, const UInt256& b)
+{
+    return compare_limbs(a.limbs, b.limbs);
+}
+
+std::strong_ordering operator<=>(const UInt512& a, const UInt512& b)
+{
+    return compare_limbs(a.limbs, b.limbs);
+}
+
+UInt256 multiply(const UInt256& a, UInt128 b)
+{
+    UInt256 product;
+    product.limbs = multiply_limbs<4>(a.limbs, b);
+    return product;
+}
+
+UInt512 multiply_wide(const UInt256& a, UInt128 b)
+{
+    return {multiply_limbs<8>(a.limbs, b)};
 }
 
 UInt256 subtract(const UInt256& a, const UInt256& b)

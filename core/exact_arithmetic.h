@@ -1,6 +1,8 @@
 // Whole numbers wide enough to compare the errors of resistor combinations
-// exactly: 128-bit products of two 64-bit values, and 256-bit products of a
-// 128-bit value with another, which cross-multiplied fractions need.
+// exactly: 128-bit products of two 64-bit values, 256-bit products of a
+// 128-bit value with another, which cross-multiplied fractions need, and
+// 512-bit products of a 256-bit value with a 128-bit one, which the errors
+// of four parts in parallel need.
 #pragma once
 
 #include <array>
@@ -24,8 +26,19 @@ struct UInt256 {
     friend std::strong_ordering operator<=>(const UInt256& a, const UInt256& b);
 };
 
+// An unsigned 512-bit number, eight 64-bit limbs, least significant first.
+struct UInt512 {
+    std::array<std::uint64_t, 8> limbs{};
+
+    friend bool operator==(const UInt512&, const UInt512&) = default;
+    friend std::strong_ordering operator<=>(const UInt512& a, const UInt512& b);
+};
+
 // a × b; the product must fit in 256 bits, which two factors below 2^128 always do.
 UInt256 multiply(const UInt256& a, UInt128 b);
+
+// a × b, always exact.
+UInt512 multiply_wide(const UInt256& a, UInt128 b);
 
 // a − b for a ≥ b.
 UInt256 subtract(const UInt256& a, const UInt256& b);

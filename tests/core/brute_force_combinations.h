@@ -1,5 +1,5 @@
 // The reference the combination search is held to: every combination of
-// every count and form tried one by one. A double pre-check skips a
+// every count and form tried one by one, from the parts not left out. A double pre-check skips a
 // combination only when its error is larger than the best held by a margin
 // a million times the rounding of doubles; everything it keeps is decided
 // by `better`, exactly. Shared by the core tests and the benchmark.
@@ -7,8 +7,11 @@
 
 #include "core/combination.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace brute_force {
 
@@ -20,12 +23,12 @@ public:
     }
 
     // Offers the parts joined by `form`, whose value is about `approximate` centiohms.
-    void offer(double approximate, Form form, Centiohms a, Centiohms b = 0, Centiohms c = 0)
+    void offer(double approximate, Form form, Centiohms a, Centiohms b = 0, Centiohms c = 0, Centiohms d = 0)
     {
         const double error = std::fabs(approximate - wanted_);
         if (held_ && error > held_error_ + 1e-9 * (approximate + held_approximate_ + wanted_))
             return;
-        const Combination candidate = make_combination(form, a, b, c);
+        const Combination candidate = make_combination(form, a, b, c, d);
         if (!held_ || better(candidate, *held_, target_)) {
             held_ = candidate;
             held_error_ = error;
@@ -48,9 +51,67 @@ inline double parallel(double a, double b)
     return a * b / (a + b);
 }
 
-inline CombinationAnswer combinations(const StandardSeries& series, const Target& target)
+// The series' parts whose values are not in `left_out`.
+inline std::vector<Centiohms> parts_kept(const StandardSeries& series, std::span<const Centiohms> left_out)
 {
-    const std::span<const Centiohms> parts = series_parts(series);
+    std::vector<Centiohms> kept;
+    for (const Centiohms part : series_parts(series))
+        if (std::find(left_out.begin(), left_out.end(), part) == left_out.end())
+            kept.push_back(part);
+    return kept;
+}
+
+// Every network of four parts: two pairs in series or in parallel, and a
+// part joined with a part joined with a pair.
+inline Combination four_parts(const StandardSeries& series, const Target& target,
+                              std::span<const Centiohms> left_out = {})
+{
+    struct Pair {
+        Centiohms a, b;
+        double sum, parallel;
+    };
+    const std::vector<Centiohms> parts = parts_kept(series, left_out);
+    std::vector<Pair> pairs;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t j = i; j < parts.size(); ++j)
+            pairs.push_back({parts[i], parts[j], double(parts[i]) + double(parts[j]),
+                             parallel(double(parts[i]), double(parts[j]))});
+    Best four(target);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Pair& p = pairs[i];
+        for (std::size_t j = i; j < pairs.size(); ++j) {
+            const Pair& q = pairs[j];
+            four.offer(p.sum + q.sum, Form::Series4, p.a, p.b, q.a, q.b);
+            four.offer(p.parallel + q.parallel, Form::SeriesOfParallelPairs, p.a, p.b, q.a, q.b);
+            four.offer(parallel(p.sum, q.sum), Form::ParallelOfSeriesPairs, p.a, p.b, q.a, q.b);
+            four.offer(parallel(p.parallel, q.parallel), Form::Parallel4, p.a, p.b, q.a, q.b);
+        }
+        for (const Pair& q : pairs) {
+            four.offer(p.sum + q.parallel, Form::SeriesWithParallelPair, p.a, p.b, q.a, q.b);
+            four.offer(parallel(p.parallel, q.sum), Form::ParallelWithSeriesPair, p.a, p.b, q.a, q.b);
+        }
+    }
+    for (const Centiohms r1 : parts) {
+        const auto w = double(r1);
+        for (const Centiohms r2 : parts) {
+            const auto x = double(r2);
+            for (const Pair& q : pairs) {
+                four.offer(w + parallel(x, q.parallel), Form::SeriesOfParallel3, r1, r2, q.a, q.b);
+                four.offer(w + parallel(x, q.sum), Form::SeriesOfParallelSeries, r1, r2, q.a, q.b);
+                four.offer(parallel(w, x + q.sum), Form::ParallelOfSeries3, r1, r2, q.a, q.b);
+                four.offer(parallel(w, x + q.parallel), Form::ParallelOfSeriesParallel, r1, r2, q.a, q.b);
+            }
+        }
+    }
+    return four.held();
+}
+
+// One, two and three parts; the four-part line is left as it is made by
+// default, since four_parts takes long on the larger series.
+inline CombinationAnswer combinations(const StandardSeries& series, const Target& target,
+                                      std::span<const Centiohms> left_out = {})
+{
+    const std::vector<Centiohms> parts = parts_kept(series, left_out);
     const std::size_t n = parts.size();
     Best single(target), in_series(target), in_parallel(target), three(target);
     for (std::size_t i = 0; i < n; ++i) {
@@ -76,7 +137,8 @@ inline CombinationAnswer combinations(const StandardSeries& series, const Target
             }
         }
     }
-    return {single.held(), in_series.held(), in_parallel.held(), three.held()};
+    const Combination not_searched = make_combination(Form::Single, 0);
+    return {single.held(), in_series.held(), in_parallel.held(), three.held(), not_searched};
 }
 
 }  // namespace brute_force

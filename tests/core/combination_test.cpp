@@ -1,10 +1,12 @@
 #include "core/combination.h"
 #include "core/combination_text.h"
 #include "tests/core/brute_force_combinations.h"
+#include "tests/core/combination_decimal.h"
 #include "tests/core/fake_controls.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <stdexcept>
@@ -23,8 +25,10 @@ Target target_of(const std::string& ohms)
 
 const char* form_name(Form form)
 {
-    static const char* const names[] = {"single", "series", "parallel", "series3", "parallel3",
-                                        "R1+(R2||R3)", "R1||(R2+R3)"};
+    static const char* const names[] = {
+        "single", "series", "parallel", "series3", "parallel3", "R1+(R2||R3)", "R1||(R2+R3)",
+        "series4", "parallel4", "(R1||R2)+(R3||R4)", "(R1+R2)||(R3+R4)", "R1+R2+(R3||R4)", "R1||R2||(R3+R4)",
+        "R1+(R2||R3||R4)", "R1||(R2+R3+R4)", "R1+(R2||(R3+R4))", "R1||(R2+(R3||R4))"};
     return names[int(form)];
 }
 
@@ -34,10 +38,10 @@ std::string describe(const Combination& combination)
     std::string text = form_name(combination.form);
     for (int i = 0; i < part_count(combination.form); ++i)
         text += " " + std::to_string(combination.parts[std::size_t(i)]);
-    return text + " = " + std::to_string(to_double(combination.value.numerator)) + "/" +
-           std::to_string(combination.value.denominator);
+    return text + " = " + decimal(combination.value.numerator) + "/" + decimal(combination.value.denominator);
 }
 
+// The lines of one to three parts.
 std::vector<std::string> described(const CombinationAnswer& answer)
 {
     return {describe(answer.single), describe(answer.series), describe(answer.parallel), describe(answer.three)};
@@ -49,6 +53,14 @@ void expect_same_as_brute_force(const StandardSeries& series, const std::string&
     const Target target = target_of(ohms);
     EXPECT_EQ(described(best_combinations(series, target)),
               described(brute_force::combinations(series, target)));
+}
+
+// The four-part line against every network of four parts.
+void expect_four_same_as_brute_force(const StandardSeries& series, const std::string& ohms)
+{
+    SCOPED_TRACE(std::string(series.name) + " " + ohms + " Ω");
+    const Target target = target_of(ohms);
+    EXPECT_EQ(describe(best_combinations(series, target).four), describe(brute_force::four_parts(series, target)));
 }
 
 }  // namespace
@@ -142,6 +154,86 @@ TEST(SearchEqualsBruteForceAtRandom, E24)
         expect_same_as_brute_force(series_named("E24"), ohms);
 }
 
+// Four parts, in the sparse series where the search's early stops matter
+// most: standard values and just beside them, both ends of the range, and
+// values that only four parts reach exactly (3.7 Ω in E3 is
+// 2.2 Ω + 1 Ω + (1 Ω ∥ 1 Ω), 0.25 Ω four 1 Ω in parallel).
+class FourPartsEqualBruteForce : public testing::TestWithParam<const char*> {};
+
+TEST_P(FourPartsEqualBruteForce, OnE3AndE6)
+{
+    for (const char* series : {"E3", "E6"})
+        expect_four_same_as_brute_force(series_named(series), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FourPartsEqualBruteForce, testing::Values(
+    "4700", "1", "10000000", "0.01", "0.25", "0.2", "0.3", "0.34", "0.99", "1.01", "4699000", "4701000",
+    "999990", "1000010", "9999999", "10000001", "469.9", "470.1", "29999999.99", "30000000",
+    "25000000", "21000000", "4321", "666.6666666666666", "1234.5678", "7777777", "3.7", "5.3", "13.2"));
+
+// E12 has 85 parts and 160 million networks of four, counted as the brute
+// force tries them: a few targets only.
+TEST(FourPartsEqualBruteForceOnE12, Targets)
+{
+    for (const char* ohms : {"0.3", "4321", "4699000", "29999999.99"})
+        expect_four_same_as_brute_force(series_named("E12"), ohms);
+}
+
+TEST(FourPartsEqualBruteForceAtRandom, E3E6AndE12)
+{
+    int i = 0;
+    for (const std::string& ohms : random_targets(4, 100, 6)) {
+        const char* series = i % 20 == 19 ? "E12" : i % 2 == 0 ? "E3" : "E6";
+        ++i;
+        expect_four_same_as_brute_force(series_named(series), ohms);
+    }
+}
+
+// Values left out: no line uses them, and every line is the best of the
+// parts that remain. The values left out include the parts of the answers
+// without them, so every line changes.
+TEST(LeftOutValues, NoLineUsesThemAndEachIsTheBestOfTheRest)
+{
+    const struct {
+        const char* series;
+        const char* ohms;
+        std::vector<Centiohms> left_out;
+    } rows[] = {
+        {"E6", "4321", {330000, 100000, 150000, 470000}},
+        {"E6", "0.3", {100, 150}},
+        {"E3", "4699000", {470000000, 100, 220, 1000000000}},
+        {"E3", "5000", {100000, 470000, 1000000, 220000}},
+        {"E12", "29999999.99", {1000000000, 820000000}},
+        {"E6", "1000", {100000, 680, 12345, 68000}},  // 123.45 Ω is no part: nothing more left out
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.series) + " " + row.ohms + " Ω");
+        const StandardSeries& series = series_named(row.series);
+        const Target target = target_of(row.ohms);
+        const CombinationAnswer answer = best_combinations(series, target, row.left_out);
+        for (const Combination* line : {&answer.single, &answer.series, &answer.parallel, &answer.three, &answer.four})
+            for (const Centiohms part : line->parts)
+                EXPECT_EQ(std::count(row.left_out.begin(), row.left_out.end(), part), 0) << describe(*line);
+        EXPECT_EQ(described(answer), described(brute_force::combinations(series, target, row.left_out)));
+        EXPECT_EQ(describe(answer.four), describe(brute_force::four_parts(series, target, row.left_out)));
+        EXPECT_NE(described(answer), described(best_combinations(series, target)));
+    }
+}
+
+TEST(LeftOutValues, AllButOnePartLeaveThatPartInEveryLine)
+{
+    const StandardSeries& series = series_named("E3");
+    std::vector<Centiohms> left_out(series_parts(series).begin(), series_parts(series).end());
+    left_out.erase(std::find(left_out.begin(), left_out.end(), 2200));  // 22 Ω
+    const CombinationAnswer answer = best_combinations(series, target_of("50"), left_out);
+    EXPECT_EQ(described(answer), (std::vector<std::string>{
+        "single 2200 = 2200/1", "series 2200 2200 = 4400/1", "parallel 2200 2200 = 4840000/4400",
+        "series3 2200 2200 2200 = 6600/1"}));
+    EXPECT_EQ(describe(answer.four), "R1+R2+(R3||R4) 2200 2200 2200 2200 = 24200000/4400");  // 55 Ω
+    const std::vector<char> usable = usable_parts(series, left_out);
+    EXPECT_EQ(std::count(usable.begin(), usable.end(), 1), 1);
+}
+
 struct KnownAnswer {
     const char* name;
     const char* series;
@@ -178,7 +270,7 @@ TEST(KnownAnswers, BestOfEachCount)
         SCOPED_TRACE(row.name);
         const Target target = target_of(row.ohms);
         const CombinationAnswer answer = best_combinations(series_named(row.series), target);
-        EXPECT_EQ(described(answer), described({row.single, row.series_pair, row.parallel_pair, row.three}));
+        EXPECT_EQ(described(answer), described({row.single, row.series_pair, row.parallel_pair, row.three, row.three}));
         EXPECT_EQ(best_of(answer, target).form, row.best);
     }
 }

@@ -1,4 +1,5 @@
 #include "core/combination_text.h"
+#include "tests/core/combination_decimal.h"
 #include "tests/core/fake_controls.h"
 
 #include <gtest/gtest.h>
@@ -6,16 +7,6 @@
 #include <string>
 
 namespace {
-
-std::string decimal(UInt128 value)
-{
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), char('0' + int(value % 10)));
-        value /= 10;
-    } while (value != 0);
-    return digits;
-}
 
 std::string fraction_text(const Target& target)
 {
