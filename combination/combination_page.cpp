@@ -1,10 +1,10 @@
 #include "combination/combination_page.h"
 
-#include "app/toolkit/colours.h"
-#include "app/toolkit/drop_down_list.h"
-#include "app/toolkit/number_edit.h"
-#include "app/toolkit/qt_controls.h"
-#include "app/toolkit/spoken_line.h"
+#include "toolkit/colours.h"
+#include "toolkit/drop_down_list.h"
+#include "toolkit/number_edit.h"
+#include "toolkit/qt_controls.h"
+#include "toolkit/spoken_line.h"
 #include "core/choices.h"
 #include "core/combination_tables.h"
 #include "core/combination_text.h"
@@ -62,10 +62,20 @@ CombinationPage::CombinationPage(const Controls& controls, QWidget* parent)
     series_->setAccessibleName(QStringLiteral("系列"));
     connect(series_, &QComboBox::currentIndexChanged, this, &CombinationPage::answer);
 
-    message_ = make_label<SpokenLine>(this, "组合提示", "", QRect(8, 32, 355, 18));
+    // Values the user does not have, in the unit of 组合框2 or as the code,
+    // separated by blanks or commas; Enter answers without them.
+    make_label(this, "不用的阻值标签", "不用的阻值：", QRect(8, 32, 74, 20));
+    left_out_ = place(new NumberEdit(this), "不用的阻值", QRect(82, 32, 281, 20));
+    left_out_->setAccessibleName(QStringLiteral("不用的阻值"));
+    connect(left_out_, &NumberEdit::key_down, this, [this](int key) {
+        if (key == enter_key)
+            answer();
+    });
+
+    message_ = make_label<SpokenLine>(this, "组合提示", "", QRect(8, 56, 355, 18));
     message_->setAccessibleName(QStringLiteral("组合提示"));
 
-    answer_ = place(new QPlainTextEdit(this), "组合结果", QRect(8, 52, 355, 108));
+    answer_ = place(new QPlainTextEdit(this), "组合结果", QRect(8, 76, 355, 88));
     answer_->setReadOnly(true);
     answer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     answer_->setTabChangesFocus(true);
@@ -80,7 +90,8 @@ void CombinationPage::follow_in_tab_order(QWidget* before)
 {
     setTabOrder(before, target_);
     setTabOrder(target_, series_);
-    setTabOrder(series_, answer_);
+    setTabOrder(series_, left_out_);
+    setTabOrder(left_out_, answer_);
 }
 
 void CombinationPage::show_unit()
@@ -97,7 +108,8 @@ void CombinationPage::answer()
 {
     show_unit();
     const StandardSeries& series = standard_series.at(std::size_t(series_->currentIndex()));
-    const CombinationReply reply = combination_reply(target_->text().toStdString(), controls_, series);
+    const CombinationReply reply =
+        combination_reply(target_->text().toStdString(), controls_, series, left_out_->text().toStdString());
     const QString text = QString::fromStdString(reply.text);
     if (reply.answered) {
         answer_->setPlainText(text);

@@ -1,8 +1,10 @@
 // The page 阻值组合 of 选择夹1: a target box that takes what 编辑框1 takes, in
-// the unit of 组合框2, and a series selector; Enter in the box or a change of
-// the series shows the best single part, the best two in series and in
-// parallel and the best three, found exactly by core/combination.h. A target
-// without an answer is told on a line of the page, and nothing else changes.
+// the unit of 组合框2, a series selector and a box of values not to use;
+// Enter in either box or a change of the series shows the best single part,
+// the best two in series and in parallel, the best three and the best four,
+// found exactly by core/combination.h from the parts not left out. A target
+// without an answer, or a value left out that cannot be read, is told on a
+// line of the page, and nothing else changes.
 #pragma once
 
 #include <QWidget>
@@ -35,6 +37,7 @@ private:
     NumberEdit* target_ = nullptr;
     QLabel* unit_ = nullptr;
     QComboBox* series_ = nullptr;
+    NumberEdit* left_out_ = nullptr;
     SpokenLine* message_ = nullptr;
     QPlainTextEdit* answer_ = nullptr;
 };
