@@ -66,16 +66,17 @@ CombinationPage::CombinationPage(const Controls& controls, QWidget* parent)
     // separated by blanks or commas; Enter answers without them.
     make_label(this, "不用的阻值标签", "不用的阻值：", QRect(8, 32, 74, 20));
     left_out_ = place(new NumberEdit(this), "不用的阻值", QRect(82, 32, 281, 20));
+    left_out_->setValidator(nullptr);  // any text: one that is no value is named on the page
     left_out_->setAccessibleName(QStringLiteral("不用的阻值"));
     connect(left_out_, &NumberEdit::key_down, this, [this](int key) {
         if (key == enter_key)
             answer();
     });
 
-    message_ = make_label<SpokenLine>(this, "组合提示", "", QRect(8, 56, 355, 18));
+    message_ = make_label<SpokenLine>(this, "组合提示", "", QRect(8, 54, 355, 18));
     message_->setAccessibleName(QStringLiteral("组合提示"));
 
-    answer_ = place(new QPlainTextEdit(this), "组合结果", QRect(8, 76, 355, 88));
+    answer_ = place(new QPlainTextEdit(this), "组合结果", QRect(8, 74, 355, 88));
     answer_->setReadOnly(true);
     answer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     answer_->setTabChangesFocus(true);

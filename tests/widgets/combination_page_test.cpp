@@ -6,6 +6,7 @@
 
 #include "toolkit/colours.h"
 #include "combination/combination_page.h"
+#include "core/combination_left_out.h"
 #include "core/combination_text.h"
 
 #include <QAccessible>
@@ -44,6 +45,9 @@ private slots:
     void a_target_without_answer_changes_nothing_else_data();
     void a_target_without_answer_changes_nothing_else();
     void tab_reaches_the_target_box_and_the_series();
+    void values_left_out_leave_every_line_data();
+    void values_left_out_leave_every_line();
+    void a_list_with_a_text_that_is_no_value_changes_nothing_else();
     void is_named_for_screen_readers_and_drawn_on_the_window_blue();
     void a_screen_reader_says_each_answer_with_its_series();
     void every_tab_fits_the_tab_bar();
@@ -55,6 +59,7 @@ private:
     QComboBox* series() const { return main_->child<QComboBox>("系列"); }
     QString answer() const { return main_->child<QPlainTextEdit>("组合结果")->toPlainText(); }
     QString message() const { return main_->child<QLabel>("组合提示")->text(); }
+    QLineEdit* left_out() const { return main_->child<QLineEdit>("不用的阻值"); }
 
     std::unique_ptr<MainWindowFixture> main_;
     QTabWidget* tabs_ = nullptr;
@@ -184,8 +189,77 @@ void CombinationPageTest::tab_reaches_the_target_box_and_the_series()
     QCOMPARE(QApplication::focusWidget(), target());
     QTest::keyClick(target(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), series());
+    QTest::keyClick(series(), Qt::Key_Tab);  // the next row
+    QCOMPARE(QApplication::focusWidget(), left_out());
+    QTest::keyClick(left_out(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), main_->child<QPlainTextEdit>("组合结果"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), left_out());
+    QTest::keyClick(left_out(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), series());
     QTest::keyClick(series(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), target());
+}
+
+// Enter in either box answers without the values left out: 3.3 KΩ, in the
+// answer for 4.3 KΩ in E12, and 1 KΩ too, however they are written.
+void CombinationPageTest::values_left_out_leave_every_line_data()
+{
+    QTest::addColumn<int>("unit");  // 组合框2's index
+    QTest::addColumn<QString>("left_out");
+    QTest::addColumn<bool>("enter_in_the_list");
+    QTest::newRow("3.3 in KΩ, Enter in the list") << 1 << "3.3" << true;
+    QTest::newRow("3300 in Ω, Enter in the target box") << 0 << "3300" << false;
+    QTest::newRow("the code, a Chinese comma and blanks") << 1 << " 3K3，1k  " << true;
+    QTest::newRow("full-width, in MΩ") << 2 << "０.００３３,0.001" << true;
+}
+
+void CombinationPageTest::values_left_out_leave_every_line()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, left_out);
+    QFETCH(bool, enter_in_the_list);
+    main_->choose(0, unit);
+    open_page();
+    series()->setCurrentIndex(2);  // E12
+    type_and_enter(target(), unit == 0 ? "4300" : unit == 1 ? "4.3" : "0.0043");
+    QCOMPARE(answer(), answer_4k3_e12);
+    if (enter_in_the_list) {
+        type_and_enter(this->left_out(), left_out);
+    } else {
+        this->left_out()->setText(left_out);
+        type_and_enter(target(), "4300");
+    }
+    QCOMPARE(message(), "");
+    const QStringList lines = answer().split('\n');
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines[4].startsWith("四个："));
+    for (const QString& line : lines)
+        QVERIFY2(!line.contains("3.3 KΩ") && !(left_out.contains('1') && line.contains(" 1 KΩ")), qPrintable(line));
+    QVERIFY(lines[1].startsWith("两个串联：3.9 KΩ + 390 Ω"));
+    this->left_out()->clear();
+    type_and_enter(target(), unit == 0 ? "4300" : unit == 1 ? "4.3" : "0.0043");
+    QCOMPARE(answer(), answer_4k3_e12);
+}
+
+// A text in the list that is no value is named on the message line; the
+// answer, the boxes and the main window stay as they were.
+void CombinationPageTest::a_list_with_a_text_that_is_no_value_changes_nothing_else()
+{
+    main_->choose(0, 1);
+    open_page();
+    series()->setCurrentIndex(2);
+    type_and_enter(target(), "4.3");
+    type_and_enter(left_out(), "3.3 abc 1");
+    QCOMPARE(message(), to_qstring(unreadable_left_out_message) + "abc");
+    QCOMPARE(answer(), answer_4k3_e12);
+    QCOMPARE(left_out()->text(), "3.3 abc 1");
+    QCOMPARE(target()->text(), "4.3");
+    QCOMPARE(main_->errors, QStringList());
+    QVERIFY(!QApplication::activeModalWidget());
+    type_and_enter(left_out(), "3.3");
+    QCOMPARE(message(), "");
+    QVERIFY(!answer().contains("3.3 KΩ"));
 }
 
 void CombinationPageTest::is_named_for_screen_readers_and_drawn_on_the_window_blue()
