@@ -64,8 +64,8 @@ CombinationPage::CombinationPage(const Controls& controls, QWidget* parent)
 
     // Values the user does not have, in the unit of 组合框2 or as the code,
     // separated by blanks or commas; Enter answers without them.
-    make_label(this, "不用的阻值标签", "不用的阻值：", QRect(8, 32, 74, 20));
-    left_out_ = place(new NumberEdit(this), "不用的阻值", QRect(82, 32, 281, 20));
+    make_label(this, "不用的阻值标签", "不用的阻值：", QRect(8, 30, 74, 20));
+    left_out_ = place(new NumberEdit(this), "不用的阻值", QRect(82, 30, 281, 20));
     left_out_->setValidator(nullptr);  // any text: one that is no value is named on the page
     left_out_->setAccessibleName(QStringLiteral("不用的阻值"));
     connect(left_out_, &NumberEdit::key_down, this, [this](int key) {
@@ -73,14 +73,16 @@ CombinationPage::CombinationPage(const Controls& controls, QWidget* parent)
             answer();
     });
 
-    message_ = make_label<SpokenLine>(this, "组合提示", "", QRect(8, 54, 355, 18));
+    message_ = make_label<SpokenLine>(this, "组合提示", "", QRect(8, 50, 355, 17));
     message_->setAccessibleName(QStringLiteral("组合提示"));
 
-    answer_ = place(new QPlainTextEdit(this), "组合结果", QRect(8, 74, 355, 88));
+    answer_ = place(new QPlainTextEdit(this), "组合结果", QRect(8, 68, 355, 94));
     answer_->setReadOnly(true);
     answer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     answer_->setTabChangesFocus(true);
     answer_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Five lines and the scroll bar that a long line brings fit the box.
+    answer_->document()->setDocumentMargin(2);
     answer_->setAccessibleName(QStringLiteral("组合结果"));
     set_colours(answer_, black_colour, white_colour, QPalette::Base);
 
