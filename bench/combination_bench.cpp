@@ -1,6 +1,7 @@
-// How long the page 阻值组合 takes to find its answer: the exact search for
-// E192 at targets in every decade, E24 beside the brute-force reference of
-// the tests, and the one-time building of a series' sorted tables.
+// How long the page 阻值组合 takes to find its answer: the exact search of all
+// five lines for E192 at targets in every decade, with and without values
+// left out, E24 beside the brute-force references of the tests, and the
+// one-time building of a series' sorted tables.
 #include "core/combination.h"
 #include "core/combination_tables.h"
 #include "core/combination_text.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,7 +36,35 @@ void search(benchmark::State& run, const char* series_name)
 BENCHMARK_CAPTURE(search, E192, "E192")->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, E24, "E24")->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
-// The same answers for E24, every combination tried.
+// E192 without the parts of its answer for the target: those of every line.
+void search_left_out(benchmark::State& run)
+{
+    const StandardSeries& series = series_named("E192");
+    const Target target = target_at(std::size_t(run.range(0)));
+    std::vector<Centiohms> left_out;
+    const CombinationAnswer answer = best_combinations(series, target);
+    for (const Combination* line : {&answer.single, &answer.series, &answer.parallel, &answer.three, &answer.four})
+        for (const Centiohms part : line->parts)
+            if (part != 0)
+                left_out.push_back(part);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(best_combinations(series, target, left_out));
+    run.SetLabel(std::string(targets[run.range(0)]) + " Ω, " + std::to_string(left_out.size()) + " left out");
+}
+BENCHMARK(search_left_out)->Name("search_left_out/E192")->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+// The four-part line for E24, every network of four tried.
+void brute_force_four(benchmark::State& run)
+{
+    const StandardSeries& series = series_named("E24");
+    const Target target = target_at(std::size_t(run.range(0)));
+    for (auto _ : run)
+        benchmark::DoNotOptimize(brute_force::four_parts(series, target));
+    run.SetLabel(std::string(targets[run.range(0)]) + " Ω");
+}
+BENCHMARK(brute_force_four)->Name("brute_force_four/E24")->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The one-, two- and three-part answers for E24, every combination tried.
 void brute_force_search(benchmark::State& run)
 {
     const StandardSeries& series = series_named("E24");
@@ -55,7 +85,7 @@ BENCHMARK_CAPTURE(build_tables, E192, "E192")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(build_tables, E24, "E24")->Unit(benchmark::kMillisecond);
 
 // The whole reply to Enter on the page: reading the text, the search and
-// the four lines.
+// the five lines.
 void page_reply(benchmark::State& run)
 {
     FakeControls controls;

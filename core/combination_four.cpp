@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 // surely farther than the held one. Every value that comes through is
 // compared exactly, by `better`, so equal errors meet the tie rule.
 constexpr double margin = 1e-12;
+constexpr double infinity = std::numeric_limits<double>::infinity();
 
 class NearBest {
 public:
@@ -136,18 +138,22 @@ private:
 
     // Offers the usable pairs of the list that, joined with the parts held
     // fixed, come nearest the target. `joined` gives the network's value for
-    // a pair's value and grows with it, so the nearest lie on either side of
-    // the first place where it reaches the target: walking away from that
-    // place, each pair is offered until one is surely worse than the best
-    // held (the values only get farther from there on). `hint` is where the
-    // last lookup in this list ended, and where the next one starts.
+    // a pair's value and grows with it, and `needed` is the pair's value that
+    // would make it the target: the nearest lie on either side of the first
+    // place where the list reaches `needed`. Walking away from that place,
+    // each pair is offered until one is surely worse than the best held (the
+    // values only get farther from there on); the walk also puts right a
+    // place that rounding has moved. `hint` is where the last lookup in this
+    // list ended, and where the next one starts.
     template <typename Joined, typename Made>
-    void offer_nearest(const PairList& list, std::size_t& hint, const Joined& joined, const Made& made)
+    void offer_nearest(const PairList& list, std::size_t& hint, double needed, const Joined& joined, const Made& made)
     {
         const std::size_t count = list.pairs.size();
-        const double wanted = best_.wanted();
         const std::size_t place = first_not_below(count, hint, [&](std::size_t at) {
-            return joined(value(list, at)) < wanted;
+            // a ∥ b < needed as ab < needed (a + b): no division.
+            const double a = values_[list.pairs[at].first];
+            const double b = values_[list.pairs[at].second];
+            return list.in_series ? a + b < needed : a * b < needed * (a + b);
         });
         hint = place;
         const auto offer = [&](std::size_t at) {
@@ -215,9 +221,10 @@ private:
                 return other_first ? make(form, inner, pair) : make(form, pair, inner);
             };
             if (in_series)
-                offer_nearest(other, hint, [p](double q) { return p + q; }, made);
+                offer_nearest(other, hint, wanted - p, [p](double q) { return p + q; }, made);
             else
-                offer_nearest(other, hint, [p](double q) { return p * q / (p + q); }, made);
+                offer_nearest(other, hint, p > wanted ? p * wanted / (p - wanted) : infinity,
+                              [p](double q) { return p * q / (p + q); }, made);
         };
         const double lowest = in_series ? 1 : 0.5;  // the network at least this times P
         const double highest = in_series ? 2 : 1;   // and at most this times P
@@ -251,7 +258,11 @@ private:
                     break;
                 if (!usable_[second] || (three_alike && best_.beyond_above(r1 + r2 / 3)))
                     continue;
-                offer_nearest(list, hint, [r1, r2](double x) { return r1 + r2 * x / (r2 + x); }, [&](PartPair pair) {
+                // R2 ∥ X = D for X = R2 D / (R2 − D), D the target less R1.
+                const double d = best_.wanted() - r1;
+                const double needed = d <= 0 ? 0 : r2 > d ? r2 * d / (r2 - d) : infinity;
+                offer_nearest(list, hint, needed, [r1, r2](double x) { return r1 + r2 * x / (r2 + x); },
+                              [&](PartPair pair) {
                     return make_combination(form, part(first), part(second), part(pair.first), part(pair.second));
                 });
             }
@@ -282,7 +293,10 @@ private:
                     break;
                 if (!usable_[second] || (three_alike && best_.beyond_below(r1 * 3 * r2 / (r1 + 3 * r2))))
                     continue;
-                offer_nearest(list, hint, [r1, r2](double x) { return r1 * (r2 + x) / (r1 + r2 + x); },
+                // R1 ∥ S = T for S = R1 T / (R1 − T), and X = S − R2.
+                const double wanted = best_.wanted();
+                const double needed = r1 > wanted ? r1 * wanted / (r1 - wanted) - r2 : infinity;
+                offer_nearest(list, hint, needed, [r1, r2](double x) { return r1 * (r2 + x) / (r1 + r2 + x); },
                               [&](PartPair pair) {
                     return make_combination(form, part(first), part(second), part(pair.first), part(pair.second));
                 });
