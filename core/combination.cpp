@@ -217,6 +217,11 @@ bool better(const Combination& a, const Combination& b, const Target& target)
 {
     if (const int errors = compare_errors(a.value, b.value, target); errors != 0)
         return errors < 0;
+    return first_among_equals(a, b);
+}
+
+bool first_among_equals(const Combination& a, const Combination& b)
+{
     if (part_count(a.form) != part_count(b.form))
         return part_count(a.form) < part_count(b.form);
     if (const auto sizes = largest_first(a) <=> largest_first(b); sizes != 0)

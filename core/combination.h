@@ -71,6 +71,10 @@ Combination make_combination(Form form, Centiohms r1, Centiohms r2 = 0, Centiohm
 // never equally good, so the best is always one and the same.
 bool better(const Combination& a, const Combination& b, const Target& target);
 
+// Whether a comes before b among combinations of equal error: fewer parts,
+// then the smaller largest part, and so on as `better` says.
+bool first_among_equals(const Combination& a, const Combination& b);
+
 // −1, 0 or 1 as |a − target| is smaller than, equal to or larger than |b − target|.
 int compare_errors(const Fraction& a, const Fraction& b, const Target& target);
 

@@ -41,9 +41,15 @@ public:
         if (beyond(approximate))
             return;
         const Combination candidate = make();
+        // No error is below 0: once the held one is exact, only an exact
+        // combination first among equals can replace it, and the order
+        // among equals costs less to learn than exactness.
+        if (held_exact_ && !(first_among_equals(candidate, *held_) && is_exact(candidate.value, target_)))
+            return;
         if (!held_ || better(candidate, *held_, target_)) {
             held_ = candidate;
             held_value_ = approximate;
+            held_exact_ = is_exact(candidate.value, target_);
         }
     }
 
@@ -60,6 +66,7 @@ private:
     double wanted_;
     std::optional<Combination> held_;
     double held_value_ = 0;
+    bool held_exact_ = false;
 };
 
 // A sorted list of pairs and how its pairs join.
