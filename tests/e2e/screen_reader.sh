@@ -86,7 +86,7 @@ hear Tab "贴片电阻" "贴片标记 text."
 type_text 472
 hear Return "notification 贴片读数." "4.7 KΩ ±5%（三位码：47 ×100"
 
-log "the page 阻值组合: the target, 系列 with its item, the answer said after Enter and after E48"
+log "the page 阻值组合: the target, 系列 with its item, the answer said after Enter and after E48, all five lines said after 1M21 is left out"
 hear shift+Tab "贴片电阻 page tab list."
 hear Right "阻值组合 page tab."
 hear Tab "阻值组合" "目标阻值 text."
@@ -94,6 +94,9 @@ type_text 1234
 hear Return "notification 组合提示." $'E24\n一个：1.2 MΩ'
 hear Tab "系列 combo box." "E24"
 hear Down "notification 组合提示." $'E48\n一个：1.21 MΩ'
+hear Tab "不用的阻值 text."
+type_text 1M21
+hear Return "notification 组合提示." $'E48\n一个：1.27 MΩ，+2.92%\n两个串联：1.1 MΩ + 133 KΩ = 1.233 MΩ，-0.081%\n两个并联：4.02 MΩ ∥ 1.78 MΩ = 1.23372 MΩ，-0.0224%\n★三个：464 KΩ + 422 KΩ + 348 KΩ = 1.234 MΩ，精确\n四个：316 KΩ + 316 KΩ + 301 KΩ + 301 KΩ = 1.234 MΩ，精确'
 
 transcript=$(heard never "layered pane" "None") || fail_hearing "Orca said what it should not" "$transcript"
 
