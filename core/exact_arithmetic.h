@@ -27,6 +27,9 @@ struct UInt256 {
 // a × b; the product must fit in 256 bits, which two factors below 2^128 always do.
 UInt256 multiply(const UInt256& a, UInt128 b);
 
+// a + b; the sum must fit in 256 bits.
+UInt256 add(const UInt256& a, const UInt256& b);
+
 // a − b for a ≥ b.
 UInt256 subtract(const UInt256& a, const UInt256& b);
 
