@@ -106,7 +106,8 @@ struct Made {
 };
 Made made_by(const Divider& divider, const DividerGoal& goal);
 
-// The made quantity as the double nearest it.
+// The made quantity in the units of the wanted one (µV, or the gain or the
+// ratio itself), within a few units of the double's last place.
 double made_value(const Divider& divider, const DividerGoal& goal);
 
 // Whether the divider makes the wanted quantity exactly.
@@ -125,6 +126,8 @@ bool within_limits(const Divider& divider, const DividerGoal& goal);
 // pair before a parallel pair, the smaller larger part first. Two different
 // dividers are never equally good, so the best is one and the same every time.
 bool better(const Divider& a, const Divider& b, const DividerGoal& goal);
+// The same with the made quantities already worked out, as the search keeps them.
+bool better(const Divider& a, const Made& a_made, const Divider& b, const Made& b_made, const DividerGoal& goal);
 
 // The best divider of each count within the limits, none where no divider
 // of that count fits them.
@@ -138,11 +141,11 @@ DividerAnswer best_dividers(int series, const DividerGoal& goal);
 // The best of the three by `better`, none when none fits.
 std::optional<Divider> best_of(const DividerAnswer& answer, const DividerGoal& goal);
 
-// The lowest and highest output (or gain, or ratio) when every part lies
+// The lowest and highest output in µV (or gain, or ratio) when every part lies
 // anywhere within ±tolerance of its value and Vref within ±reference
 // tolerance; both tolerances in hundredths of a percent, the reference's
 // below 10000 (100 %). Found at the corners of the tolerances, each corner
-// computed exactly, then written as the nearest doubles.
+// computed exactly, then written as doubles within a few units of the last place.
 struct WorstCase {
     double lowest;
     double highest;

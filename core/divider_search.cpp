@@ -1,0 +1,443 @@
+// The search for the best divider of each count. The legs one part or two
+// make are kept sorted by value, each value once. For a fixed leg on one
+// side the quantity moves one way with the leg on the other side, so its
+// error is least at one of the two legs either side of the one that makes
+// the wanted value exactly, or, when that lies beyond the limits, at the
+// limits' end of the legs allowed: only these are offered. For each leg of
+// the shorter list, three places in the longer one are found by galloping
+// from where they were for the previous leg: where the limits allow legs
+// from, up to, and where the wanted value lies. Those places move steadily
+// as the outer leg grows, so the steps stay short.
+//
+// The outer legs are taken from the one whose total comes nearest the
+// middle of the limits outwards, first upwards, then downwards: among
+// equally good answers the nearest to the middle then comes first, and the
+// many exact answers of a round ratio after it are passed over cheaply.
+//
+// Doubles only decide what is certain by a wide margin, ten times their
+// rounding: a leg certainly on one side of the wanted one, a candidate
+// certainly worse than the one held. Everything else is decided exactly by
+// `better`.
+#include "core/divider.h"
+
+#include "core/combination_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// Doubles computed in a handful of steps from exact values are off by less
+// than 10^-15 of their size; this margin is ten times that.
+constexpr double margin = 1e-14;
+
+// A leg by the places of its parts in the parts list: joint, larger, smaller.
+using LegCode = std::uint32_t;
+
+constexpr LegCode leg_code(Joint joint, std::size_t larger, std::size_t smaller)
+{
+    return LegCode(int(joint)) << 24 | LegCode(larger) << 12 | LegCode(smaller);
+}
+
+// Legs ascending by value, each value once: the leg kept is the first by
+// `better`'s last rule (single, then series, then parallel; the smaller
+// larger part first).
+struct LegList {
+    std::vector<double> values;  // each within 10^-15 of the exact one
+    std::vector<LegCode> codes;
+};
+
+struct DividerTables {
+    std::vector<Centiohms> parts;
+    LegList singles;
+    LegList pairs;
+
+    Leg leg(LegCode code) const
+    {
+        const Centiohms larger = parts[(code >> 12) & 0xfff];
+        const auto joint = Joint(code >> 24);
+        return {joint, {larger, joint == Joint::Single ? 0 : parts[code & 0xfff]}};
+    }
+};
+
+double value_of(const Fraction& value)
+{
+    return to_double(value.numerator) / double(value.denominator);
+}
+
+bool same_value(const Fraction& a, const Fraction& b)
+{
+    return a.numerator * b.denominator == b.numerator * a.denominator;
+}
+
+bool below(const Fraction& a, const Fraction& b)
+{
+    return a.numerator * b.denominator < b.numerator * a.denominator;
+}
+
+// Appends a leg, or puts it in place of the last one when of equal value
+// and first by the tie rule.
+void append(LegList& list, const DividerTables& tables, LegCode code)
+{
+    const Leg leg = tables.leg(code);
+    if (!list.codes.empty()) {
+        const Leg last = tables.leg(list.codes.back());
+        if (same_value(leg_value(last), leg_value(leg))) {
+            if (std::tuple(int(leg.joint), leg.parts) < std::tuple(int(last.joint), last.parts))
+                list.codes.back() = code;
+            return;
+        }
+    }
+    list.codes.push_back(code);
+    list.values.push_back(value_of(leg_value(leg)));
+}
+
+// E24 and E96 together, in three figures: E24's 10 … 91 as 100 … 910.
+const StandardSeries& e24_and_e96()
+{
+    static const std::vector<int> values = [] {
+        std::vector<int> all;
+        for (const int value : series_named("E24").values)
+            all.push_back(value * 10);
+        for (const int value : series_named("E96").values)
+            all.push_back(value);
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    }();
+    static const StandardSeries series{"E24+E96", 3, values};
+    return series;
+}
+
+// The singles, and the series and parallel pairs of the combination tables
+// merged into one list.
+std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination)
+{
+    auto tables = std::make_unique<DividerTables>();
+    tables->parts = combination.parts;
+    for (std::size_t part = 0; part < tables->parts.size(); ++part)
+        append(tables->singles, *tables, leg_code(Joint::Single, part, part));
+    const auto code = [](Joint joint, PartPair pair) { return leg_code(joint, pair.second, pair.first); };
+    const auto& in_series = combination.pairs_in_series;
+    const auto& in_parallel = combination.pairs_in_parallel;
+    tables->pairs.values.reserve(in_series.size() + in_parallel.size());
+    tables->pairs.codes.reserve(in_series.size() + in_parallel.size());
+    std::size_t s = 0, p = 0;
+    while (s < in_series.size() || p < in_parallel.size()) {
+        const bool series_next = p == in_parallel.size() ||
+            (s < in_series.size() && !below(combination.parallel(in_parallel[p]), {UInt128(combination.sum(in_series[s])), 1}));
+        append(tables->pairs, *tables,
+               series_next ? code(Joint::Series, in_series[s++]) : code(Joint::Parallel, in_parallel[p++]));
+    }
+    tables->pairs.values.shrink_to_fit();
+    tables->pairs.codes.shrink_to_fit();
+    return tables;
+}
+
+const DividerTables& divider_tables(int series)
+{
+    static std::array<std::unique_ptr<DividerTables>, divider_series_names.size()> built;
+    static std::array<std::once_flag, divider_series_names.size()> once;
+    const auto index = std::size_t(series);
+    std::call_once(once.at(index), [&] {
+        if (index < standard_series.size())
+            built.at(index) = build_tables(combination_tables(standard_series.at(index)));
+        else
+            built.at(index) = build_tables(CombinationTables(e24_and_e96()));
+    });
+    return *built.at(index);
+}
+
+// The quantity of a mode in doubles, from the legs' values, and which way
+// it moves with each leg.
+struct Quantity {
+    DividerMode mode;
+    double input;       // µV
+    double reference;   // µV
+    double pin;         // µV per centiohm: nA × 10^-5
+    double wanted;
+
+    double operator()(double a, double b) const
+    {
+        switch (mode) {
+        case DividerMode::Divider: return input * b / (a + b);
+        case DividerMode::FeedbackAcrossR2: return reference * (1 + a / b) + pin * a;
+        case DividerMode::FeedbackAcrossR1: return reference * (1 + b / a) + pin * b;
+        case DividerMode::NonInvertingGain: return 1 + a / b;
+        case DividerMode::InvertingGain:
+        case DividerMode::Ratio: return a / b;
+        }
+        return a / b;
+    }
+
+    // Vin b/(a+b) and Vref (1 + b/a) + I b rise with R2 and fall with R1;
+    // the others the other way round.
+    bool rises_with_r2() const { return mode == DividerMode::Divider || mode == DividerMode::FeedbackAcrossR1; }
+
+    // The R2 that makes the wanted value with R1 = a, or R1 with R2 = b;
+    // infinite where none does. Only the order of the search uses them.
+    double r2_for(double a) const
+    {
+        const double rise = wanted - reference;
+        switch (mode) {
+        case DividerMode::Divider: return a * wanted / (input - wanted);
+        case DividerMode::FeedbackAcrossR2: return rise > pin * a ? reference * a / (rise - pin * a) : HUGE_VAL;
+        case DividerMode::FeedbackAcrossR1: return rise / (reference / a + pin);
+        case DividerMode::NonInvertingGain: return a / (wanted - 1);
+        case DividerMode::InvertingGain:
+        case DividerMode::Ratio: return a / wanted;
+        }
+        return a;
+    }
+    double r1_for(double b) const
+    {
+        const double rise = wanted - reference;
+        switch (mode) {
+        case DividerMode::Divider: return b * (input - wanted) / wanted;
+        case DividerMode::FeedbackAcrossR2: return rise / (reference / b + pin);
+        case DividerMode::FeedbackAcrossR1: return rise > pin * b ? reference * b / (rise - pin * b) : HUGE_VAL;
+        case DividerMode::NonInvertingGain: return b * (wanted - 1);
+        case DividerMode::InvertingGain:
+        case DividerMode::Ratio: return b * wanted;
+        }
+        return b;
+    }
+};
+
+// The best divider offered so far. A candidate whose error in doubles is
+// certainly larger than the held one's is passed over, and so, while the
+// held one is exact, is one whose total is certainly farther from the
+// middle of the limits; the rest go to `better`.
+class Best {
+public:
+    explicit Best(const DividerGoal& goal, const Quantity& quantity)
+        : goal_(goal), quantity_(quantity),
+          log_middle_((std::log(double(goal.lower)) + std::log(double(goal.upper))) / 2)
+    {
+    }
+
+    template <typename MakeDivider>
+    void offer(double made, double total, const MakeDivider& make_divider)
+    {
+        const double error = std::fabs(made - quantity_.wanted);
+        if (held_ && error > held_error_ + margin * (made + held_made_ + 2 * quantity_.wanted))
+            return;
+        const double distance = std::fabs(std::log(total) - log_middle_);
+        if (held_exact_ && distance > held_distance_ + margin * 1000)
+            return;
+        const Divider candidate = make_divider();
+        const Made candidate_made = made_by(candidate, goal_);
+        if (!held_ || better(candidate, candidate_made, *held_, held_made_exactly_, goal_)) {
+            held_ = candidate;
+            held_made_exactly_ = candidate_made;
+            held_exact_ = is_exact(candidate, goal_);
+            held_error_ = error;
+            held_made_ = made;
+            held_distance_ = distance;
+        }
+    }
+
+    const std::optional<Divider>& held() const { return held_; }
+
+private:
+    const DividerGoal& goal_;
+    const Quantity& quantity_;
+    double log_middle_;
+    std::optional<Divider> held_;
+    Made held_made_exactly_;
+    bool held_exact_ = false;
+    double held_error_ = 0;
+    double held_made_ = 0;
+    double held_distance_ = 0;
+};
+
+// The first index from `from` on where `holds` fails, `holds` holding just
+// before it: galloping, then halving.
+template <typename Holds>
+std::size_t advance(std::size_t from, std::size_t end, const Holds& holds)
+{
+    if (from >= end || !holds(from))
+        return from;
+    std::size_t held = from, step = 1;
+    while (held + step < end && holds(held + step)) {
+        held += step;
+        step *= 2;
+    }
+    std::size_t failed = std::min(held + step, end);
+    while (failed - held > 1) {
+        const std::size_t middle = held + (failed - held) / 2;
+        (holds(middle) ? held : failed) = middle;
+    }
+    return failed;
+}
+
+// A place near `from` where `before` holds just before it and fails at it
+// (or the list ends): searched forwards or backwards, as `before` says at
+// `from`. Where `before` is true exactly on a first stretch, that is its end.
+template <typename Before>
+std::size_t boundary(std::size_t from, std::size_t end, const Before& before)
+{
+    if (from < end && before(from))
+        return advance(from, end, before);
+    // Backwards: the mirror image of advance.
+    const std::size_t back = end - from;
+    const std::size_t found = advance(back, end, [&](std::size_t j) { return !before(end - 1 - j); });
+    return end - found;
+}
+
+// One search: each leg of the outer list with the best legs of the inner
+// list for it, the outer legs being R1 or R2 as `outer_is_r1` says.
+class Sweep {
+public:
+    Sweep(const DividerTables& tables, const DividerGoal& goal, const Quantity& quantity, Best& best)
+        : tables_(tables), goal_(goal), quantity_(quantity), best_(best)
+    {
+    }
+
+    void run(const LegList& outer, const LegList& inner, bool outer_is_r1)
+    {
+        outer_is_r1_ = outer_is_r1;
+        inner_rises_ = outer_is_r1 == quantity_.rises_with_r2();
+        const std::vector<double>& values = outer.values;
+        const double middle = std::sqrt(double(goal_.lower) * double(goal_.upper));
+        const auto start = std::size_t(std::partition_point(values.begin(), values.end(), [&](double x) {
+            return x + (outer_is_r1 ? quantity_.r2_for(x) : quantity_.r1_for(x)) < middle;
+        }) - values.begin());
+        for (std::size_t i = start; i < values.size(); ++i)
+            if (!pair_with(outer, i, inner, true))
+                break;
+        for (std::size_t i = start; i-- > 0;)
+            if (!pair_with(outer, i, inner, false))
+                break;
+    }
+
+private:
+    // Offers the best inner legs for one outer leg; false once no larger
+    // (`growing`) or smaller outer leg can have any within the limits.
+    bool pair_with(const LegList& outer, std::size_t i, const LegList& inner, bool growing)
+    {
+        const double x = outer.values[i];
+        const Fraction outer_value = leg_value(tables_.leg(outer.codes[i]));
+        const std::size_t count = inner.values.size();
+        lowest_ = boundary(lowest_, count, [&](std::size_t j) {
+            return !total_at_least(outer_value, x, inner, j, goal_.lower, false);
+        });
+        past_ = boundary(past_, count, [&](std::size_t j) {
+            return !total_at_least(outer_value, x, inner, j, goal_.upper, true);
+        });
+        if (lowest_ >= past_)
+            return growing ? past_ > 0 : lowest_ < count;
+        // Every leg before `wanted` lies certainly short of the wanted one,
+        // every leg from `beyond` on certainly past it.
+        wanted_ = boundary(wanted_, count, [&](std::size_t j) { return short_of_wanted(x, inner.values[j]); });
+        std::size_t beyond = wanted_;
+        while (beyond < count && !past_wanted(x, inner.values[beyond]))
+            ++beyond;
+        const std::size_t first = wanted_ > 0 ? wanted_ - 1 : 0;
+        const std::size_t last = std::min(beyond, count - 1);
+        const auto offer = [&](std::size_t j) {
+            const double y = inner.values[j];
+            best_.offer(made(x, y), x + y, [&] {
+                const Leg outer_leg = tables_.leg(outer.codes[i]);
+                const Leg inner_leg = tables_.leg(inner.codes[j]);
+                return outer_is_r1_ ? Divider{outer_leg, inner_leg} : Divider{inner_leg, outer_leg};
+            });
+        };
+        if (last < lowest_)
+            offer(lowest_);
+        else if (first >= past_)
+            offer(past_ - 1);
+        else
+            for (std::size_t j = std::max(first, lowest_); j <= std::min(last, past_ - 1); ++j)
+                offer(j);
+        return true;
+    }
+
+    double made(double outer, double inner) const
+    {
+        return outer_is_r1_ ? quantity_(outer, inner) : quantity_(inner, outer);
+    }
+
+    // Whether outer + inner ≥ limit (or > limit, when `strictly`); exactly
+    // when the doubles are near.
+    bool total_at_least(const Fraction& outer, double x, const LegList& inner, std::size_t j, Centiohms limit,
+                        bool strictly) const
+    {
+        const double total = x + inner.values[j];
+        const auto bound = double(limit);
+        if (total > bound * (1 + margin))
+            return true;
+        if (total < bound * (1 - margin))
+            return false;
+        const Fraction other = leg_value(tables_.leg(inner.codes[j]));
+        const UInt128 sum = outer.numerator * other.denominator + other.numerator * outer.denominator;
+        const UInt128 scaled = UInt128(limit) * outer.denominator * other.denominator;
+        return strictly ? sum > scaled : sum >= scaled;
+    }
+
+    bool short_of_wanted(double outer, double inner) const
+    {
+        const double value = made(outer, inner);
+        return inner_rises_ ? value < quantity_.wanted * (1 - margin) : value > quantity_.wanted * (1 + margin);
+    }
+
+    bool past_wanted(double outer, double inner) const
+    {
+        const double value = made(outer, inner);
+        return inner_rises_ ? value > quantity_.wanted * (1 + margin) : value < quantity_.wanted * (1 - margin);
+    }
+
+    const DividerTables& tables_;
+    const DividerGoal& goal_;
+    const Quantity& quantity_;
+    Best& best_;
+    bool outer_is_r1_ = true;
+    bool inner_rises_ = true;
+    std::size_t lowest_ = 0;  // the first inner leg with outer + inner ≥ lower
+    std::size_t past_ = 0;    // the first inner leg with outer + inner > upper
+    std::size_t wanted_ = 0;
+};
+
+}  // namespace
+
+std::span<const Centiohms> divider_parts(int series)
+{
+    return divider_tables(series).parts;
+}
+
+void prepare_divider_tables(int series)
+{
+    divider_tables(series);
+}
+
+DividerAnswer best_dividers(int series, const DividerGoal& goal)
+{
+    const DividerTables& tables = divider_tables(series);
+    const Quantity quantity{goal.mode, double(goal.input_microvolts), double(goal.reference_microvolts),
+                            double(goal.pin_nanoamps) * 1e-5,
+                            to_double(goal.wanted_numerator) / to_double(goal.wanted_denominator)};
+    const auto best_of_lists = [&](std::initializer_list<std::pair<const LegList*, const LegList*>> lists) {
+        Best best(goal, quantity);
+        for (const auto& [r1s, r2s] : lists) {
+            // The shorter list outside.
+            Sweep sweep(tables, goal, quantity, best);
+            if (r1s->values.size() <= r2s->values.size())
+                sweep.run(*r1s, *r2s, true);
+            else
+                sweep.run(*r2s, *r1s, false);
+        }
+        return best.held();
+    };
+    return {
+        best_of_lists({{&tables.singles, &tables.singles}}),
+        best_of_lists({{&tables.singles, &tables.pairs}, {&tables.pairs, &tables.singles}}),
+        best_of_lists({{&tables.pairs, &tables.pairs}}),
+    };
+}
