@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The page 阻值组合 of the real program, reached and used by keyboard: the
-# tab after every other, 4.3 typed in KΩ, the series turned to E12, and the
+# fourth tab, 4.3 typed in KΩ, the series turned to E12, and the
 # answer read over the clipboard and as a screen reader reads it (AT-SPI):
 # the best single part, the best two in series and in parallel, and the best
 # three. A target without answer opens no message box and leaves the answer.
@@ -36,9 +36,9 @@ start_program_under 10 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
 # focus back to 编辑框1.
 press Tab Down
 
-log "Tab to the tab bar (组合框2, 编辑框2, 关于, 关闭, the tabs), → to the last tab"
+log "Tab to the tab bar (组合框2, 编辑框2, 关于, 关闭, the tabs), → to the fourth tab"
 press Tab Tab Tab Tab Tab
-press Right Right Right Right Right Right
+press Right Right Right
 # The page's blue right of its series selector, where the 4-band page shows
 # the resistor's light gray lead.
 expect_pixels "368,40 ${rgb[window]} the page 阻值组合 beside its series selector"
