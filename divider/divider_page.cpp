@@ -48,10 +48,10 @@ constexpr BoxPlace divider_row[] = {
     {DividerBox::OutputVoltage, "输出：", "V", 128, 36, 64, 12},
 };
 constexpr BoxPlace feedback_row[] = {
-    {DividerBox::ReferenceVoltage, "参考：", "V ±", 6, 36, 62, 20},
-    {DividerBox::ReferenceTolerance, "", "%", 126, 0, 30, 12},
-    {DividerBox::OutputVoltage, "输出：", "V", 176, 36, 50, 12},
-    {DividerBox::PinCurrent, "电流：", "µA", 280, 36, 30, 16},
+    {DividerBox::ReferenceVoltage, "参考：", "V ±", 6, 36, 58, 22},
+    {DividerBox::ReferenceTolerance, "", "%", 124, 0, 28, 12},
+    {DividerBox::OutputVoltage, "输出：", "V", 172, 36, 46, 12},
+    {DividerBox::PinCurrent, "电流：", "µA", 274, 36, 38, 16},
 };
 constexpr BoxPlace gain_row[] = {{DividerBox::Gain, "增益：", "", 6, 36, 64, 0}};
 constexpr BoxPlace ratio_row[] = {{DividerBox::Ratio, "比值：", "", 6, 36, 64, 0}};
@@ -151,7 +151,7 @@ DividerPage::DividerPage(QWidget* parent)
     });
 
     make_label(this, QStringLiteral("系列："), QRect(244, first_row, 36, row_height));
-    series_ = make_list(this, "分压系列", QRect(280, first_row, 72, row_height));
+    series_ = make_list(this, "分压系列", QRect(280, first_row, 82, row_height));
     series_->setAccessibleName(QStringLiteral("系列"));
     for (const std::string_view name : divider_series_names)
         series_->addItem(to_qstring(name));

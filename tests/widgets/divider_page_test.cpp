@@ -68,6 +68,8 @@ private slots:
     void input_without_answer_changes_nothing_else();
     void the_drawing_shows_the_answers_parts_data();
     void the_drawing_shows_the_answers_parts();
+    void every_control_stands_whole_and_apart_data();
+    void every_control_stands_whole_and_apart();
     void tab_reads_the_page_in_order_data();
     void tab_reads_the_page_in_order();
     void a_screen_reader_hears_each_answer_with_its_series();
@@ -345,6 +347,41 @@ void DividerPageTest::the_drawing_shows_the_answers_parts()
                 QCOMPARE(image.pixelColor(device.left(), device.top() - 1), body);
         }
         QCOMPARE(part.colours.back().has_value(), best.tolerance != 2000);
+    }
+}
+
+void DividerPageTest::every_control_stands_whole_and_apart_data()
+{
+    QTest::addColumn<int>("mode");
+    for (std::size_t mode = 0; mode < divider_modes.size(); ++mode)
+        QTest::newRow(divider_modes[mode].label.data()) << int(mode);
+}
+
+// In every mode the controls shown lie within the page and clear of each
+// other, and every caption, unit and item fits its control (ctest runs
+// this at scale 1 and 2).
+void DividerPageTest::every_control_stands_whole_and_apart()
+{
+    QFETCH(int, mode);
+    QWidget* page = open_page();
+    list("计算方式")->setCurrentIndex(mode);
+    QWidget* contents = page->findChild<DividerPage*>();
+    QList<QWidget*> shown;
+    for (QWidget* control : contents->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (control->isVisible() && !(qobject_cast<QLabel*>(control) && static_cast<QLabel*>(control)->text().isEmpty()))
+            shown << control;
+    QVERIFY(shown.size() >= 10);
+    for (QWidget* control : shown) {
+        const QString name = control->objectName().isEmpty() ? control->property("text").toString() : control->objectName();
+        QVERIFY2(contents->rect().contains(control->geometry()), qPrintable(name));
+        for (QWidget* other : shown)
+            QVERIFY2(other == control || !other->geometry().intersects(control->geometry()), qPrintable(name));
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(name));
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            for (int item = 0; item < combo->count(); ++item)  // the arrow's button takes 20 pixels
+                QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(item)) <= combo->width() - 20,
+                         qPrintable(name + " " + combo->itemText(item)));
     }
 }
 
