@@ -1,8 +1,8 @@
 #include "core/divider_text.h"
 
-#include "core/combination_text.h"
 #include "core/number_text.h"
 #include "core/resistance_text.h"
+#include "core/value_text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -153,9 +153,10 @@ std::string quantity_text(DividerMode mode, double value)
 
 std::string leg_text(const Leg& leg)
 {
-    const auto part = [&](std::size_t i) { return resistance_text(double(leg.parts[i]) / 100); };
+    const auto part = [&](std::size_t i) { return value_text({leg.parts[i], -2}, SmallestUnit::Ohm); };
     const Fraction value = leg_value(leg);
-    const std::string total = "（" + resistance_text(to_double(value.numerator) / double(value.denominator) / 100) + "）";
+    const double ohms = to_double(value.numerator) / double(value.denominator) / 100;
+    const std::string total = "（" + value_text(decimal_rounded(ohms, 6), SmallestUnit::Ohm) + "）";
     switch (leg.joint) {
     case Joint::Single: return part(0);
     case Joint::Series: return part(0) + " + " + part(1) + total;
