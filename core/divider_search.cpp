@@ -318,7 +318,7 @@ public:
 
 private:
     // Offers the best inner legs for one outer leg; false once no larger
-    // (`growing`) or smaller outer leg can have any within the limits.
+    // (`growing`) or smaller outer leg can do better.
     bool pair_with(const LegList& outer, std::size_t i, const LegList& inner, bool growing)
     {
         const double x = outer.values[i];
@@ -366,13 +366,20 @@ private:
                 return outer_is_r1_ ? Divider{outer_leg, inner_leg} : Divider{inner_leg, outer_leg};
             });
         };
-        if (last < lowest_)
+        // Where the wanted inner leg lies beyond the limits, the one nearest
+        // it within them is offered. Going on the same way from there, the
+        // outer leg and the inner legs the limits allow both push the quantity
+        // further away from the wanted one, so no later outer leg can do as well.
+        if (last < lowest_) {
             offer(lowest_);
-        else if (first >= past_)
+            return growing;
+        }
+        if (first >= past_) {
             offer(past_ - 1);
-        else
-            for (std::size_t j = std::max(first, lowest_); j <= std::min(last, past_ - 1); ++j)
-                offer(j);
+            return !growing;
+        }
+        for (std::size_t j = std::max(first, lowest_); j <= std::min(last, past_ - 1); ++j)
+            offer(j);
         return true;
     }
 
