@@ -67,11 +67,6 @@ struct DividerTables {
     }
 };
 
-double value_of(const Fraction& value)
-{
-    return to_double(value.numerator) / double(value.denominator);
-}
-
 bool same_value(const Fraction& a, const Fraction& b)
 {
     return a.numerator * b.denominator == b.numerator * a.denominator;
@@ -82,22 +77,38 @@ bool below(const Fraction& a, const Fraction& b)
     return a.numerator * b.denominator < b.numerator * a.denominator;
 }
 
-// Appends a leg, or puts it in place of the last one when of equal value
-// and first by the tie rule.
-void append(LegList& list, const DividerTables& tables, LegCode code)
-{
-    const Leg leg = tables.leg(code);
-    if (!list.codes.empty()) {
-        const Leg last = tables.leg(list.codes.back());
-        if (same_value(leg_value(last), leg_value(leg))) {
-            if (std::tuple(int(leg.joint), leg.parts) < std::tuple(int(last.joint), last.parts))
-                list.codes.back() = code;
+// Fills a list with legs in rising order of value: a leg of the same value
+// as the last one takes its place when first by the tie rule.
+class LegListBuilder {
+public:
+    LegListBuilder(LegList& list, const DividerTables& tables)
+        : list_(list), tables_(tables)
+    {
+    }
+
+    void add(LegCode code, const Fraction& value)
+    {
+        const Leg leg = tables_.leg(code);
+        if (!list_.codes.empty() && same_value(last_value_, value)) {
+            if (std::tuple(int(leg.joint), leg.parts) < std::tuple(int(last_.joint), last_.parts)) {
+                list_.codes.back() = code;
+                last_ = leg;
+            }
             return;
         }
+        list_.codes.push_back(code);
+        // Leg numerators stay below 2^63: one rounding each, and one for the quotient.
+        list_.values.push_back(double(std::uint64_t(value.numerator)) / double(value.denominator));
+        last_ = leg;
+        last_value_ = value;
     }
-    list.codes.push_back(code);
-    list.values.push_back(value_of(leg_value(leg)));
-}
+
+private:
+    LegList& list_;
+    const DividerTables& tables_;
+    Leg last_{};
+    Fraction last_value_{};
+};
 
 // E24 and E96 together, in three figures: E24's 10 … 91 as 100 … 910.
 const StandardSeries& e24_and_e96()
@@ -122,22 +133,26 @@ std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination
 {
     auto tables = std::make_unique<DividerTables>();
     tables->parts = combination.parts;
+    LegListBuilder singles(tables->singles, *tables);
     for (std::size_t part = 0; part < tables->parts.size(); ++part)
-        append(tables->singles, *tables, leg_code(Joint::Single, part, part));
-    const auto code = [](Joint joint, PartPair pair) { return leg_code(joint, pair.second, pair.first); };
+        singles.add(leg_code(Joint::Single, part, part), {UInt128(tables->parts[part]), 1});
     const auto& in_series = combination.pairs_in_series;
     const auto& in_parallel = combination.pairs_in_parallel;
     tables->pairs.values.reserve(in_series.size() + in_parallel.size());
     tables->pairs.codes.reserve(in_series.size() + in_parallel.size());
+    LegListBuilder pairs(tables->pairs, *tables);
     std::size_t s = 0, p = 0;
     while (s < in_series.size() || p < in_parallel.size()) {
-        const bool series_next = p == in_parallel.size() ||
-            (s < in_series.size() && !below(combination.parallel(in_parallel[p]), {UInt128(combination.sum(in_series[s])), 1}));
-        append(tables->pairs, *tables,
-               series_next ? code(Joint::Series, in_series[s++]) : code(Joint::Parallel, in_parallel[p++]));
+        const Fraction sum = s < in_series.size() ? Fraction{UInt128(combination.sum(in_series[s])), 1} : Fraction{};
+        const Fraction parallel = p < in_parallel.size() ? combination.parallel(in_parallel[p]) : Fraction{};
+        if (p == in_parallel.size() || (s < in_series.size() && !below(parallel, sum))) {
+            pairs.add(leg_code(Joint::Series, in_series[s].second, in_series[s].first), sum);
+            ++s;
+        } else {
+            pairs.add(leg_code(Joint::Parallel, in_parallel[p].second, in_parallel[p].first), parallel);
+            ++p;
+        }
     }
-    tables->pairs.values.shrink_to_fit();
-    tables->pairs.codes.shrink_to_fit();
     return tables;
 }
 
