@@ -67,11 +67,6 @@ struct DividerTables {
     }
 };
 
-double value_of(const Fraction& value)
-{
-    return to_double(value.numerator) / double(value.denominator);
-}
-
 bool same_value(const Fraction& a, const Fraction& b)
 {
     return a.numerator * b.denominator == b.numerator * a.denominator;
@@ -82,22 +77,38 @@ bool below(const Fraction& a, const Fraction& b)
     return a.numerator * b.denominator < b.numerator * a.denominator;
 }
 
-// Appends a leg, or puts it in place of the last one when of equal value
-// and first by the tie rule.
-void append(LegList& list, const DividerTables& tables, LegCode code)
-{
-    const Leg leg = tables.leg(code);
-    if (!list.codes.empty()) {
-        const Leg last = tables.leg(list.codes.back());
-        if (same_value(leg_value(last), leg_value(leg))) {
-            if (std::tuple(int(leg.joint), leg.parts) < std::tuple(int(last.joint), last.parts))
-                list.codes.back() = code;
+// Fills a list with legs in rising order of value: a leg of the same value
+// as the last one takes its place when first by the tie rule.
+class LegListBuilder {
+public:
+    LegListBuilder(LegList& list, const DividerTables& tables)
+        : list_(list), tables_(tables)
+    {
+    }
+
+    void add(LegCode code, const Fraction& value)
+    {
+        const Leg leg = tables_.leg(code);
+        if (!list_.codes.empty() && same_value(last_value_, value)) {
+            if (std::tuple(int(leg.joint), leg.parts) < std::tuple(int(last_.joint), last_.parts)) {
+                list_.codes.back() = code;
+                last_ = leg;
+            }
             return;
         }
+        list_.codes.push_back(code);
+        // Leg numerators stay below 2^63: one rounding each, and one for the quotient.
+        list_.values.push_back(double(std::uint64_t(value.numerator)) / double(value.denominator));
+        last_ = leg;
+        last_value_ = value;
     }
-    list.codes.push_back(code);
-    list.values.push_back(value_of(leg_value(leg)));
-}
+
+private:
+    LegList& list_;
+    const DividerTables& tables_;
+    Leg last_{};
+    Fraction last_value_{};
+};
 
 // E24 and E96 together, in three figures: E24's 10 … 91 as 100 … 910.
 const StandardSeries& e24_and_e96()
@@ -122,22 +133,26 @@ std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination
 {
     auto tables = std::make_unique<DividerTables>();
     tables->parts = combination.parts;
+    LegListBuilder singles(tables->singles, *tables);
     for (std::size_t part = 0; part < tables->parts.size(); ++part)
-        append(tables->singles, *tables, leg_code(Joint::Single, part, part));
-    const auto code = [](Joint joint, PartPair pair) { return leg_code(joint, pair.second, pair.first); };
+        singles.add(leg_code(Joint::Single, part, part), {UInt128(tables->parts[part]), 1});
     const auto& in_series = combination.pairs_in_series;
     const auto& in_parallel = combination.pairs_in_parallel;
     tables->pairs.values.reserve(in_series.size() + in_parallel.size());
     tables->pairs.codes.reserve(in_series.size() + in_parallel.size());
+    LegListBuilder pairs(tables->pairs, *tables);
     std::size_t s = 0, p = 0;
     while (s < in_series.size() || p < in_parallel.size()) {
-        const bool series_next = p == in_parallel.size() ||
-            (s < in_series.size() && !below(combination.parallel(in_parallel[p]), {UInt128(combination.sum(in_series[s])), 1}));
-        append(tables->pairs, *tables,
-               series_next ? code(Joint::Series, in_series[s++]) : code(Joint::Parallel, in_parallel[p++]));
+        const Fraction sum = s < in_series.size() ? Fraction{UInt128(combination.sum(in_series[s])), 1} : Fraction{};
+        const Fraction parallel = p < in_parallel.size() ? combination.parallel(in_parallel[p]) : Fraction{};
+        if (p == in_parallel.size() || (s < in_series.size() && !below(parallel, sum))) {
+            pairs.add(leg_code(Joint::Series, in_series[s].second, in_series[s].first), sum);
+            ++s;
+        } else {
+            pairs.add(leg_code(Joint::Parallel, in_parallel[p].second, in_parallel[p].first), parallel);
+            ++p;
+        }
     }
-    tables->pairs.values.shrink_to_fit();
-    tables->pairs.codes.shrink_to_fit();
     return tables;
 }
 
@@ -163,6 +178,8 @@ struct Quantity {
     double reference;   // µV
     double pin;         // µV per centiohm: nA × 10^-5
     double wanted;
+    double rise;        // W − Vref, for the feedback modes
+    double drop;        // Vin − W for the divider, G − 1 for the non-inverting gain
 
     double operator()(double a, double b) const
     {
@@ -181,33 +198,32 @@ struct Quantity {
     // the others the other way round.
     bool rises_with_r2() const { return mode == DividerMode::Divider || mode == DividerMode::FeedbackAcrossR1; }
 
-    // The R2 that makes the wanted value with R1 = a, or R1 with R2 = b;
-    // infinite where none does. Only the order of the search uses them.
-    double r2_for(double a) const
+    // The leg on one side that makes the wanted value with the leg x on the
+    // other (R2 for R1 = x when `for_r2`, else R1 for R2 = x), infinite where
+    // none does. It lies within 10^-15 of the exact one, except where the
+    // pin current's term is taken from a difference: there `close` is false.
+    struct Partner {
+        double value;
+        bool close;
+    };
+    Partner partner(double x, bool for_r2) const
     {
-        const double rise = wanted - reference;
+        // With the pin current the formula whose denominator is W − Vref − I x.
+        const auto through_pin = [&]() -> Partner {
+            const double left = rise - pin * x;
+            return {left > 0 ? reference * x / left : HUGE_VAL, pin == 0};
+        };
         switch (mode) {
-        case DividerMode::Divider: return a * wanted / (input - wanted);
-        case DividerMode::FeedbackAcrossR2: return rise > pin * a ? reference * a / (rise - pin * a) : HUGE_VAL;
-        case DividerMode::FeedbackAcrossR1: return rise / (reference / a + pin);
-        case DividerMode::NonInvertingGain: return a / (wanted - 1);
+        case DividerMode::Divider: return {for_r2 ? x * wanted / drop : x * drop / wanted, true};
+        case DividerMode::FeedbackAcrossR2:
+            return for_r2 ? through_pin() : Partner{rise / (reference / x + pin), true};
+        case DividerMode::FeedbackAcrossR1:
+            return for_r2 ? Partner{rise / (reference / x + pin), true} : through_pin();
+        case DividerMode::NonInvertingGain: return {for_r2 ? x / drop : x * drop, true};
         case DividerMode::InvertingGain:
-        case DividerMode::Ratio: return a / wanted;
+        case DividerMode::Ratio: return {for_r2 ? x / wanted : x * wanted, true};
         }
-        return a;
-    }
-    double r1_for(double b) const
-    {
-        const double rise = wanted - reference;
-        switch (mode) {
-        case DividerMode::Divider: return b * (input - wanted) / wanted;
-        case DividerMode::FeedbackAcrossR2: return rise / (reference / b + pin);
-        case DividerMode::FeedbackAcrossR1: return rise > pin * b ? reference * b / (rise - pin * b) : HUGE_VAL;
-        case DividerMode::NonInvertingGain: return b * (wanted - 1);
-        case DividerMode::InvertingGain:
-        case DividerMode::Ratio: return b * wanted;
-        }
-        return b;
+        return {x, false};
     }
 };
 
@@ -278,18 +294,13 @@ std::size_t advance(std::size_t from, std::size_t end, const Holds& holds)
     return failed;
 }
 
-// A place near `from` where `before` holds just before it and fails at it
-// (or the list ends): searched forwards or backwards, as `before` says at
-// `from`. Where `before` is true exactly on a first stretch, that is its end.
-template <typename Before>
-std::size_t boundary(std::size_t from, std::size_t end, const Before& before)
+// The first index at or below `from` from which `holds` holds up to `from`:
+// advance, mirrored.
+template <typename Holds>
+std::size_t retreat(std::size_t from, std::size_t end, const Holds& holds)
 {
-    if (from < end && before(from))
-        return advance(from, end, before);
-    // Backwards: the mirror image of advance.
     const std::size_t back = end - from;
-    const std::size_t found = advance(back, end, [&](std::size_t j) { return !before(end - 1 - j); });
-    return end - found;
+    return end - advance(back, end, [&](std::size_t j) { return holds(end - 1 - j); });
 }
 
 // One search: each leg of the outer list with the best legs of the inner
@@ -305,10 +316,12 @@ public:
     {
         outer_is_r1_ = outer_is_r1;
         inner_rises_ = outer_is_r1 == quantity_.rises_with_r2();
+        lowest_ = past_ = inner.values.size();
+        wanted_ = 0;
         const std::vector<double>& values = outer.values;
         const double middle = std::sqrt(double(goal_.lower) * double(goal_.upper));
         const auto start = std::size_t(std::partition_point(values.begin(), values.end(), [&](double x) {
-            return x + (outer_is_r1 ? quantity_.r2_for(x) : quantity_.r1_for(x)) < middle;
+            return x + quantity_.partner(x, outer_is_r1).value < middle;
         }) - values.begin());
         for (std::size_t i = start; i < values.size(); ++i)
             if (!pair_with(outer, i, inner, true))
@@ -320,25 +333,43 @@ public:
 
 private:
     // Offers the best inner legs for one outer leg; false once no larger
-    // (`growing`) or smaller outer leg can have any within the limits.
+    // (`growing`) or smaller outer leg can do better.
     bool pair_with(const LegList& outer, std::size_t i, const LegList& inner, bool growing)
     {
         const double x = outer.values[i];
-        const Fraction outer_value = leg_value(tables_.leg(outer.codes[i]));
+        const LegCode outer_code = outer.codes[i];
         const std::size_t count = inner.values.size();
-        lowest_ = boundary(lowest_, count, [&](std::size_t j) {
-            return !total_at_least(outer_value, x, inner, j, goal_.lower, false);
-        });
-        past_ = boundary(past_, count, [&](std::size_t j) {
-            return !total_at_least(outer_value, x, inner, j, goal_.upper, true);
-        });
+        // As the outer leg grows, the limits let smaller inner legs in and
+        // shut larger ones out, and the wanted inner leg grows; as it
+        // shrinks, the other way round. Every pointer only moves one way.
+        const auto below_lower = [&](std::size_t j) { return !total_at_least(outer_code, x, inner, j, goal_.lower, false); };
+        const auto within_upper = [&](std::size_t j) { return !total_at_least(outer_code, x, inner, j, goal_.upper, true); };
+        if (growing) {
+            lowest_ = retreat(lowest_, count, [&](std::size_t j) { return !below_lower(j); });
+            past_ = retreat(past_, count, [&](std::size_t j) { return !within_upper(j); });
+        } else {
+            lowest_ = advance(lowest_, count, below_lower);
+            past_ = advance(past_, count, within_upper);
+        }
         if (lowest_ >= past_)
             return growing ? past_ > 0 : lowest_ < count;
         // Every leg before `wanted` lies certainly short of the wanted one,
         // every leg from `beyond` on certainly past it.
-        wanted_ = boundary(wanted_, count, [&](std::size_t j) { return short_of_wanted(x, inner.values[j]); });
+        // Where the wanted inner leg is known closely, the legs are compared
+        // with it; else the quantity they make with the wanted one.
+        const Quantity::Partner partner = quantity_.partner(x, outer_is_r1_);
+        const auto short_of_wanted = [&](std::size_t j) {
+            return partner.close ? inner.values[j] < partner.value * (1 - margin) : makes_short(x, inner.values[j]);
+        };
+        const auto past_wanted = [&](std::size_t j) {
+            return partner.close ? inner.values[j] > partner.value * (1 + margin) : makes_past(x, inner.values[j]);
+        };
+        // Every leg before `wanted_` is truly short of the wanted one: it is
+        // moved only past legs certainly short, or back past legs not so.
+        wanted_ = growing ? advance(wanted_, count, short_of_wanted)
+                          : retreat(wanted_, count, [&](std::size_t j) { return !short_of_wanted(j); });
         std::size_t beyond = wanted_;
-        while (beyond < count && !past_wanted(x, inner.values[beyond]))
+        while (beyond < count && !past_wanted(beyond))
             ++beyond;
         const std::size_t first = wanted_ > 0 ? wanted_ - 1 : 0;
         const std::size_t last = std::min(beyond, count - 1);
@@ -350,13 +381,20 @@ private:
                 return outer_is_r1_ ? Divider{outer_leg, inner_leg} : Divider{inner_leg, outer_leg};
             });
         };
-        if (last < lowest_)
+        // Where the wanted inner leg lies beyond the limits, the one nearest
+        // it within them is offered. Going on the same way from there, the
+        // outer leg and the inner legs the limits allow both push the quantity
+        // further away from the wanted one, so no later outer leg can do as well.
+        if (last < lowest_) {
             offer(lowest_);
-        else if (first >= past_)
+            return growing;
+        }
+        if (first >= past_) {
             offer(past_ - 1);
-        else
-            for (std::size_t j = std::max(first, lowest_); j <= std::min(last, past_ - 1); ++j)
-                offer(j);
+            return !growing;
+        }
+        for (std::size_t j = std::max(first, lowest_); j <= std::min(last, past_ - 1); ++j)
+            offer(j);
         return true;
     }
 
@@ -367,7 +405,7 @@ private:
 
     // Whether outer + inner ≥ limit (or > limit, when `strictly`); exactly
     // when the doubles are near.
-    bool total_at_least(const Fraction& outer, double x, const LegList& inner, std::size_t j, Centiohms limit,
+    bool total_at_least(LegCode outer_code, double x, const LegList& inner, std::size_t j, Centiohms limit,
                         bool strictly) const
     {
         const double total = x + inner.values[j];
@@ -376,19 +414,20 @@ private:
             return true;
         if (total < bound * (1 - margin))
             return false;
+        const Fraction outer = leg_value(tables_.leg(outer_code));
         const Fraction other = leg_value(tables_.leg(inner.codes[j]));
         const UInt128 sum = outer.numerator * other.denominator + other.numerator * outer.denominator;
         const UInt128 scaled = UInt128(limit) * outer.denominator * other.denominator;
         return strictly ? sum > scaled : sum >= scaled;
     }
 
-    bool short_of_wanted(double outer, double inner) const
+    bool makes_short(double outer, double inner) const
     {
         const double value = made(outer, inner);
         return inner_rises_ ? value < quantity_.wanted * (1 - margin) : value > quantity_.wanted * (1 + margin);
     }
 
-    bool past_wanted(double outer, double inner) const
+    bool makes_past(double outer, double inner) const
     {
         const double value = made(outer, inner);
         return inner_rises_ ? value > quantity_.wanted * (1 + margin) : value < quantity_.wanted * (1 - margin);
@@ -420,9 +459,21 @@ void prepare_divider_tables(int series)
 DividerAnswer best_dividers(int series, const DividerGoal& goal)
 {
     const DividerTables& tables = divider_tables(series);
-    const Quantity quantity{goal.mode, double(goal.input_microvolts), double(goal.reference_microvolts),
-                            double(goal.pin_nanoamps) * 1e-5,
-                            to_double(goal.wanted_numerator) / to_double(goal.wanted_denominator)};
+    // The differences are taken in whole numbers, exactly, before the one
+    // rounding to a double.
+    const auto difference = [](UInt128 a, UInt128 b) { return a >= b ? to_double(a - b) : -to_double(b - a); };
+    const UInt128 wanted = goal.wanted_numerator;
+    const double denominator = to_double(goal.wanted_denominator);
+    const Quantity quantity{
+        goal.mode,
+        double(goal.input_microvolts),
+        double(goal.reference_microvolts),
+        double(goal.pin_nanoamps) * 1e-5,
+        to_double(wanted) / denominator,
+        difference(wanted, goal.reference_microvolts),
+        goal.mode == DividerMode::Divider ? difference(goal.input_microvolts, wanted)
+                                          : difference(wanted, goal.wanted_denominator) / denominator,
+    };
     const auto best_of_lists = [&](std::initializer_list<std::pair<const LegList*, const LegList*>> lists) {
         Best best(goal, quantity);
         for (const auto& [r1s, r2s] : lists) {

@@ -1,6 +1,5 @@
 #include "core/divider_text.h"
 
-#include "core/combination_text.h"
 #include "core/number_text.h"
 #include "core/resistance_text.h"
 #include "core/value_text.h"
