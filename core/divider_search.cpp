@@ -181,17 +181,21 @@ struct Quantity {
     double rise;        // W − Vref, for the feedback modes
     double drop;        // Vin − W for the divider, G − 1 for the non-inverting gain
 
-    double operator()(double a, double b) const
+    // The mode is a template argument so that the innermost loops of the
+    // search do not switch on it.
+    template <DividerMode mode>
+    double at(double a, double b) const
     {
-        switch (mode) {
-        case DividerMode::Divider: return input * b / (a + b);
-        case DividerMode::FeedbackAcrossR2: return reference * (1 + a / b) + pin * a;
-        case DividerMode::FeedbackAcrossR1: return reference * (1 + b / a) + pin * b;
-        case DividerMode::NonInvertingGain: return 1 + a / b;
-        case DividerMode::InvertingGain:
-        case DividerMode::Ratio: return a / b;
-        }
-        return a / b;
+        if constexpr (mode == DividerMode::Divider)
+            return input * b / (a + b);
+        else if constexpr (mode == DividerMode::FeedbackAcrossR2)
+            return reference * (1 + a / b) + pin * a;
+        else if constexpr (mode == DividerMode::FeedbackAcrossR1)
+            return reference * (1 + b / a) + pin * b;
+        else if constexpr (mode == DividerMode::NonInvertingGain)
+            return 1 + a / b;
+        else
+            return a / b;
     }
 
     // Vin b/(a+b) and Vref (1 + b/a) + I b rise with R2 and fall with R1;
@@ -305,6 +309,7 @@ std::size_t retreat(std::size_t from, std::size_t end, const Holds& holds)
 
 // One search: each leg of the outer list with the best legs of the inner
 // list for it, the outer legs being R1 or R2 as `outer_is_r1` says.
+template <DividerMode mode>
 class Sweep {
 public:
     Sweep(const DividerTables& tables, const DividerGoal& goal, const Quantity& quantity, Best& best)
@@ -400,7 +405,7 @@ private:
 
     double made(double outer, double inner) const
     {
-        return outer_is_r1_ ? quantity_(outer, inner) : quantity_(inner, outer);
+        return outer_is_r1_ ? quantity_.template at<mode>(outer, inner) : quantity_.template at<mode>(inner, outer);
     }
 
     // Whether outer + inner ≥ limit (or > limit, when `strictly`); exactly
@@ -444,6 +449,30 @@ private:
     std::size_t wanted_ = 0;
 };
 
+// The best of each count: two singles; a single and a pair either way
+// round; two pairs.
+template <DividerMode mode>
+DividerAnswer search(const DividerTables& tables, const DividerGoal& goal, const Quantity& quantity)
+{
+    const auto best_of_lists = [&](std::initializer_list<std::pair<const LegList*, const LegList*>> lists) {
+        Best best(goal, quantity);
+        for (const auto& [r1s, r2s] : lists) {
+            // The shorter list outside.
+            Sweep<mode> sweep(tables, goal, quantity, best);
+            if (r1s->values.size() <= r2s->values.size())
+                sweep.run(*r1s, *r2s, true);
+            else
+                sweep.run(*r2s, *r1s, false);
+        }
+        return best.held();
+    };
+    return {
+        best_of_lists({{&tables.singles, &tables.singles}}),
+        best_of_lists({{&tables.singles, &tables.pairs}, {&tables.pairs, &tables.singles}}),
+        best_of_lists({{&tables.pairs, &tables.pairs}}),
+    };
+}
+
 }  // namespace
 
 std::span<const Centiohms> divider_parts(int series)
@@ -474,21 +503,13 @@ DividerAnswer best_dividers(int series, const DividerGoal& goal)
         goal.mode == DividerMode::Divider ? difference(goal.input_microvolts, wanted)
                                           : difference(wanted, goal.wanted_denominator) / denominator,
     };
-    const auto best_of_lists = [&](std::initializer_list<std::pair<const LegList*, const LegList*>> lists) {
-        Best best(goal, quantity);
-        for (const auto& [r1s, r2s] : lists) {
-            // The shorter list outside.
-            Sweep sweep(tables, goal, quantity, best);
-            if (r1s->values.size() <= r2s->values.size())
-                sweep.run(*r1s, *r2s, true);
-            else
-                sweep.run(*r2s, *r1s, false);
-        }
-        return best.held();
-    };
-    return {
-        best_of_lists({{&tables.singles, &tables.singles}}),
-        best_of_lists({{&tables.singles, &tables.pairs}, {&tables.pairs, &tables.singles}}),
-        best_of_lists({{&tables.pairs, &tables.pairs}}),
-    };
+    switch (goal.mode) {
+    case DividerMode::Divider: return search<DividerMode::Divider>(tables, goal, quantity);
+    case DividerMode::FeedbackAcrossR2: return search<DividerMode::FeedbackAcrossR2>(tables, goal, quantity);
+    case DividerMode::FeedbackAcrossR1: return search<DividerMode::FeedbackAcrossR1>(tables, goal, quantity);
+    case DividerMode::NonInvertingGain: return search<DividerMode::NonInvertingGain>(tables, goal, quantity);
+    case DividerMode::InvertingGain:
+    case DividerMode::Ratio: return search<DividerMode::Ratio>(tables, goal, quantity);
+    }
+    return {};
 }
