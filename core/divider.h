@@ -41,8 +41,8 @@ inline constexpr int default_divider_series = 3;  // E24
 std::span<const Centiohms> divider_parts(int series);
 
 // Builds the sorted tables of a choice, which the first answer for it would
-// otherwise build (tens of milliseconds for E192); safe to call from any
-// thread, and again.
+// otherwise build (0.1 to 0.3 s for E192, with its combination tables); safe
+// to call from any thread, and again.
 void prepare_divider_tables(int series);
 
 // How a leg's parts are joined.
@@ -96,6 +96,7 @@ struct DividerGoal {
 inline constexpr std::uint64_t largest_microvolts = 10'000'000'000;  // 10 kV
 inline constexpr std::uint64_t largest_pin_nanoamps = 1'000'000;     // 1000 µA
 inline constexpr UInt128 largest_wanted_denominator = 1'000'000'000;
+inline constexpr UInt128 largest_wanted_ratio = 100'000'000;  // a gain or ratio at most 10^8
 inline constexpr Centiohms largest_limit = 100'000'000'000;  // 1 GΩ
 
 // The quantity a divider makes, exactly: numerator / denominator in the

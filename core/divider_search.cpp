@@ -20,14 +20,12 @@
 // `better`.
 #include "core/divider.h"
 
-#include "core/combination_tables.h"
+#include "core/divider_tables.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -37,138 +35,6 @@ namespace {
 // Doubles computed in a handful of steps from exact values are off by less
 // than 10^-15 of their size; this margin is ten times that.
 constexpr double margin = 1e-14;
-
-// A leg by the places of its parts in the parts list: joint, larger, smaller.
-using LegCode = std::uint32_t;
-
-constexpr LegCode leg_code(Joint joint, std::size_t larger, std::size_t smaller)
-{
-    return LegCode(int(joint)) << 24 | LegCode(larger) << 12 | LegCode(smaller);
-}
-
-// Legs ascending by value, each value once: the leg kept is the first by
-// `better`'s last rule (single, then series, then parallel; the smaller
-// larger part first).
-struct LegList {
-    std::vector<double> values;  // each within 10^-15 of the exact one
-    std::vector<LegCode> codes;
-};
-
-struct DividerTables {
-    std::vector<Centiohms> parts;
-    LegList singles;
-    LegList pairs;
-
-    Leg leg(LegCode code) const
-    {
-        const Centiohms larger = parts[(code >> 12) & 0xfff];
-        const auto joint = Joint(code >> 24);
-        return {joint, {larger, joint == Joint::Single ? 0 : parts[code & 0xfff]}};
-    }
-};
-
-bool same_value(const Fraction& a, const Fraction& b)
-{
-    return a.numerator * b.denominator == b.numerator * a.denominator;
-}
-
-bool below(const Fraction& a, const Fraction& b)
-{
-    return a.numerator * b.denominator < b.numerator * a.denominator;
-}
-
-// Fills a list with legs in rising order of value: a leg of the same value
-// as the last one takes its place when first by the tie rule.
-class LegListBuilder {
-public:
-    LegListBuilder(LegList& list, const DividerTables& tables)
-        : list_(list), tables_(tables)
-    {
-    }
-
-    void add(LegCode code, const Fraction& value)
-    {
-        const Leg leg = tables_.leg(code);
-        if (!list_.codes.empty() && same_value(last_value_, value)) {
-            if (std::tuple(int(leg.joint), leg.parts) < std::tuple(int(last_.joint), last_.parts)) {
-                list_.codes.back() = code;
-                last_ = leg;
-            }
-            return;
-        }
-        list_.codes.push_back(code);
-        // Leg numerators stay below 2^63: one rounding each, and one for the quotient.
-        list_.values.push_back(double(std::uint64_t(value.numerator)) / double(value.denominator));
-        last_ = leg;
-        last_value_ = value;
-    }
-
-private:
-    LegList& list_;
-    const DividerTables& tables_;
-    Leg last_{};
-    Fraction last_value_{};
-};
-
-// E24 and E96 together, in three figures: E24's 10 … 91 as 100 … 910.
-const StandardSeries& e24_and_e96()
-{
-    static const std::vector<int> values = [] {
-        std::vector<int> all;
-        for (const int value : series_named("E24").values)
-            all.push_back(value * 10);
-        for (const int value : series_named("E96").values)
-            all.push_back(value);
-        std::sort(all.begin(), all.end());
-        all.erase(std::unique(all.begin(), all.end()), all.end());
-        return all;
-    }();
-    static const StandardSeries series{"E24+E96", 3, values};
-    return series;
-}
-
-// The singles, and the series and parallel pairs of the combination tables
-// merged into one list.
-std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination)
-{
-    auto tables = std::make_unique<DividerTables>();
-    tables->parts = combination.parts;
-    LegListBuilder singles(tables->singles, *tables);
-    for (std::size_t part = 0; part < tables->parts.size(); ++part)
-        singles.add(leg_code(Joint::Single, part, part), {UInt128(tables->parts[part]), 1});
-    const auto& in_series = combination.pairs_in_series;
-    const auto& in_parallel = combination.pairs_in_parallel;
-    tables->pairs.values.reserve(in_series.size() + in_parallel.size());
-    tables->pairs.codes.reserve(in_series.size() + in_parallel.size());
-    LegListBuilder pairs(tables->pairs, *tables);
-    std::size_t s = 0, p = 0;
-    while (s < in_series.size() || p < in_parallel.size()) {
-        const Fraction sum = s < in_series.size() ? Fraction{UInt128(combination.sum(in_series[s])), 1} : Fraction{};
-        const Fraction parallel = p < in_parallel.size() ? combination.parallel(in_parallel[p]) : Fraction{};
-        if (p == in_parallel.size() || (s < in_series.size() && !below(parallel, sum))) {
-            pairs.add(leg_code(Joint::Series, in_series[s].second, in_series[s].first), sum);
-            ++s;
-        } else {
-            pairs.add(leg_code(Joint::Parallel, in_parallel[p].second, in_parallel[p].first), parallel);
-            ++p;
-        }
-    }
-    return tables;
-}
-
-const DividerTables& divider_tables(int series)
-{
-    static std::array<std::unique_ptr<DividerTables>, divider_series_names.size()> built;
-    static std::array<std::once_flag, divider_series_names.size()> once;
-    const auto index = std::size_t(series);
-    std::call_once(once.at(index), [&] {
-        if (index < standard_series.size())
-            built.at(index) = build_tables(combination_tables(standard_series.at(index)));
-        else
-            built.at(index) = build_tables(CombinationTables(e24_and_e96()));
-    });
-    return *built.at(index);
-}
 
 // The quantity of a mode in doubles, from the legs' values, and which way
 // it moves with each leg.
@@ -181,17 +47,21 @@ struct Quantity {
     double rise;        // W − Vref, for the feedback modes
     double drop;        // Vin − W for the divider, G − 1 for the non-inverting gain
 
-    double operator()(double a, double b) const
+    // The mode is a template argument so that the innermost loops of the
+    // search do not switch on it.
+    template <DividerMode mode>
+    double at(double a, double b) const
     {
-        switch (mode) {
-        case DividerMode::Divider: return input * b / (a + b);
-        case DividerMode::FeedbackAcrossR2: return reference * (1 + a / b) + pin * a;
-        case DividerMode::FeedbackAcrossR1: return reference * (1 + b / a) + pin * b;
-        case DividerMode::NonInvertingGain: return 1 + a / b;
-        case DividerMode::InvertingGain:
-        case DividerMode::Ratio: return a / b;
-        }
-        return a / b;
+        if constexpr (mode == DividerMode::Divider)
+            return input * b / (a + b);
+        else if constexpr (mode == DividerMode::FeedbackAcrossR2)
+            return reference * (1 + a / b) + pin * a;
+        else if constexpr (mode == DividerMode::FeedbackAcrossR1)
+            return reference * (1 + b / a) + pin * b;
+        else if constexpr (mode == DividerMode::NonInvertingGain)
+            return 1 + a / b;
+        else
+            return a / b;
     }
 
     // Vin b/(a+b) and Vref (1 + b/a) + I b rise with R2 and fall with R1;
@@ -305,6 +175,7 @@ std::size_t retreat(std::size_t from, std::size_t end, const Holds& holds)
 
 // One search: each leg of the outer list with the best legs of the inner
 // list for it, the outer legs being R1 or R2 as `outer_is_r1` says.
+template <DividerMode mode>
 class Sweep {
 public:
     Sweep(const DividerTables& tables, const DividerGoal& goal, const Quantity& quantity, Best& best)
@@ -400,7 +271,7 @@ private:
 
     double made(double outer, double inner) const
     {
-        return outer_is_r1_ ? quantity_(outer, inner) : quantity_(inner, outer);
+        return outer_is_r1_ ? quantity_.template at<mode>(outer, inner) : quantity_.template at<mode>(inner, outer);
     }
 
     // Whether outer + inner ≥ limit (or > limit, when `strictly`); exactly
@@ -444,17 +315,31 @@ private:
     std::size_t wanted_ = 0;
 };
 
+// The best of each count: two singles; a single and a pair either way
+// round; two pairs.
+template <DividerMode mode>
+DividerAnswer search(const DividerTables& tables, const DividerGoal& goal, const Quantity& quantity)
+{
+    const auto best_of_lists = [&](std::initializer_list<std::pair<const LegList*, const LegList*>> lists) {
+        Best best(goal, quantity);
+        for (const auto& [r1s, r2s] : lists) {
+            // The shorter list outside.
+            Sweep<mode> sweep(tables, goal, quantity, best);
+            if (r1s->values.size() <= r2s->values.size())
+                sweep.run(*r1s, *r2s, true);
+            else
+                sweep.run(*r2s, *r1s, false);
+        }
+        return best.held();
+    };
+    return {
+        best_of_lists({{&tables.singles, &tables.singles}}),
+        best_of_lists({{&tables.singles, &tables.pairs}, {&tables.pairs, &tables.singles}}),
+        best_of_lists({{&tables.pairs, &tables.pairs}}),
+    };
+}
+
 }  // namespace
-
-std::span<const Centiohms> divider_parts(int series)
-{
-    return divider_tables(series).parts;
-}
-
-void prepare_divider_tables(int series)
-{
-    divider_tables(series);
-}
 
 DividerAnswer best_dividers(int series, const DividerGoal& goal)
 {
@@ -474,21 +359,13 @@ DividerAnswer best_dividers(int series, const DividerGoal& goal)
         goal.mode == DividerMode::Divider ? difference(goal.input_microvolts, wanted)
                                           : difference(wanted, goal.wanted_denominator) / denominator,
     };
-    const auto best_of_lists = [&](std::initializer_list<std::pair<const LegList*, const LegList*>> lists) {
-        Best best(goal, quantity);
-        for (const auto& [r1s, r2s] : lists) {
-            // The shorter list outside.
-            Sweep sweep(tables, goal, quantity, best);
-            if (r1s->values.size() <= r2s->values.size())
-                sweep.run(*r1s, *r2s, true);
-            else
-                sweep.run(*r2s, *r1s, false);
-        }
-        return best.held();
-    };
-    return {
-        best_of_lists({{&tables.singles, &tables.singles}}),
-        best_of_lists({{&tables.singles, &tables.pairs}, {&tables.pairs, &tables.singles}}),
-        best_of_lists({{&tables.pairs, &tables.pairs}}),
-    };
+    switch (goal.mode) {
+    case DividerMode::Divider: return search<DividerMode::Divider>(tables, goal, quantity);
+    case DividerMode::FeedbackAcrossR2: return search<DividerMode::FeedbackAcrossR2>(tables, goal, quantity);
+    case DividerMode::FeedbackAcrossR1: return search<DividerMode::FeedbackAcrossR1>(tables, goal, quantity);
+    case DividerMode::NonInvertingGain: return search<DividerMode::NonInvertingGain>(tables, goal, quantity);
+    case DividerMode::InvertingGain:
+    case DividerMode::Ratio: return search<DividerMode::Ratio>(tables, goal, quantity);
+    }
+    return {};
 }
