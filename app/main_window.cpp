@@ -1,7 +1,7 @@
 // How Quillora fits together. The folders stand in floors: core/ holds the
 // rules in plain C++; toolkit/ the shared widgets and QtControls, the Qt side
 // of the few control operations that the rules are written against; above
-// them a folder per page or window (bands/, chip/, combination/, picker/,
+// them a folder per page or window (bands/, chip/, combination/, divider/, picker/,
 // about/); and app/, which only assembles. main() owns the one AppState and
 // shows this window, which places the pages on the tab control 选择夹1, the
 // row of selectors and boxes below it and the bottom row, and wires them.
@@ -24,6 +24,7 @@
 #include "toolkit/picture.h"
 #include "chip/chip_page.h"
 #include "combination/combination_page.h"
+#include "divider/divider_page.h"
 #include "core/choices.h"
 #include "core/describing.h"
 #include "core/reading.h"
@@ -138,6 +139,7 @@ MainWindow::MainWindow(AppState& state)
     prepare_main_window();
     build_chip_page();
     build_combination_page();
+    build_divider_page();
     resistance_->setFocus();
 }
 
@@ -236,6 +238,17 @@ void MainWindow::build_combination_page()
         connect(unit_, &QComboBox::currentIndexChanged, combination, &CombinationPage::show_unit);
         prepare_combination_tables();
         return combination;
+    });
+}
+
+// The page 分压, after 阻值组合; 组合框1 never turns to it.
+void MainWindow::build_divider_page()
+{
+    tabs_->add_page_built_when_shown(QStringLiteral("分压"), [this](QWidget* page) {
+        auto* divider = new DividerPage(page);
+        divider->follow_in_tab_order(tabs_->tabBar());
+        prepare_divider_tables_ahead();
+        return divider;
     });
 }
 

@@ -35,6 +35,7 @@ private:
     void build_bottom_row();
     void build_chip_page();
     void build_combination_page();
+    void build_divider_page();
     void select_band_count();
     void select_unit();
     void describe_bands(std::optional<double> typed_ohms = std::nullopt);

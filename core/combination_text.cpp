@@ -7,7 +7,6 @@
 #include "core/value_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 
 namespace {
@@ -21,16 +20,6 @@ UInt128 power_of_ten(int exponent)
     for (int i = 0; i < exponent; ++i)
         power *= 10;
     return power;
-}
-
-// The double rounded to `figures` significant figures.
-double rounded(double value, int figures)
-{
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, figures - 1).ptr;
-    double result = value;
-    std::from_chars(buffer, end, result, std::chars_format::scientific);
-    return result;
 }
 
 // How the parts of a form are written, R1 first: "%1 + (%2 ∥ %3)".
@@ -165,6 +154,6 @@ std::string error_text(const Fraction& made, const Target& target)
 {
     if (is_exact(made, target))
         return "精确";
-    const double percent = rounded(relative_error(made, target) * 100, 3);
+    const double percent = rounded_to_figures(relative_error(made, target) * 100, 3);
     return (percent > 0 ? "+" : "") + number_to_text(percent) + "%";
 }

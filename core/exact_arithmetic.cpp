@@ -56,6 +56,18 @@ UInt512 multiply_wide(const UInt256& a, UInt128 b)
     return {multiply_limbs<8>(a.limbs, b)};
 }
 
+UInt256 add(const UInt256& a, const UInt256& b)
+{
+    UInt256 sum;
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < a.limbs.size(); ++i) {
+        const UInt128 limb = UInt128(a.limbs[i]) + b.limbs[i] + carry;
+        sum.limbs[i] = std::uint64_t(limb);
+        carry = std::uint64_t(limb >> 64);
+    }
+    return sum;
+}
+
 UInt256 subtract(const UInt256& a, const UInt256& b)
 {
     UInt256 difference;

@@ -40,6 +40,9 @@ UInt256 multiply(const UInt256& a, UInt128 b);
 // a × b, always exact.
 UInt512 multiply_wide(const UInt256& a, UInt128 b);
 
+// a + b; the sum must fit in 256 bits.
+UInt256 add(const UInt256& a, const UInt256& b);
+
 // a − b for a ≥ b.
 UInt256 subtract(const UInt256& a, const UInt256& b);
 

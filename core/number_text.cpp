@@ -89,3 +89,12 @@ std::int64_t to_integer(double value)
         return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(value);
 }
+
+double rounded_to_figures(double value, int figures)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, figures - 1).ptr;
+    double result = value;
+    std::from_chars(buffer, end, result, std::chars_format::scientific);
+    return result;
+}

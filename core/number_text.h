@@ -13,6 +13,10 @@
 // starts with '-'; zero is "0"; NaN is "nan" and the infinities "inf" and "-inf".
 std::string number_to_text(double value);
 
+// The double rounded to `figures` significant figures (at least 1), as
+// the decimal text of that many figures reads back: 3.2971 with 3 is 3.3.
+double rounded_to_figures(double value, int figures);
+
 // The value of the decimal number at the start of the text: leading blanks are
 // skipped, then an optional sign and digits with an optional point and
 // fraction are read, correctly rounded; whatever follows, an exponent

@@ -89,3 +89,17 @@ TEST(ToInteger, TruncatesTowardZero)
     EXPECT_EQ(to_integer(1e300), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(to_integer(-1e300), std::numeric_limits<std::int64_t>::min());
 }
+
+TEST(RoundedToFigures, KeepsTheLeadingFiguresOfAnyMagnitude)
+{
+    const struct { double value; int figures; double rounded; } cases[] = {
+        {3.2971, 3, 3.3},
+        {-0.0878049, 3, -0.0878},
+        {666.6666667, 6, 666.667},
+        {0.000001234567, 2, 0.0000012},
+        {9.9996, 4, 10.0},
+        {123456789, 1, 100000000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rounded_to_figures(c.value, c.figures), c.rounded) << c.value << " " << c.figures;
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The page 阻值组合 of the real program, reached and used by keyboard: the
-# tab after every other, 4.3 typed in KΩ, the series turned to E12, and the
-# answer read over the clipboard and as a screen reader reads it (AT-SPI):
+# fourth tab, 4.3 typed in KΩ, the series turned to E12, and the answer read
+# over the clipboard and as a screen reader reads it (AT-SPI):
 # the best single part, the best two in series and in parallel, the best
 # three and the best four. 3.3 typed into 不用的阻值 takes 3.3 KΩ out of every
 # line; a text there that is no value is named on the page and leaves the
@@ -54,9 +54,9 @@ atspi focused 单位
 press Down
 atspi focused 阻值
 
-log "Tab to the tab bar (组合框2, 编辑框2, 关于, 关闭, the tabs), → to the last tab"
+log "Tab to the tab bar (组合框2, 编辑框2, 关于, 关闭, the tabs), → to the fourth tab"
 press Tab Tab Tab Tab Tab
-press Right Right Right Right Right Right
+press Right Right Right
 press Tab
 atspi focused 目标阻值
 

@@ -1,5 +1,5 @@
-// The page 阻值组合 driven as a user drives it: the tab after the others,
-// built when first shown; Enter in its target box and a change of its series
+// The page 阻值组合 driven as a user drives it: the fourth tab, after
+// 贴片电阻, built when first shown; Enter in its target box and a change of its series
 // fill the answer; a target without an answer says so on the page and changes
 // nothing else; every tab fits the tab bar.
 #include "tests/widgets/widget_fixture.h"
@@ -37,7 +37,7 @@ private slots:
     void init();
     void cleanup();
 
-    void is_the_last_tab_and_built_when_first_shown();
+    void is_the_fourth_tab_and_built_when_first_shown();
     void the_band_count_selector_turns_only_the_first_two_pages();
     void enter_answers_in_the_unit_of_the_unit_selector_data();
     void enter_answers_in_the_unit_of_the_unit_selector();
@@ -79,16 +79,16 @@ void CombinationPageTest::cleanup()
 
 QWidget* CombinationPageTest::open_page()
 {
-    tabs_->tabBar()->setCurrentIndex(tabs_->count() - 1);
+    tabs_->tabBar()->setCurrentIndex(3);
     return tabs_->currentWidget();
 }
 
-void CombinationPageTest::is_the_last_tab_and_built_when_first_shown()
+void CombinationPageTest::is_the_fourth_tab_and_built_when_first_shown()
 {
-    QVERIFY(tabs_->count() >= 3);
     QCOMPARE(tabs_->tabText(0), "4色环电阻");
     QCOMPARE(tabs_->tabText(1), "5色环电阻");
-    QCOMPARE(tabs_->tabText(tabs_->count() - 1), "阻值组合");
+    QCOMPARE(tabs_->tabText(2), "贴片电阻");
+    QCOMPARE(tabs_->tabText(3), "阻值组合");
     QVERIFY(!main_->window.findChild<CombinationPage*>());
     QWidget* page = open_page();
     QVERIFY(page->findChild<CombinationPage*>());
@@ -292,15 +292,18 @@ void CombinationPageTest::a_screen_reader_says_each_answer_with_its_series()
     QVERIFY(!message().isEmpty());
 }
 
-// Without scroll buttons every tab, 阻值组合 the last, lies within the bar.
+// Without scroll buttons all five tabs, 分压 the last, lie within the bar.
 // ctest runs this at scale 1 and 2.
 void CombinationPageTest::every_tab_fits_the_tab_bar()
 {
     QTabBar* bar = tabs_->tabBar();
     const int last_right = bar->tabRect(bar->count() - 1).right();
     qInfo("scale %.0f: %d tabs end at x %d of %d", qApp->devicePixelRatio(), bar->count(), last_right, tabs_->width());
-    QCOMPARE(bar->tabText(bar->count() - 1), QStringLiteral("阻值组合"));
+    QCOMPARE(bar->count(), 5);
+    QCOMPARE(bar->tabText(3), QStringLiteral("阻值组合"));
+    QCOMPARE(bar->tabText(4), QStringLiteral("分压"));
     QVERIFY(last_right < tabs_->width());
+    QVERIFY(!main_->child<QWidget>("ScrollRightButton")->isVisible());
 }
 
 QTEST_MAIN(CombinationPageTest)

@@ -1,0 +1,110 @@
+// How long the page 分压 takes to find its three answers: the exact search
+// for E192 and for E24+E96 once their tables are built, each mode, beside
+// the brute-force reference of the tests on E12; and the one-time building
+// of a choice's tables, timed on its own in a fresh process by
+// --benchmark_filter=build (the tables are kept once built).
+#include "core/divider.h"
+#include "core/divider_text.h"
+#include "tests/core/brute_force_dividers.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr int e12 = 2, e192 = 6, e24_and_e96 = 7;
+
+struct Case {
+    const char* name;
+    DividerGoal goal;
+};
+
+DividerGoal goal_of(DividerMode mode, UInt128 wanted, UInt128 denominator = 1)
+{
+    DividerGoal goal;
+    goal.mode = mode;
+    goal.wanted_numerator = wanted;
+    goal.wanted_denominator = denominator;
+    goal.lower = 100'000;      // 1 KΩ
+    goal.upper = 100'000'000;  // 1 MΩ
+    return goal;
+}
+
+// 5 V to 3.3 V; 0.8 V to 3.3 V with 0.1 µA into the pin; 1.25 V to 5 V from
+// an adjust pin; a gain of 7.3; a ratio of π to nine figures.
+const Case* cases()
+{
+    static const Case all[] = {
+        {"divider 5V->3.3V", [] {
+             DividerGoal goal = goal_of(DividerMode::Divider, 3'300'000);
+             goal.input_microvolts = 5'000'000;
+             return goal;
+         }()},
+        {"feedback 0.8V->3.3V 0.1uA", [] {
+             DividerGoal goal = goal_of(DividerMode::FeedbackAcrossR2, 3'300'000);
+             goal.reference_microvolts = 800'000;
+             goal.pin_nanoamps = 100;
+             return goal;
+         }()},
+        {"adjust 1.25V->5V", [] {
+             DividerGoal goal = goal_of(DividerMode::FeedbackAcrossR1, 5'000'000);
+             goal.reference_microvolts = 1'250'000;
+             return goal;
+         }()},
+        {"gain 7.3", goal_of(DividerMode::NonInvertingGain, 73, 10)},
+        {"ratio 3.14159265", goal_of(DividerMode::Ratio, 314'159'265, 100'000'000)},
+    };
+    return all;
+}
+constexpr int case_count = 5;
+
+void search(benchmark::State& run, int series)
+{
+    const Case& c = cases()[run.range(0)];
+    prepare_divider_tables(series);  // built once per run of the program, not timed
+    for (auto _ : run)
+        benchmark::DoNotOptimize(best_dividers(series, c.goal));
+    run.SetLabel(c.name);
+}
+BENCHMARK_CAPTURE(search, E192, e192)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, E24+E96, e24_and_e96)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, E12, e12)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
+
+// The same answers on E12, every divider within the limits tried.
+void brute_force_search(benchmark::State& run)
+{
+    const Case& c = cases()[run.range(0)];
+    for (auto _ : run)
+        benchmark::DoNotOptimize(brute_force::dividers(divider_parts(e12), c.goal));
+    run.SetLabel(c.name);
+}
+BENCHMARK(brute_force_search)->Name("brute_force/E12")->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
+
+// The whole reply to Enter on the page, 5 V to 3.3 V in E192: reading the
+// boxes, the search, the lines and the worst case.
+void page_reply(benchmark::State& run)
+{
+    DividerRequest request;
+    request.input_voltage = "5";
+    request.output_voltage = "3.3";
+    request.series = e192;
+    prepare_divider_tables(e192);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(divider_reply(request));
+}
+BENCHMARK(page_reply)->Unit(benchmark::kMillisecond);
+
+// The first preparation of a choice's tables: one iteration, meaningful
+// only as the first benchmark of a fresh process to touch that choice.
+void build_tables(benchmark::State& run, int series)
+{
+    for (auto _ : run)
+        prepare_divider_tables(series);
+}
+BENCHMARK_CAPTURE(build_tables, E192, e192)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(build_tables, E24+E96, e24_and_e96)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

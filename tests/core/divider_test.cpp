@@ -1,0 +1,344 @@
+#include "core/divider.h"
+#include "tests/core/brute_force_dividers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int e6 = 1, e12 = 2, e24 = 3;
+
+constexpr std::uint64_t volts(double value)
+{
+    return std::uint64_t(value * 1e6 + 0.5);
+}
+
+constexpr Centiohms kilohms(double value)
+{
+    return Centiohms(value * 1e5 + 0.5);
+}
+
+DividerGoal divider_goal(double in, double out, Centiohms lower, Centiohms upper)
+{
+    DividerGoal goal;
+    goal.input_microvolts = volts(in);
+    goal.wanted_numerator = volts(out);
+    goal.lower = lower;
+    goal.upper = upper;
+    return goal;
+}
+
+DividerGoal feedback_goal(DividerMode mode, double reference, double out, std::uint64_t pin_nanoamps,
+                          Centiohms lower, Centiohms upper)
+{
+    DividerGoal goal;
+    goal.mode = mode;
+    goal.reference_microvolts = volts(reference);
+    goal.wanted_numerator = volts(out);
+    goal.pin_nanoamps = pin_nanoamps;
+    goal.lower = lower;
+    goal.upper = upper;
+    return goal;
+}
+
+DividerGoal ratio_goal(DividerMode mode, UInt128 numerator, UInt128 denominator, Centiohms lower, Centiohms upper)
+{
+    DividerGoal goal;
+    goal.mode = mode;
+    goal.wanted_numerator = numerator;
+    goal.wanted_denominator = denominator;
+    goal.lower = lower;
+    goal.upper = upper;
+    return goal;
+}
+
+Leg single(Centiohms part)
+{
+    return {Joint::Single, {part, 0}};
+}
+
+std::string describe(const Leg& leg)
+{
+    const char* joint = leg.joint == Joint::Single ? "" : leg.joint == Joint::Series ? "+" : "||";
+    return std::to_string(leg.parts[0]) + (leg.joint == Joint::Single ? "" : joint + std::to_string(leg.parts[1]));
+}
+
+std::string describe(const std::optional<Divider>& divider)
+{
+    return divider ? describe(divider->r1) + " / " + describe(divider->r2) : "none";
+}
+
+std::vector<std::string> described(const DividerAnswer& answer)
+{
+    return {describe(answer.two), describe(answer.three), describe(answer.four)};
+}
+
+void expect_same_as_brute_force(int series, const DividerGoal& goal)
+{
+    EXPECT_EQ(described(best_dividers(series, goal)), described(brute_force::dividers(divider_parts(series), goal)))
+        << divider_series_names.at(std::size_t(series)) << " mode " << int(goal.mode) << " wanted "
+        << double(goal.wanted_numerator) / double(goal.wanted_denominator) << " limits " << goal.lower << ".."
+        << goal.upper;
+}
+
+}  // namespace
+
+TEST(DividerParts, E24AndE96TogetherHoldEveryValueOfBoth)
+{
+    const std::span<const Centiohms> both = divider_parts(7);
+    EXPECT_EQ(both.size(), 7u * (24 + 96 - 6) + 1);  // 10, 11, 13, 15, 20 and 75 are in both
+    EXPECT_TRUE(std::is_sorted(both.begin(), both.end()));
+    EXPECT_EQ(std::adjacent_find(both.begin(), both.end()), both.end());
+    for (const int series : {3, 5})
+        for (const Centiohms part : divider_parts(series))
+            EXPECT_TRUE(std::binary_search(both.begin(), both.end(), part)) << part;
+}
+
+// A table of cases on E6, E12 and E24: each mode, exact ratios, ratios only
+// four parts make exactly, limits that shut the best without them out, and
+// limits nothing fits. E24's four-part cases keep their limits narrow, so
+// that the brute force tries millions of dividers, not a billion.
+TEST(DividerSearch, EqualsBruteForceOnATableOfCases)
+{
+    using enum DividerMode;
+    const Centiohms k1 = kilohms(1), m1 = kilohms(1000);
+    const struct {
+        int series;
+        DividerGoal goal;
+    } cases[] = {
+        {e6, divider_goal(5, 3.3, k1, m1)},
+        {e12, divider_goal(5, 3.3, k1, m1)},
+        {e24, divider_goal(5, 3.3, kilohms(10), kilohms(12))},
+        {e12, divider_goal(12, 0.5, kilohms(20), kilohms(50))},
+        {e12, divider_goal(3.3, 1.65, k1, m1)},  // exact: equal legs
+        {e12, feedback_goal(FeedbackAcrossR2, 0.8, 3.3, 0, k1, m1)},
+        {e12, feedback_goal(FeedbackAcrossR2, 0.8, 3.3, 2000, k1, m1)},      // 2 µA into the pin
+        {e6, feedback_goal(FeedbackAcrossR2, 1.2, 1.25, 100'000, k1, m1)},   // the pin alone lifts Vout past 1.25 V
+        {e12, feedback_goal(FeedbackAcrossR1, 1.25, 5, 0, kilohms(0.2), kilohms(5))},
+        {e12, feedback_goal(FeedbackAcrossR1, 1.25, 5, 50'000, kilohms(0.2), kilohms(5))},  // 50 µA out of the pin
+        {e24, feedback_goal(FeedbackAcrossR1, 2.495, 12, 1000, kilohms(30), kilohms(33))},
+        {e12, ratio_goal(NonInvertingGain, 10, 1, k1, m1)},
+        {e12, ratio_goal(InvertingGain, 47, 10, kilohms(5), kilohms(500))},
+        {e6, ratio_goal(Ratio, 2, 1, k1, m1)},
+        {e12, ratio_goal(Ratio, 1, 1, k1, m1)},
+        {e6, ratio_goal(Ratio, 7, 3, kilohms(1), kilohms(100))},    // exact with four parts only
+        {e12, ratio_goal(Ratio, 12, 7, kilohms(1), kilohms(100))},  // exact with four parts only
+        {e24, ratio_goal(Ratio, 1234567, 1000000, kilohms(47), kilohms(51))},
+        {e24, ratio_goal(Ratio, 2, 1, kilohms(37), kilohms(44))},   // exact 2:1 totals 36K and 45K shut out
+        {e6, ratio_goal(Ratio, 3, 1, kilohms(130), kilohms(130))},  // a single total allowed
+        {e6, ratio_goal(Ratio, 3, 1, 10, 90)},                      // below every total: none at all
+        {e6, ratio_goal(Ratio, 1, 1, 150, 190)},                    // no two singles, some three and four
+        {e6, ratio_goal(Ratio, 40'000'000, 1, 100, 400'000'000)},   // the widest ratio the legs make
+    };
+    for (const auto& c : cases)
+        expect_same_as_brute_force(c.series, c.goal);
+}
+
+TEST(DividerSearch, FindsTheExpectedAnswersOfTheTable)
+{
+    // Spot checks that the table above tests what it says.
+    const DividerGoal seven_thirds = ratio_goal(DividerMode::Ratio, 7, 3, kilohms(1), kilohms(100));
+    const DividerAnswer sevens = best_dividers(e6, seven_thirds);
+    EXPECT_FALSE(is_exact(*sevens.three, seven_thirds));
+    EXPECT_TRUE(is_exact(*sevens.four, seven_thirds));
+
+    const DividerAnswer below_every_total = best_dividers(e6, ratio_goal(DividerMode::Ratio, 3, 1, 10, 90));
+    EXPECT_FALSE(below_every_total.two || below_every_total.three || below_every_total.four);
+
+    const DividerAnswer no_two = best_dividers(e6, ratio_goal(DividerMode::Ratio, 1, 1, 150, 190));
+    EXPECT_FALSE(no_two.two);
+    EXPECT_TRUE(no_two.three && no_two.four);
+
+    // 2:1 exactly from two E24 parts totals 3 × R2: 36K and 45K, not between.
+    const DividerGoal narrow = ratio_goal(DividerMode::Ratio, 2, 1, kilohms(37), kilohms(44));
+    EXPECT_FALSE(is_exact(*best_dividers(e24, narrow).two, narrow));
+    EXPECT_TRUE(is_exact(*best_dividers(e24, ratio_goal(DividerMode::Ratio, 2, 1, kilohms(1), kilohms(1000))).two,
+                         narrow));
+}
+
+// Seeded random goals of every mode on E6 and E12, with limits from a few
+// ohms to megohms, a factor of 1.2 to 30 apart on E6 and up to 5 on E12
+// (which keeps E12's four-part brute force within millions of dividers).
+TEST(DividerSearch, EqualsBruteForceOnRandomGoals)
+{
+    std::mt19937_64 random(25);
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    const auto log_uniform = [&](double low, double high) { return std::exp(uniform(std::log(low), std::log(high))); };
+    for (int round = 0; round < 300; ++round) {
+        const int series = round % 3 == 0 ? e12 : e6;
+        const auto mode = DividerMode(random() % 6);
+        const double lower = log_uniform(300, 3e8);
+        const auto upper = Centiohms(lower * log_uniform(1.2, series == e12 ? 5 : 30));
+        DividerGoal goal;
+        switch (mode) {
+        case DividerMode::Divider: {
+            const double in = log_uniform(0.5, 100);
+            goal = divider_goal(in, in * uniform(0.001, 0.999), Centiohms(lower), upper);
+            break;
+        }
+        case DividerMode::FeedbackAcrossR2:
+        case DividerMode::FeedbackAcrossR1: {
+            const double reference = log_uniform(0.5, 2.5);
+            goal = feedback_goal(mode, reference, reference * log_uniform(1.01, 20),
+                                 random() % 2 ? 0 : std::uint64_t(log_uniform(1, 100'000)), Centiohms(lower), upper);
+            break;
+        }
+        default:
+            goal = ratio_goal(mode, UInt128(log_uniform(1, 1000) * 1e6), 1'000'000, Centiohms(lower), upper);
+            if (mode != DividerMode::NonInvertingGain && random() % 2)
+                goal.wanted_denominator = UInt128(log_uniform(1, 1000) * 1e6);
+            if (mode == DividerMode::NonInvertingGain && goal.wanted_numerator <= goal.wanted_denominator)
+                goal.wanted_numerator += goal.wanted_denominator;
+        }
+        expect_same_as_brute_force(series, goal);
+    }
+}
+
+// Vout = Vref (1 + R1/R2) + I R1, and Vref (1 + R2/R1) + I R2, exactly.
+TEST(DividerQuantity, ThePinCurrentFlowsThroughItsResistor)
+{
+    const struct {
+        DividerGoal goal;
+        Divider divider;
+    } cases[] = {
+        // 1 V × 2 + 10 µA × 10 KΩ = 2.1 V.
+        {feedback_goal(DividerMode::FeedbackAcrossR2, 1, 2.1, 10'000, 0, 0), {single(kilohms(10)), single(kilohms(10))}},
+        // 1.25 V × (1 + 720/240) + 50 µA × 720 Ω = 5.036 V.
+        {feedback_goal(DividerMode::FeedbackAcrossR1, 1.25, 5.036, 50'000, 0, 0),
+         {single(kilohms(0.24)), single(kilohms(0.72))}},
+        // 0.8 V × (1 + 30/10) + 0.1 µA × (15K + 15K) = 3.203 V.
+        {feedback_goal(DividerMode::FeedbackAcrossR2, 0.8, 3.203, 100, 0, 0),
+         {{Joint::Series, {kilohms(15), kilohms(15)}}, {Joint::Parallel, {kilohms(20), kilohms(20)}}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(is_exact(c.divider, c.goal)) << made_value(c.divider, c.goal);
+        DividerGoal without_pin = c.goal;
+        without_pin.pin_nanoamps = 0;
+        EXPECT_FALSE(is_exact(c.divider, without_pin));
+    }
+    // One nanoampere more is 10 µV more through 10 KΩ: +10 µV / 2.1 V.
+    DividerGoal more = cases[0].goal;
+    more.pin_nanoamps += 1;
+    EXPECT_NEAR(relative_error(cases[0].divider, more) * 2.1e6, 10, 1e-9);
+}
+
+// Among equal errors: fewer parts, then the total nearer the middle of the
+// limits on a logarithmic scale, then the smaller R1, then the smaller R2,
+// then a single part before a series pair before a parallel pair.
+TEST(DividerTieRule, DecidesEqualErrorsInItsOrder)
+{
+    // Ratio 1 between 1 KΩ and 100 KΩ: the middle is 10 KΩ.
+    const DividerGoal one = ratio_goal(DividerMode::Ratio, 1, 1, kilohms(1), kilohms(100));
+    const auto equal = [](Centiohms part) { return Divider{single(part), single(part)}; };
+    const struct {
+        const char* name;
+        Divider better_one;
+        Divider worse_one;
+    } cases[] = {
+        {"smaller error first", equal(kilohms(30)), {single(kilohms(5.1)), single(kilohms(5))}},
+        {"fewer parts", equal(kilohms(30)), {single(kilohms(5)), {Joint::Series, {kilohms(2.5), kilohms(2.5)}}}},
+        {"total 5K nearer than 20.02K", equal(kilohms(2.5)), equal(kilohms(10.01))},
+        {"total 20K nearer than 4.998K", equal(kilohms(10)), equal(kilohms(2.499))},
+        {"total 5K as near as 20K: the smaller R1", equal(kilohms(2.5)), equal(kilohms(10))},
+        {"both above the middle: the smaller", equal(kilohms(6)), equal(kilohms(7))},
+        {"both below the middle: the larger", equal(kilohms(4)), equal(kilohms(3))},
+        {"errors of 1/4 either side, the same total: the smaller R1", {single(kilohms(27)), single(kilohms(36))},
+         {single(kilohms(35)), single(kilohms(28))}},
+        {"a series R1 before a parallel one", {{Joint::Series, {kilohms(5), kilohms(5)}}, single(kilohms(10))},
+         {{Joint::Parallel, {kilohms(20), kilohms(20)}}, single(kilohms(10))}},
+        {"then the same for R2", {{Joint::Series, {kilohms(3), kilohms(2)}}, {Joint::Series, {kilohms(4), kilohms(1)}}},
+         {{Joint::Series, {kilohms(3), kilohms(2)}}, {Joint::Parallel, {kilohms(10), kilohms(10)}}}},
+        {"the smaller larger part", {{Joint::Series, {kilohms(6), kilohms(4)}}, {Joint::Series, {kilohms(5), kilohms(5)}}},
+         {{Joint::Series, {kilohms(7), kilohms(3)}}, {Joint::Series, {kilohms(5), kilohms(5)}}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(better(c.better_one, c.worse_one, one)) << c.name;
+        EXPECT_FALSE(better(c.worse_one, c.better_one, one)) << c.name;
+    }
+}
+
+// Two different dividers are never equally good, whichever way round they
+// are compared; a divider is never better than itself.
+TEST(DividerTieRule, OrdersEveryPairOfDifferentDividers)
+{
+    const DividerGoal goal = ratio_goal(DividerMode::Ratio, 1, 1, kilohms(1), kilohms(100));
+    const std::vector<Leg> legs = {
+        single(kilohms(10)), {Joint::Series, {kilohms(5), kilohms(5)}}, {Joint::Parallel, {kilohms(20), kilohms(20)}},
+        single(kilohms(20)), {Joint::Series, {kilohms(6), kilohms(4)}}, {Joint::Parallel, {kilohms(40), kilohms(40)}},
+    };
+    std::vector<Divider> dividers;
+    for (const Leg& r1 : legs)
+        for (const Leg& r2 : legs)
+            dividers.push_back({r1, r2});
+    for (const Divider& a : dividers)
+        for (const Divider& b : dividers)
+            EXPECT_EQ(better(a, b, goal) + better(b, a, goal), a == b ? 0 : 1)
+                << describe(std::optional(a)) << " vs " << describe(std::optional(b));
+}
+
+// The lowest and highest output over every corner: each part and the
+// reference at either end of its tolerance, one by one, in long double.
+TEST(DividerWorstCase, EqualsTheExtremesOfEveryCorner)
+{
+    using DividerMode::FeedbackAcrossR2, DividerMode::FeedbackAcrossR1, DividerMode::NonInvertingGain,
+        DividerMode::InvertingGain, DividerMode::Ratio;
+    const Divider four{{Joint::Series, {kilohms(10), kilohms(2.2)}}, {Joint::Parallel, {kilohms(47), kilohms(6.8)}}};
+    const Divider three{single(kilohms(33)), {Joint::Series, {kilohms(10), kilohms(1)}}};
+    const struct {
+        DividerGoal goal;
+        Divider divider;
+        int tolerance;
+        int reference_tolerance;
+    } cases[] = {
+        {divider_goal(5, 3.3, 0, 0), four, 500, 0},
+        {divider_goal(12, 1, 0, 0), three, 2000, 0},
+        {feedback_goal(FeedbackAcrossR2, 0.8, 3.3, 0, 0, 0), four, 100, 150},
+        {feedback_goal(FeedbackAcrossR2, 0.6, 1.8, 20'000, 0, 0), three, 1000, 5},
+        {feedback_goal(FeedbackAcrossR1, 1.25, 5, 50'000, 0, 0), four, 50, 200},
+        {ratio_goal(NonInvertingGain, 5, 1, 0, 0), four, 200, 0},
+        {ratio_goal(InvertingGain, 3, 1, 0, 0), three, 5, 0},
+        {ratio_goal(Ratio, 3, 1, 0, 0), four, 1000, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<long double> parts;
+        for (const Leg& leg : {c.divider.r1, c.divider.r2})
+            for (int i = 0; i < part_count(leg); ++i)
+                parts.push_back((long double)leg.parts[std::size_t(i)]);
+        long double lowest = INFINITY, highest = -INFINITY;
+        for (unsigned corner = 0; corner < (1u << (parts.size() + 1)); ++corner) {
+            std::vector<long double> off;
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                off.push_back(parts[i] * (1 + ((corner >> i) & 1 ? 1 : -1) * c.tolerance / 10000.0L));
+            const auto leg = [&](const Leg& shape, std::size_t at) -> long double {
+                return shape.joint == Joint::Single   ? off[at]
+                       : shape.joint == Joint::Series ? off[at] + off[at + 1]
+                                                      : off[at] * off[at + 1] / (off[at] + off[at + 1]);
+            };
+            const long double r1 = leg(c.divider.r1, 0);
+            const long double r2 = leg(c.divider.r2, std::size_t(part_count(c.divider.r1)));
+            const long double reference = c.goal.reference_microvolts *
+                (1 + ((corner >> parts.size()) & 1 ? 1 : -1) * c.reference_tolerance / 10000.0L);
+            const long double pin = c.goal.pin_nanoamps * 1e-5L;  // µV per centiohm
+            long double made = 0;
+            switch (c.goal.mode) {
+            case DividerMode::Divider: made = c.goal.input_microvolts * r2 / (r1 + r2); break;
+            case FeedbackAcrossR2: made = reference * (1 + r1 / r2) + pin * r1; break;
+            case FeedbackAcrossR1: made = reference * (1 + r2 / r1) + pin * r2; break;
+            case NonInvertingGain: made = 1 + r1 / r2; break;
+            case InvertingGain:
+            case Ratio: made = r1 / r2; break;
+            }
+            lowest = std::min(lowest, made);
+            highest = std::max(highest, made);
+        }
+        const WorstCase worst = worst_case(c.divider, c.goal, c.tolerance, c.reference_tolerance);
+        EXPECT_NEAR(worst.lowest, double(lowest), 1e-13 * double(highest)) << int(c.goal.mode);
+        EXPECT_NEAR(worst.highest, double(highest), 1e-13 * double(highest)) << int(c.goal.mode);
+        EXPECT_LT(worst.lowest, made_value(c.divider, c.goal));
+        EXPECT_GT(worst.highest, made_value(c.divider, c.goal));
+    }
+}
