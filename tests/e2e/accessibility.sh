@@ -50,6 +50,7 @@ press Return
 retry 5 one_error_box || fail "no error box"
 atspi button "错误：" "确定"
 save_shot error-box
+await_keys 错误： "the error box"
 press Return
 retry 5 no_error_box || fail "the error box did not close"
 

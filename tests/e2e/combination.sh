@@ -33,34 +33,49 @@ atspi() {
 
 start_program_under 10 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
 # KΩ from the keyboard: Tab from 编辑框1 to 组合框2, ↓; the choice gives the
-# focus back to 编辑框1.
-press Tab Down
+# focus back to 编辑框1. Each key waits for the focus it needs, the slowest
+# program on the busiest machine included.
+press Tab
+atspi focused 单位
+press Down
+atspi focused 阻值
+atspi says 阻值 "4色环，单位：KΩ"
 
 log "Tab to the tab bar (组合框2, 编辑框2, 关于, 关闭, the tabs), → to the last tab"
 press Tab Tab Tab Tab Tab
+atspi tab 4色环电阻
 press Right Right Right Right Right Right
-# The page's blue right of its series selector, where the 4-band page shows
-# the resistor's light gray lead.
+# The page's own target box on the screen, and the page's blue right of its
+# series selector, where the 4-band page shows the resistor's light gray lead.
+atspi showing 目标阻值
+atspi tab 阻值组合
 expect_pixels "368,40 ${rgb[window]} the page 阻值组合 beside its series selector"
 
 log "4.3 typed into 目标阻值, Enter, the series turned to E12"
 press Tab
+atspi focused 目标阻值
 type_text 4.3
 press Return
-press Tab Up  # 系列: E24 to E12
-press Tab     # 组合结果
-expect_focused_text "$expected_answer" "组合结果 for 4.3 KΩ in E12"
+atspi says 组合提示 "E24"
+press Tab
+atspi focused 系列
+press Up  # 系列: E24 to E12
 atspi text 组合结果 "$expected_answer"
+press Tab     # 组合结果
+atspi focused 组合结果
+expect_focused_text "$expected_answer" "组合结果 for 4.3 KΩ in E12"
 save_shot combination-page
 
 log "0 has no answer: no message box, the answer stays"
 press shift+Tab shift+Tab
+atspi focused 目标阻值
 press ctrl+a
 type_text 0
 press Return
-sleep 0.3
+atspi says 组合提示 "E12"$'\n'"目标阻值须大于 0 Ω"
 no_error_box || fail "a target of 0 opened a message box"
 press Tab Tab
+atspi focused 组合结果
 expect_focused_text "$expected_answer" "组合结果 after a target of 0"
 
 log "关闭"

@@ -47,6 +47,7 @@ picture_windows() {
     retry 10 window_shown 关于Quillora || fail "the About window did not open"
     about=$(windows_titled 关于Quillora | head -n 1)
     picture_of "$about" "$folder/about.png"
+    await_keys 关于Quillora "the About window"
     press Escape
     retry 10 window_gone 关于Quillora || fail "Escape did not close the About window"
 
@@ -55,6 +56,7 @@ picture_windows() {
     picker=$(pickers | head -n 1)
     retry 10 picker_grown "$picker" || fail "the picker did not grow to 150 x 300"
     picture_of "$picker" "$folder/picker.png"
+    await_keys 选择颜色 "the picker"
     press Escape
     retry 10 window_gone 选择颜色 || fail "Escape did not close the picker"
 
@@ -66,6 +68,7 @@ picture_windows() {
     press Return
     retry 10 window_shown 错误： || fail "no error box for a tolerance of 7"
     picture_of "$(windows_titled 错误： | head -n 1)" "$folder/error.png"
+    await_keys 错误： "the error box"
     press Return
     retry 10 window_gone 错误： || fail "Return did not close the error box"
 

@@ -187,6 +187,13 @@ window_geometry() {
 }
 
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# The keyboard's focus is on a window titled TITLE (the picker, which the
+# window manager does not manage, included): a key pressed now reaches it.
+has_keys() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
+# Waits up to 10 s for the window titled TITLE to take the keys; WHAT names it.
+await_keys() {  # TITLE WHAT
+    retry 10 has_keys "$1" || fail "expected $2 to take the keys within 10 s, they go to \"$(xdotool getwindowfocus getwindowname 2>/dev/null)\""
+}
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 
 # Waits up to SECONDS for the program to end and requires exit code 0.

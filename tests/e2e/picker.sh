@@ -80,6 +80,7 @@ retry 1 one_picker || fail "expected exactly one picker after clicking another b
 
 # Black, the entry that has the focus, would show on band 2 if Escape picked it.
 log "Escape dismisses the picker"
+await_keys 选择颜色 "the picker of band 2"
 press Escape
 retry 2 no_picker || fail "expected Escape to close the picker, got: $(describe_pickers)"
 expect_bands brown purple red gold

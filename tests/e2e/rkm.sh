@@ -63,6 +63,7 @@ for unit in 0 1 2; do
 
     enter_value 100M typed
     retry 3 one_error_box || fail "expected one error box after 100M, got $(error_box_count)"
+    await_keys 错误： "the error box"
     press ctrl+c
     retry 2 clipboard_is $'错误：\n\n非法数值，请重新输入' \
         || fail "expected the error box to say 非法数值，请重新输入, its copy reads \"$(clipboard)\""

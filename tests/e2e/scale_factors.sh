@@ -38,6 +38,7 @@ for scale in 1.25 1.5 2; do
                              "$(( px + 298 )),$(( py + 40 )) 132,197,255 the frame's right, inner column" \
                              "$(( px + 299 )),$(( py + 599 )) 132,197,255 the frame's bottom-right corner" \
                              "$(( px + 40 )),$(( py + 2 )) 255,255,255 inside the frame"
+        await_keys 选择颜色 "the picker"
         press Escape
         retry 2 no_picker || fail "expected Escape to close the picker"
     fi
