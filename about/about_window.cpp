@@ -1,8 +1,8 @@
 #include "about/about_window.h"
 
-#include "app/toolkit/colours.h"
-#include "app/toolkit/light_palette.h"
-#include "app/toolkit/picture.h"
+#include "toolkit/colours.h"
+#include "toolkit/light_palette.h"
+#include "toolkit/picture.h"
 
 #include <QDialog>
 #include <QGroupBox>

@@ -1,22 +1,27 @@
-// How Quillora fits together. main() owns the one AppState and shows this
-// window. Every piece of work is a handler of one of three windows: this one,
-// the colour picker (picker/) and the About window (about/). The band controls
-// themselves hold the bands: the picker and the encoders paint them and the
-// decoder reads them, through QtControls, the Qt side of the few control
-// operations that the colour code (core/) is written against. 组合框1, not the
-// tab shown, decides which resistor every conversion uses. 编辑框1's tooltip
-// describes that resistor's bands (core/describing.h) and is made again after
-// every paint of one of them, ↓ and change of a selector.
+// How Quillora fits together. The folders stand in floors: core/ holds the
+// rules in plain C++; toolkit/ the shared widgets and QtControls, the Qt side
+// of the few control operations that the rules are written against; above
+// them a folder per page or window (bands/, chip/, combination/, picker/,
+// about/); and app/, which only assembles. main() owns the one AppState and
+// shows this window, which places the pages on the tab control 选择夹1, the
+// row of selectors and boxes below it and the bottom row, and wires them.
+// Every piece of work is a handler of one of three windows: this one, the
+// colour picker and the About window. The band controls themselves hold the
+// bands: the picker and the encoders paint them and the decoder reads them.
+// 组合框1, not the tab shown, decides which resistor every conversion uses.
+// 编辑框1's tooltip describes that resistor's bands (core/describing.h) and
+// is made again after every paint of one of them, ↓ and change of a selector.
 #include "app/main_window.h"
 
 #include "about/about_window.h"
+#include "bands/band_page.h"
 #include "app/tab_control.h"
-#include "app/toolkit/colour_button.h"
-#include "app/toolkit/colours.h"
-#include "app/toolkit/drop_down_list.h"
-#include "app/toolkit/light_palette.h"
-#include "app/toolkit/number_edit.h"
-#include "app/toolkit/picture.h"
+#include "toolkit/colour_button.h"
+#include "toolkit/colours.h"
+#include "toolkit/drop_down_list.h"
+#include "toolkit/light_palette.h"
+#include "toolkit/number_edit.h"
+#include "toolkit/picture.h"
 #include "chip/chip_page.h"
 #include "combination/combination_page.h"
 #include "core/choices.h"
@@ -41,9 +46,6 @@ namespace {
 constexpr QSize client_size(376, 263);
 constexpr QPoint window_position(50, 50);
 
-// Where each band control stands on its page, by slot; all are 20 × 60 at y 50.
-constexpr int band_left[9] = {110, 150, 190, 248, 110, 140, 170, 200, 248};
-
 const char* const decode_tooltip = "单击计算阻值...";
 
 // What a screen reader calls the controls without a caption of their own.
@@ -55,19 +57,6 @@ const struct {
     {"编辑框1", "阻值"},      {"编辑框2", "误差（%）"},    {"组合框1", "色环数"}, {"组合框2", "单位"},
     {"图片框1", "4色环电阻图"}, {"图片框2", "5色环电阻图"}, {"按钮4", decode_name}, {"按钮5", decode_name},
 };
-
-// A band's place counted from the left in words ("第二环"), as its tooltip says it.
-QString place_name(const SlotInfo& slot)
-{
-    return to_qstring(place_names.at(std::size_t(slot.place - 1)));
-}
-
-// The place a screen reader names a band by; the tolerance band says so.
-QString band_place(const SlotInfo& slot)
-{
-    const QString place = place_name(slot);
-    return slot.role == BandRole::ToleranceBand ? place + QStringLiteral("（误差）") : place;
-}
 
 // Where the picker opens for a band: at the pointer for a click, but at the
 // band's centre, where the user is looking, when the keyboard opened it.
@@ -159,41 +148,25 @@ void MainWindow::build_tab_control()
     tabs_ = new TabControl(this);
     tabs_->setObjectName("选择夹1");
     tabs_->setGeometry(0, 0, 375, 192);
-    for (const char* title : {"4色环电阻", "5色环电阻"}) {
-        auto* page = new QWidget;
-        page->setAutoFillBackground(true);  // the window's blue, into which the picture blends
-        tabs_->addTab(page, QString::fromUtf8(title));
-    }
 
     // Both pages show the same picture, decoded once: 300 × 70 logical pixels,
     // from resistor@2x.png on a screen of device pixel ratio 2.
     const QPixmap resistor = load_picture(":/resistor.png", QSize(300, 70), devicePixelRatio());
-    for (int page = 0; page < 2; ++page) {
-        auto* picture = new QLabel;
-        picture->setObjectName(page == 0 ? "图片框1" : "图片框2");
-        picture->setPixmap(resistor);
-        tabs_->place(page, picture, QRect(40, 47, 300, 70));
-    }
+    for (int band_count : {4, 5}) {
+        const BandPage band_page = build_band_page(band_count, resistor);
+        auto* page = new QWidget;
+        page->setAutoFillBackground(true);  // the window's blue, into which the picture blends
+        const int index = tabs_->addTab(page, band_page.title);
+        for (const PlacedControl& placed : band_page.controls)
+            tabs_->place(index, placed.control, placed.rect);
 
-    for (const SlotInfo& slot : slot_table) {
-        auto* band = new ColourButton;
-        band->setObjectName(QString::fromUtf8(slot.control.data(), qsizetype(slot.control.size())));
-        const BandColour& colour = palette_row(slot.starting_row);
-        band->set_caption(to_qstring(colour.name));
-        band->set_background_colours(colour.colour);
-        band->set_third_colour(white_colour);
-        band->set_place(band_place(slot));
-        tabs_->place(slot.band_count == 4 ? 0 : 1, band, QRect(band_left[slot.slot - 1], 50, 20, 60));
-        connect(band, &QAbstractButton::clicked, this, [this, band, number = slot.slot] {
-            open_picker(state_, *controls_, this, number, picker_corner(band));
-        });
-        bands_.at(std::size_t(slot.slot - 1)) = band;
-    }
-
-    for (int page = 0; page < 2; ++page) {
-        QPushButton* decode = make_button(nullptr, page == 0 ? "按钮4" : "按钮5", "↓", {});
-        tabs_->place(page, decode, QRect(192, 140, 20, 30));
-        connect(decode, &QAbstractButton::clicked, this, [this] {
+        for (const BandControl& band : band_page.bands) {
+            connect(band.button, &QAbstractButton::clicked, this, [this, button = band.button, slot = band.slot] {
+                open_picker(state_, *controls_, this, slot, picker_corner(button));
+            });
+            bands_.at(std::size_t(band.slot - 1)) = band.button;
+        }
+        connect(band_page.decode, &QAbstractButton::clicked, this, [this] {
             decode_bands(state_, *controls_);
             describe_bands();
         });
@@ -273,7 +246,7 @@ void MainWindow::prepare_main_window()
     if (QApplication::style()->name() != "fusion")
         QApplication::setStyle(QStyleFactory::create("Fusion"));
     for (const SlotInfo& slot : slot_table)
-        bands_.at(std::size_t(slot.slot - 1))->setToolTip(QStringLiteral("单击选择%1颜色...").arg(place_name(slot)));
+        bands_.at(std::size_t(slot.slot - 1))->setToolTip(band_tooltip(slot));
     for (const char* name : {"按钮4", "按钮5"})
         findChild<QPushButton*>(QString::fromUtf8(name))->setToolTip(QString::fromUtf8(decode_tooltip));
     for (const auto& control : accessible_names)

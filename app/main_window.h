@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/app_state.h"
-#include "app/toolkit/qt_controls.h"
+#include "toolkit/qt_controls.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "chip/chip_page.h"
 
-#include "app/toolkit/picture.h"
-#include "app/toolkit/qt_controls.h"
-#include "app/toolkit/spoken_line.h"
+#include "toolkit/picture.h"
+#include "toolkit/qt_controls.h"
+#include "toolkit/spoken_line.h"
 #include "core/chip_describing.h"
 
 #include <QLabel>

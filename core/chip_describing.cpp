@@ -5,25 +5,13 @@
 #include "core/number_text.h"
 #include "core/resistance.h"
 #include "core/resistance_text.h"
+#include "core/value_text.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
 
 namespace {
-
-// The units a chip's value is written in, smallest first.
-struct ValueUnit {
-    std::string_view sign;
-    int exponent;  // the unit as a power of ten of ohms
-};
-constexpr std::array<ValueUnit, 5> value_units = {{
-    {"mΩ", -3},
-    {"Ω", 0},
-    {"KΩ", 3},
-    {"MΩ", 6},
-    {"GΩ", 9},
-}};
 
 constexpr std::string_view reading_marks[] = {"①", "②"};
 
@@ -61,17 +49,6 @@ std::string band_count_word(int band_count)
 }
 
 }  // namespace
-
-std::string value_text(DecimalValue value)
-{
-    if (value.figures == 0)
-        return "0 Ω";
-    const ValueUnit* unit = &value_units.front();
-    for (const ValueUnit& larger : value_units)
-        if (value_in(value, larger.exponent) >= 1)
-            unit = &larger;
-    return number_to_text(value_in(value, unit->exponent)) + " " + std::string(unit->sign);
-}
 
 std::string refused_marking_text(std::string_view code)
 {

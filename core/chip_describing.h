@@ -9,10 +9,6 @@
 #include <string>
 #include <string_view>
 
-// "10 KΩ", "470 mΩ", "1.78 MΩ", "0 Ω": in the unit (mΩ, Ω, KΩ, MΩ, GΩ)
-// that puts the number between 1 and 1000.
-std::string value_text(DecimalValue value);
-
 // The line for a text that is no marking ("" for an empty box): that it is
 // not recognised, and the forms that are.
 std::string refused_marking_text(std::string_view code);

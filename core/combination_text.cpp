@@ -3,6 +3,7 @@
 #include "core/choices.h"
 #include "core/number_text.h"
 #include "core/resistance_text.h"
+#include "core/value_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -34,7 +35,7 @@ double rounded(double value, int figures)
 // How the parts of a form are written, R1 first: "%1 + (%2 ∥ %3)".
 std::string expression(const Combination& combination)
 {
-    const auto part = [&](std::size_t i) { return resistance_text(double(combination.parts[i]) / 100); };
+    const auto part = [&](std::size_t i) { return value_text({combination.parts[i], -2}, SmallestUnit::Ohm); };
     switch (combination.form) {
     case Form::Single: return part(0);
     case Form::Series: return part(0) + " + " + part(1);
@@ -131,19 +132,9 @@ std::string combination_line(std::string_view label, const Combination& combinat
     std::string line = std::string(label) + "：" + expression(combination);
     if (combination.form != Form::Single) {
         const double made = to_double(combination.value.numerator) / double(combination.value.denominator) / 100;
-        line += " = " + resistance_text(made);
+        line += " = " + value_text(decimal_rounded(made, 6), SmallestUnit::Ohm);
     }
     return line + "，" + error_text(combination.value, target);
-}
-
-std::string resistance_text(double ohms)
-{
-    const double value = rounded(ohms, 6);
-    const Unit* unit = &units.front();
-    for (const Unit& larger : units)
-        if (value >= larger.factor)
-            unit = &larger;
-    return number_to_text(rounded(value / unit->factor, 6)) + " " + std::string(unit->sign);
 }
 
 std::string error_text(const Fraction& made, const Target& target)

@@ -40,10 +40,6 @@ CombinationReply combination_reply(std::string_view typed, const Controls& contr
 // One line of the answer: "两个并联：10 KΩ ∥ 10 KΩ = 5 KΩ，精确".
 std::string combination_line(std::string_view label, const Combination& combination, const Target& target);
 
-// A resistance in the unit that puts its number between 1 and 1000, to six
-// significant figures: "4.7 KΩ", "666.667 Ω", "2.78824 KΩ".
-std::string resistance_text(double ohms);
-
 // (made − target) / target in percent with its sign, to three significant
 // figures ("+0.233%", "-9.3%"), or "精确" when the made value is the target.
 std::string error_text(const Fraction& made, const Target& target);

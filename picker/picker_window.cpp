@@ -9,11 +9,11 @@
 // committing each larger size, as under X.
 #include "picker/picker_window.h"
 
-#include "app/toolkit/colour_button.h"
-#include "app/toolkit/colours.h"
-#include "app/toolkit/light_palette.h"
-#include "app/toolkit/outline.h"
-#include "app/toolkit/qt_controls.h"
+#include "toolkit/colour_button.h"
+#include "toolkit/colours.h"
+#include "toolkit/light_palette.h"
+#include "toolkit/outline.h"
+#include "toolkit/qt_controls.h"
 #include "core/app_state.h"
 #include "core/picking.h"
 

@@ -78,17 +78,6 @@ TEST(ChipEntry, NeedsBothChoices)
     EXPECT_TRUE(chip_entry(controls, {1, 3}).typed.empty());
 }
 
-TEST(ChipDescribing, WritesValuesInTheUnitBetweenOneAndAThousand)
-{
-    const std::pair<DecimalValue, const char*> rows[] = {
-        {{0, 0}, "0 Ω"},      {{5, -4}, "0.5 mΩ"},  {{5, -3}, "5 mΩ"},     {{47, -2}, "470 mΩ"},
-        {{1, 0}, "1 Ω"},      {{9999, -1}, "999.9 Ω"}, {{1, 3}, "1 KΩ"},   {{499, 2}, "49.9 KΩ"},
-        {{178, 4}, "1.78 MΩ"}, {{1, 9}, "1 GΩ"},     {{999, 9}, "999 GΩ"}, {{1, 12}, "1000 GΩ"},
-    };
-    for (const auto& [value, text] : rows)
-        EXPECT_EQ(value_text(value), text);
-}
-
 TEST(ChipDescribing, TellsTheReadings)
 {
     const std::pair<const char*, const char*> rows[] = {

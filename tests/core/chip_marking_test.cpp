@@ -3,6 +3,7 @@
 // the round trips over every EIA-96 code and every code of digits.
 #include "core/chip_describing.h"
 #include "core/chip_marking.h"
+#include "core/value_text.h"
 
 #include <gtest/gtest.h>
 

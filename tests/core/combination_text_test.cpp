@@ -55,16 +55,6 @@ TEST(TargetFromOhmsText, ReadsExactlyInCentiohmsOrSaysWhyNot)
     }
 }
 
-TEST(ResistanceText, UnitPutsTheNumberBetweenOneAndAThousand)
-{
-    const struct { double ohms; const char* text; } rows[] = {
-        {1, "1 Ω"}, {0.5, "0.5 Ω"}, {999.9999, "1 KΩ"}, {4700, "4.7 KΩ"}, {2000.0 / 3, "666.667 Ω"},
-        {4272.727272, "4.27273 KΩ"}, {9880000, "9.88 MΩ"}, {30000000, "30 MΩ"},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(resistance_text(row.ohms), row.text) << row.ohms;
-}
-
 TEST(CombinationReply, ReadsTheBoxInTheUnitOfTheUnitSelector)
 {
     FakeControls controls;

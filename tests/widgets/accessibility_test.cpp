@@ -5,8 +5,8 @@
 #include "tests/widgets/widget_fixture.h"
 
 #include "about/about_window.h"
-#include "app/toolkit/colour_button.h"
-#include "app/toolkit/error_box.h"
+#include "toolkit/colour_button.h"
+#include "toolkit/error_box.h"
 #include "app/translation.h"
 #include "picker/picker_window.h"
 

@@ -9,6 +9,7 @@
 #include "chip/chip_page.h"
 #include "core/chip_describing.h"
 #include "core/describing.h"
+#include "core/value_text.h"
 
 #include <QAccessible>
 #include <QComboBox>

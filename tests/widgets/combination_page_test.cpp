@@ -4,7 +4,7 @@
 // nothing else; every tab fits the tab bar.
 #include "tests/widgets/widget_fixture.h"
 
-#include "app/toolkit/colours.h"
+#include "toolkit/colours.h"
 #include "combination/combination_page.h"
 #include "core/combination_text.h"
 

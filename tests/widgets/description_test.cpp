@@ -3,7 +3,7 @@
 // and that it leaves the bands, the boxes and the shared state as they were.
 #include "tests/widgets/widget_fixture.h"
 
-#include "app/toolkit/colour_button.h"
+#include "toolkit/colour_button.h"
 #include "picker/picker_window.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // and Enter do in the edit boxes is typed_input_test's.
 #include "tests/widgets/widget_fixture.h"
 
-#include "app/toolkit/colour_button.h"
+#include "toolkit/colour_button.h"
 #include "core/resistance.h"
 #include "core/tolerance.h"
 

@@ -7,10 +7,10 @@
 #include "tests/widgets/widget_fixture.h"
 
 #include "core/app_state.h"
-#include "app/toolkit/colour_button.h"
-#include "app/toolkit/colours.h"
-#include "app/toolkit/number_edit.h"
-#include "app/toolkit/qt_controls.h"
+#include "toolkit/colour_button.h"
+#include "toolkit/colours.h"
+#include "toolkit/number_edit.h"
+#include "toolkit/qt_controls.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // real window: what the box lets through, and what Enter paints in each unit.
 #include "tests/widgets/widget_fixture.h"
 
-#include "app/toolkit/number_edit.h"
+#include "toolkit/number_edit.h"
 #include "core/reading.h"
 #include "core/resistance.h"
 #include "core/resistance_text.h"

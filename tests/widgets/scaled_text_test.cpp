@@ -6,7 +6,7 @@
 #include "tests/widgets/widget_fixture.h"
 
 #include "about/about_window.h"
-#include "app/toolkit/drop_down_list.h"
+#include "toolkit/drop_down_list.h"
 
 #include <QLabel>
 #include <QtTest>

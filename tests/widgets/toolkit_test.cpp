@@ -1,11 +1,11 @@
 // Our colour button, edit box, error box and spoken line, on their own.
 #include "tests/widgets/widget_fixture.h"
 
-#include "app/toolkit/colour_button.h"
-#include "app/toolkit/colours.h"
-#include "app/toolkit/error_box.h"
-#include "app/toolkit/number_edit.h"
-#include "app/toolkit/spoken_line.h"
+#include "toolkit/colour_button.h"
+#include "toolkit/colours.h"
+#include "toolkit/error_box.h"
+#include "toolkit/number_edit.h"
+#include "toolkit/spoken_line.h"
 
 #include <QAccessible>
 #include <QClipboard>

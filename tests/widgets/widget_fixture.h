@@ -5,8 +5,8 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "app/toolkit/colour_button.h"
-#include "app/toolkit/qt_controls.h"
+#include "toolkit/colour_button.h"
+#include "toolkit/qt_controls.h"
 #include "core/choices.h"
 #include "core/palette.h"
 #include "picker/picker_window.h"

@@ -1,4 +1,4 @@
-#include "app/toolkit/error_box.h"
+#include "toolkit/error_box.h"
 
 #include "core/controls.h"
 

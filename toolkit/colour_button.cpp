@@ -1,7 +1,7 @@
-#include "app/toolkit/colour_button.h"
+#include "toolkit/colour_button.h"
 
-#include "app/toolkit/colours.h"
-#include "app/toolkit/outline.h"
+#include "toolkit/colours.h"
+#include "toolkit/outline.h"
 
 #include <QKeyEvent>
 #include <QPainter>

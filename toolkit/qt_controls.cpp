@@ -1,8 +1,8 @@
-#include "app/toolkit/qt_controls.h"
+#include "toolkit/qt_controls.h"
 
-#include "app/toolkit/colour_button.h"
-#include "app/toolkit/error_box.h"
-#include "app/toolkit/number_edit.h"
+#include "toolkit/colour_button.h"
+#include "toolkit/error_box.h"
+#include "toolkit/number_edit.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "app/toolkit/number_edit.h"
+#include "toolkit/number_edit.h"
 
 #include "core/controls.h"  // enter_key
 #include "core/resistance_text.h"

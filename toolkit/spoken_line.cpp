@@ -1,4 +1,4 @@
-#include "app/toolkit/spoken_line.h"
+#include "toolkit/spoken_line.h"
 
 #include <QAccessibleWidget>
 

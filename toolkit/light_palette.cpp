@@ -1,4 +1,4 @@
-#include "app/toolkit/light_palette.h"
+#include "toolkit/light_palette.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/toolkit/drop_down_list.h"
+#include "toolkit/drop_down_list.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "app/toolkit/picture.h"
+#include "toolkit/picture.h"
 
 #include <QIcon>
 #include <QImageReader>

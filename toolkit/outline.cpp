@@ -1,4 +1,4 @@
-#include "app/toolkit/outline.h"
+#include "toolkit/outline.h"
 
 #include <QPainter>
 
