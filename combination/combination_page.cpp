@@ -12,7 +12,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTimer>
+#include <QThreadPool>
 
 namespace {
 
@@ -110,7 +110,13 @@ void CombinationPage::answer()
 
 void prepare_combination_tables()
 {
-    // Largest first: E192's tables take the longest to build.
-    for (std::size_t index = standard_series.size(); index-- > first_series + 1;)
-        QTimer::singleShot(0, [index] { combination_tables(standard_series[index]); });
+    // On a thread of the pool, not from the event loop: on a slow machine
+    // E192's tables take seconds, and every key and paint queued behind them
+    // waited, the tab bar still showing the tab before. Smallest first, the
+    // series a user turns to next; an answer that needs a table still being
+    // built waits for it (combination_tables builds each once).
+    QThreadPool::globalInstance()->start([] {
+        for (std::size_t index = first_series + 1; index < standard_series.size(); ++index)
+            combination_tables(standard_series[index]);
+    });
 }

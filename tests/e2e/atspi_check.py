@@ -18,6 +18,8 @@ it exits 1 with a message when it still fails.
                                         description or its text
   atspi_check.py text NAME TEXT         the main window's control NAME holds
                                         TEXT, as its text
+  atspi_check.py tabs                   prints the main window's page tabs in
+                                        their order, one a line
   atspi_check.py showing NAME           the main window's control NAME is on
                                         the screen: its page is the one shown
 
@@ -118,6 +120,13 @@ def check_tab(name):
     return "focused: the tab %s" % name
 
 
+def list_tabs():
+    tabs = [node.name for node in descendants(window("Quillora")) if node.getRoleName() == "page tab"]
+    if not tabs:
+        raise Mismatch("the main window shows no page tabs")
+    return "\n".join(tabs)
+
+
 def check_disabled(title, *names):
     buttons = [node for node in descendants(window(title)) if node.getRoleName() == "push button"]
     disabled = sorted(node.name for node in buttons if not states(node).contains(pyatspi.STATE_SENSITIVE))
@@ -160,7 +169,7 @@ def check_showing(name):
     return "showing: %s" % name
 
 
-CHECKS = {"names": check_names, "button": check_button, "focused": check_focused, "tab": check_tab,
+CHECKS = {"names": check_names, "button": check_button, "focused": check_focused, "tab": check_tab, "tabs": list_tabs,
           "disabled": check_disabled,
           "says": check_says, "text": check_text, "showing": check_showing}
 

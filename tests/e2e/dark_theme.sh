@@ -6,10 +6,6 @@
 # desktop.
 source "$(dirname "$0")/harness.sh"
 
-about_button="48 242"  # 按钮2, 关于
-
-window_shown() { [ -n "$(windows_titled "$1")" ]; }
-window_gone() { [ -z "$(windows_titled "$1")" ]; }
 picker_grown() { [ "$(window_geometry "$1" | cut -d' ' -f3-4)" = "150 300" ]; }
 
 # Takes a picture of the window WINDOW into FILE once it is painted: two

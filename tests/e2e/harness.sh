@@ -133,6 +133,7 @@ resistance_box="170 202"  # 编辑框1
 unit_combo="257 202"      # 组合框2
 tolerance_box="329 202"   # 编辑框2
 close_button="328 242"    # 按钮1, 关闭
+about_button="48 242"     # 按钮2, 关于
 background="200 220"      # window background between the rows, no control there
 band4_x=(120 160 200 258) # 色环按钮4_1 .. 4_4, each 20 × 60 from y 50
 band_y=80
@@ -324,6 +325,8 @@ save_shot() {
 # The visible windows titled TITLE, one X id a line, and how many there are.
 windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
 windows_titled_count() { windows_titled "$1" | grep -c . || true; }
+window_shown() { [ -n "$(windows_titled "$1")" ]; }
+window_gone() { [ -z "$(windows_titled "$1")" ]; }
 
 pickers() { windows_titled 选择颜色; }
 picker_count() { windows_titled_count 选择颜色; }

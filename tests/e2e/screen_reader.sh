@@ -6,7 +6,9 @@
 # by their tabs' names, a band's colour picked from the keyboard, both
 # selectors changed by the keyboard (the choice is heard after the focus moves
 # to 阻值), the 5-band page, a refused Enter with its error box, and the pages
-# 贴片电阻 and 阻值组合 reached from their tabs, each saying what Enter finds.
+# 贴片电阻 and 阻值组合 reached from their tabs, each saying what Enter finds
+# and 贴片电阻 not saying it again when shown again; no selection of 阻值 is heard
+# when the chip's marking writes it.
 source "$(dirname "$0")/harness.sh"
 
 bus_file=$work_dir/session-bus
@@ -95,7 +97,18 @@ hear Return "notification 组合提示." $'E24\n一个：1.2 MΩ'
 hear Tab "系列 combo box." "E24"
 hear Down "notification 组合提示." $'E48\n一个：1.21 MΩ'
 
+log "back to 贴片电阻: its reading, said once, is not said again when the page shows again"
+from=$(heard count)
+hear shift+Tab "目标阻值 text."
+hear shift+Tab "阻值组合 page tab list."
+hear Left "贴片电阻 page tab."
+hear Tab "贴片电阻" "贴片标记 text."
+transcript=$(heard never-after "$from" "贴片读数") \
+    || fail_hearing "Orca said the reading of 贴片电阻 again when its page showed again" "$transcript"
+
 transcript=$(heard never "layered pane" "None") || fail_hearing "Orca said what it should not" "$transcript"
+# A marking read writes 阻值, which has not the focus: no selection of it is heard.
+transcript=$(heard never "selected") || fail_hearing "Orca heard a selection" "$transcript"
 
 log "关闭"
 click $close_button

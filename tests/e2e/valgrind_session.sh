@@ -74,7 +74,7 @@ expect_bands_slowly red purple red brown
 
 log "关于, closed with Return"
 retry 60 is_active "$win" || fail "expected the main window to be active again after the pick"
-click 48 242
+click $about_button
 await_windows 60 1 "关于Quillora"
 retry 60 has_keys 关于Quillora || fail "expected the About window to take the keys within 60 s"
 press Return

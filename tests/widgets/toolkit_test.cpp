@@ -145,27 +145,42 @@ void ToolkitTest::error_box_copies_title_and_text_with_ctrl_c()
     QVERIFY(box.isVisible());
 }
 
-// Orca says a notification when it shows, and only then: the line is one,
-// hidden until it first speaks (its page's showing says nothing), then shown
-// with what it says as its description, the text it shows untouched. (That
-// each say tells a screen reader it shows anew is heard by the Orca test:
-// the offscreen platform reports no accessibility events.)
+// Orca says a notification when it shows, and only then. The line's is its
+// one accessible child: hidden until the line first speaks (its page's
+// showing says nothing), then shown with the line's name and what it says as
+// its description, the text the line shows untouched; hidden with its page,
+// so that the page shown again does not say it again while the line still
+// shows its text. (That each say tells a screen reader it shows anew is heard
+// by the Orca test: the offscreen platform reports no accessibility events.)
 void ToolkitTest::spoken_line_is_a_notification_shown_on_every_say()
 {
-    QWidget page;
-    auto* line = new SpokenLine(&page);
+    QWidget window;
+    auto* page = new QWidget(&window);
+    auto* line = new SpokenLine(page);
+    line->setAccessibleName("读数");
     line->setText("shown");
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!line->isVisible());
-    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(line);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(line)->child(0);
+    QVERIFY(spoken);
     QCOMPARE(spoken->role(), QAccessible::Notification);
+    auto* notification = qobject_cast<QWidget*>(spoken->object());
+    QVERIFY(!notification->isVisible());
     for (const QString& said : QStringList{"4.7 KΩ", "4.7 KΩ", "1 KΩ"}) {
         line->say(said);
         QVERIFY(line->isVisible());
+        QVERIFY(notification->isVisible());
+        QCOMPARE(spoken->text(QAccessible::Name), "读数");
         QCOMPARE(spoken->text(QAccessible::Description), said);
         QCOMPARE(line->text(), "shown");
     }
+    page->hide();
+    page->show();
+    QVERIFY(line->isVisible());
+    QVERIFY(!notification->isVisible());
+    line->say("1 KΩ");
+    QVERIFY(notification->isVisible());
 }
 
 QTEST_MAIN(ToolkitTest)
