@@ -10,6 +10,7 @@
 #include "core/combination_text.h"
 #include "core/standard_series.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QThreadPool>
@@ -110,12 +111,17 @@ void CombinationPage::answer()
 
 void prepare_combination_tables()
 {
-    // On a thread of the pool, not from the event loop: on a slow machine
+    // On a thread of their own, not from the event loop: on a slow machine
     // E192's tables take seconds, and every key and paint queued behind them
-    // waited, the tab bar still showing the tab before. Smallest first, the
-    // series a user turns to next; an answer that needs a table still being
-    // built waits for it (combination_tables builds each once).
-    QThreadPool::globalInstance()->start([] {
+    // waited, the tab bar still showing the tab before. Nor on Qt's global
+    // pool, where the painter hands out parts of large fills and waits for
+    // them: on one core the window was not painted until the tables were
+    // built. Smallest first, the series a user turns to next; an answer that
+    // needs a table still being built waits for it (combination_tables builds
+    // each once). The application waits for the thread when it ends.
+    auto* builder = new QThreadPool(qApp);
+    builder->setMaxThreadCount(1);
+    builder->start([] {
         for (std::size_t index = first_series + 1; index < standard_series.size(); ++index)
             combination_tables(standard_series[index]);
     });

@@ -39,7 +39,7 @@ private:
     QPlainTextEdit* answer_ = nullptr;
 };
 
-// Builds the tables of the larger series one at a time on a thread of Qt's
-// global pool, so that their first answer finds them ready; the application
-// waits for it when it ends.
+// Builds the tables of the larger series one at a time on a thread of their
+// own, so that their first answer finds them ready; the application waits
+// for it when it ends.
 void prepare_combination_tables();

@@ -86,10 +86,13 @@ hear shift+Tab "5色环电阻 page tab list."
 hear Right "贴片电阻 page tab."
 hear Tab "贴片电阻" "贴片标记 text."
 type_text 472
+from=$(heard count)
 hear Return "notification 贴片读数." "4.7 KΩ ±5%（三位码：47 ×100"
 
 log "the page 阻值组合: the target, 系列 with its item, the answer said after Enter and after E48"
 hear shift+Tab "贴片电阻 page tab list."
+# The marking wrote 阻值, which has not the focus: no selection of it is heard.
+transcript=$(heard never-after "$from" "selected") || fail_hearing "Orca heard a selection after the marking" "$transcript"
 hear Right "阻值组合 page tab."
 hear Tab "阻值组合" "目标阻值 text."
 type_text 1234
@@ -107,8 +110,6 @@ transcript=$(heard never-after "$from" "贴片读数") \
     || fail_hearing "Orca said the reading of 贴片电阻 again when its page showed again" "$transcript"
 
 transcript=$(heard never "layered pane" "None") || fail_hearing "Orca said what it should not" "$transcript"
-# A marking read writes 阻值, which has not the focus: no selection of it is heard.
-transcript=$(heard never "selected") || fail_hearing "Orca heard a selection" "$transcript"
 
 log "关闭"
 click $close_button
