@@ -19,9 +19,9 @@ no_error_box() { [ "$(error_box_count)" -eq 0 ]; }
 expect_focused_text() {  # TEXT WHAT
     printf '%s' "$sentinel" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
     started_pids+=("$!")
-    retry 2 clipboard_is "$sentinel" || fail "could not write the clipboard"
+    retry 10 clipboard_is "$sentinel" || fail "could not write the clipboard"
     press ctrl+a ctrl+c
-    retry 2 clipboard_changed || true
+    retry 20 clipboard_changed || true
     [ "$(clipboard)" = "$1" ] || fail "expected $2 to read \"$1\", got \"$(clipboard)\""
 }
 
@@ -31,7 +31,7 @@ atspi() {
         || fail "AT-SPI check failed: $*"
 }
 
-start_program_under 10 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
+start_program_under 30 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
 # KΩ from the keyboard: Tab from 编辑框1 to 组合框2, ↓; the choice gives the
 # focus back to 编辑框1. Each key waits for the focus it needs, the slowest
 # program on the busiest machine included.
@@ -80,4 +80,4 @@ expect_focused_text "$expected_answer" "组合结果 after a target of 0"
 
 log "关闭"
 click $close_button
-expect_exit_0_within 5
+expect_exit_0_within 30

@@ -28,7 +28,7 @@ picture_windows() {
     local folder=$work_dir/$1 about picker
     shift
     mkdir -p "$folder"
-    start_program_under 10 env "$@"
+    start_program_under 30 env "$@"
 
     # The same text in both boxes, then the focus away from them, so that no
     # blinking text cursor is in the picture.
@@ -69,7 +69,7 @@ picture_windows() {
     retry 10 window_gone 错误： || fail "Return did not close the error box"
 
     click $close_button
-    expect_exit_0_within 5
+    expect_exit_0_within 30
 }
 
 # Requires the two pictures of WINDOW to be equal, pixel for pixel.

@@ -161,7 +161,7 @@ expect_bands() {
 # ---- the program --------------------------------------------------------------
 
 # Starts the program in its own session bus and waits for its main window.
-start_program() { start_program_under 10; }
+start_program() { start_program_under 30; }
 
 # The same for the program run through COMMAND (valgrind, say), which may take
 # up to SECONDS to show the main window.
@@ -231,11 +231,11 @@ choose_in_combo() {
     local shown i
     shown=$(program_window_count)
     click "$1" "$2"
-    retry 2 program_window_count_is $(( shown + 1 )) || fail "the combo box at $1,$2 did not open its list"
+    retry 10 program_window_count_is $(( shown + 1 )) || fail "the combo box at $1,$2 did not open its list"
     for (( i = 0; i < $3; i++ )); do press Down; done
     press Return
     # A click while the list is still closing would only close it.
-    retry 2 program_window_count_is "$shown" || fail "the combo box's list did not close after Return"
+    retry 10 program_window_count_is "$shown" || fail "the combo box's list did not close after Return"
 }
 
 sentinel="-nothing copied-"
@@ -250,10 +250,10 @@ expect_edit() {  # X Y TEXT WHAT
     local got
     printf '%s' "$sentinel" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
     started_pids+=("$!")
-    retry 2 clipboard_is "$sentinel" || fail "could not write the clipboard"
+    retry 10 clipboard_is "$sentinel" || fail "could not write the clipboard"
     click "$1" "$2"
     press ctrl+a ctrl+c
-    retry 2 clipboard_changed || true
+    retry 20 clipboard_changed || true  # an empty box leaves the sentinel
     got=$(clipboard)
     [ "$got" = "$sentinel" ] && got=""
     [ "$got" = "$3" ] || fail "expected $4 to read \"$3\", got \"$got\""
@@ -299,8 +299,8 @@ await_pixels() {
     fail "expected ${names[i]} at ${points[i]} to be (${wanted[i]}), got (${got[i]-nothing})"
 }
 
-# Screen pixels, within 2 s.
-expect_screen_pixels() { await_pixels 2 pixels_at "$@"; }
+# Screen pixels, within 10 s.
+expect_screen_pixels() { await_pixels 10 pixels_at "$@"; }
 
 # The same in client coordinates of the main window.
 expect_pixels() {

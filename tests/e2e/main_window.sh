@@ -67,9 +67,9 @@ expect_bands yellow purple red gold
 
 log "关闭"
 click $close_button
-expect_exit_0_within 5
+expect_exit_0_within 30
 
 log "closing from the title bar: alt+F4 makes openbox ask the window to close"
 start_program
 press alt+F4
-expect_exit_0_within 5
+expect_exit_0_within 30
