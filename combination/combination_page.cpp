@@ -1,5 +1,6 @@
 #include "combination/combination_page.h"
 
+#include "toolkit/background_work.h"
 #include "toolkit/colours.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/number_edit.h"
@@ -10,10 +11,8 @@
 #include "core/combination_text.h"
 #include "core/standard_series.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QThreadPool>
 
 namespace {
 
@@ -111,17 +110,10 @@ void CombinationPage::answer()
 
 void prepare_combination_tables()
 {
-    // On a thread of their own, not from the event loop: on a slow machine
-    // E192's tables take seconds, and every key and paint queued behind them
-    // waited, the tab bar still showing the tab before. Nor on Qt's global
-    // pool, where the painter hands out parts of large fills and waits for
-    // them: on one core the window was not painted until the tables were
-    // built. Smallest first, the series a user turns to next; an answer that
-    // needs a table still being built waits for it (combination_tables builds
-    // each once). The application waits for the thread when it ends.
-    auto* builder = new QThreadPool(qApp);
-    builder->setMaxThreadCount(1);
-    builder->start([] {
+    // Smallest first, the series a user turns to next. An answer that needs
+    // a table still being built waits for it (combination_tables builds each
+    // once).
+    run_in_background([] {
         for (std::size_t index = first_series + 1; index < standard_series.size(); ++index)
             combination_tables(standard_series[index]);
     });

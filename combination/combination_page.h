@@ -39,7 +39,6 @@ private:
     QPlainTextEdit* answer_ = nullptr;
 };
 
-// Builds the tables of the larger series one at a time on a thread of their
-// own, so that their first answer finds them ready; the application waits
-// for it when it ends.
+// Builds the tables of the larger series one at a time in the background
+// (toolkit/background_work.h), so that their first answer finds them ready.
 void prepare_combination_tables();
