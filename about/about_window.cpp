@@ -1,6 +1,7 @@
 #include "about/about_window.h"
 
 #include "toolkit/colours.h"
+#include "toolkit/fixed_size.h"
 #include "toolkit/light_palette.h"
 #include "toolkit/picture.h"
 
@@ -78,7 +79,7 @@ QDialog* create_about_window()
     window->setWindowTitle(QStringLiteral("关于Quillora"));
     // The layout's 380 x 303 is the outer size: a 2-pixel frame on each side
     // and a 21-pixel title bar leave a client area of 376 x 280.
-    window->setFixedSize(376, 280);
+    fix_window_size(window, QSize(376, 280), Qt::Dialog);
 
     // Light colours whatever the desktop's theme, so 确定 stays light too.
     QPalette palette = light_palette();

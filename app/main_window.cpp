@@ -19,6 +19,7 @@
 #include "toolkit/colour_button.h"
 #include "toolkit/colours.h"
 #include "toolkit/drop_down_list.h"
+#include "toolkit/fixed_size.h"
 #include "toolkit/light_palette.h"
 #include "toolkit/number_edit.h"
 #include "toolkit/picture.h"
@@ -118,10 +119,7 @@ MainWindow::MainWindow(AppState& state)
 
     setObjectName("主窗口");
     setWindowTitle("Quillora");
-    // A fixed size, so the title bar offers no maximise button.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(client_size);
+    fix_window_size(this, client_size, Qt::Window);  // no maximise button
     move(window_position);
     setAutoFillBackground(true);
     setPalette(light_palette());  // the controls' colours hold under a dark desktop theme

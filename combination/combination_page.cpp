@@ -1,5 +1,6 @@
 #include "combination/combination_page.h"
 
+#include "toolkit/background_work.h"
 #include "toolkit/colours.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/number_edit.h"
@@ -12,7 +13,6 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -125,7 +125,11 @@ void CombinationPage::answer()
 
 void prepare_combination_tables()
 {
-    // Largest first: E192's tables take the longest to build.
-    for (std::size_t index = standard_series.size(); index-- > first_series + 1;)
-        QTimer::singleShot(0, [index] { combination_tables(standard_series[index]); });
+    // Smallest first, the series a user turns to next. An answer that needs
+    // a table still being built waits for it (combination_tables builds each
+    // once).
+    run_in_background([] {
+        for (std::size_t index = first_series + 1; index < standard_series.size(); ++index)
+            combination_tables(standard_series[index]);
+    });
 }

@@ -42,6 +42,6 @@ private:
     QPlainTextEdit* answer_ = nullptr;
 };
 
-// Builds the tables of the larger series one at a time from the event loop,
-// so that their first answer finds them ready.
+// Builds the tables of the larger series one at a time in the background
+// (toolkit/background_work.h), so that their first answer finds them ready.
 void prepare_combination_tables();

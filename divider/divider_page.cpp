@@ -3,6 +3,7 @@
 #include "core/controls.h"
 #include "core/divider_text.h"
 #include "divider/divider_circuit.h"
+#include "toolkit/background_work.h"
 #include "toolkit/colours.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/number_edit.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QTextEdit>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -333,7 +333,7 @@ void DividerPage::answer()
 
 void prepare_divider_tables_ahead()
 {
-    QThreadPool::globalInstance()->start([] {
+    run_in_background([] {
         prepare_divider_tables(default_divider_series);
         for (int series = int(divider_series_names.size()); series-- > 0;)
             prepare_divider_tables(series);

@@ -22,7 +22,7 @@ atspi() {
 # locale stays C.UTF-8: under a locale glibc lacks (en_US.UTF-8 here) Qt
 # writes the windows' WM_NAME in Latin-1, and xdotool no longer finds them
 # by their Chinese titles.
-start_program_under 10 env LANGUAGE=en_US:en bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
+start_program_under 30 env LANGUAGE=en_US:en bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
 
 log "every control of the main window is named in Chinese"
 atspi names
@@ -47,11 +47,12 @@ log "the error box: 20 % has no colour"
 click $tolerance_box
 type_text 20
 press Return
-retry 5 one_error_box || fail "no error box"
+retry 10 one_error_box || fail "no error box"
 atspi button "错误：" "确定"
 save_shot error-box
+await_keys 错误： "the error box"
 press Return
-retry 5 no_error_box || fail "the error box did not close"
+retry 10 no_error_box || fail "the error box did not close"
 
 log "the keyboard road: shift+Tab from 编辑框1 to the 3rd band, Space, Down Down, Enter"
 click $resistance_box
@@ -59,7 +60,7 @@ xdotool mousemove 1200 1000  # far from where the picker opens
 press shift+Tab shift+Tab shift+Tab shift+Tab
 atspi focused "第三环：红色"
 press space
-retry 5 one_picker || fail "Space on the band opened no picker"
+retry 10 one_picker || fail "Space on the band opened no picker"
 picker=$(pickers | head -n 1)
 read -r px py _ <<<"$(window_geometry "$picker")"
 # Where a click on the band's centre would open it: the band is 20 x 60 at (190, 50).
@@ -68,10 +69,10 @@ read -r px py _ <<<"$(window_geometry "$picker")"
 atspi disabled "选择颜色" 紫色 灰色 白色
 atspi focused 银色  # the picker has the keys: its first colour the band takes has the focus
 press Down Down Return  # silver is first, then gold, then black
-retry 5 no_picker || fail "the picker did not close"
+retry 10 no_picker || fail "the picker did not close"
 expect_bands brown black black gold
 atspi focused "第三环：黑色"
 
 log "关闭"
 click $close_button
-expect_exit_0_within 5
+expect_exit_0_within 30

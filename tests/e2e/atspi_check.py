@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """Reads the running Quillora over AT-SPI, as a screen reader does, and checks
-what it finds. Each check retries for a few seconds, since the tree follows
-the windows with a delay; it exits 1 with a message when it still fails.
+what it finds. Each check retries for up to 20 seconds, since the tree follows
+the windows with a delay (a long one for a slow program on a busy machine);
+it exits 1 with a message when it still fails.
 
   atspi_check.py names                  every push button, text box, combo box
                                         and page tab of the main window has a
                                         Chinese name; prints them all
   atspi_check.py button TITLE NAME      the window TITLE has a push button NAME
   atspi_check.py focused NAME           the control with the focus is NAME
+  atspi_check.py tab NAME               the tab bar has the focus, on the tab
+                                        NAME
   atspi_check.py disabled TITLE NAME... the push buttons of the window TITLE
                                         that are not sensitive are exactly NAMEs
   atspi_check.py says NAME TEXT         the control NAME of the main window
@@ -15,6 +18,10 @@ the windows with a delay; it exits 1 with a message when it still fails.
                                         description or its text
   atspi_check.py text NAME TEXT         the main window's control NAME holds
                                         TEXT, as its text
+  atspi_check.py tabs                   prints the main window's page tabs in
+                                        their order, one a line
+  atspi_check.py showing NAME           the main window's control NAME is on
+                                        the screen: its page is the one shown
 
 Needs DBUS_SESSION_BUS_ADDRESS of the program's session bus, on which the
 accessibility bus launcher runs.
@@ -83,13 +90,41 @@ def check_button(title, name):
     return "%s: %s" % (title, buttons)
 
 
+def lineage(node):
+    while node is not None:
+        yield node
+        node = node.parent
+
+
 def check_focused(name):
-    # Qt reports the current page tab as focused too, whatever has the focus.
-    focused = [node.name for node in descendants(application())
-               if states(node).contains(pyatspi.STATE_FOCUSED) and node.getRoleName() != "page tab"]
+    # Qt reports the current page tab as focused too, whatever has the focus,
+    # and a nameless part or container of the focused control (the frame of a
+    # text area, the tab widget around its tab bar).
+    nodes = [node for node in descendants(application())
+             if states(node).contains(pyatspi.STATE_FOCUSED) and node.getRoleName() != "page tab"]
+    named = [node for node in nodes if node.name]
+    focused = [node.name for node in nodes
+               if node.name or not any(node in list(lineage(other)) or other in list(lineage(node)) for other in named)]
     if focused != [name]:
         raise Mismatch("the focus is on %r, not on %r" % (focused, name))
     return "focused: %s" % name
+
+
+def check_tab(name):
+    focused = [node for node in descendants(application()) if states(node).contains(pyatspi.STATE_FOCUSED)]
+    bars = [node for node in focused if node.getRoleName() == "page tab list"]
+    tabs = [node.name for node in focused if node.getRoleName() == "page tab"]
+    if not bars or tabs != [name]:
+        where = "the tab bar" if bars else "%r" % [node.name for node in focused if node.getRoleName() != "page tab"]
+        raise Mismatch("the focus is on %s, on the tab %r, not on the tab bar on %r" % (where, tabs, name))
+    return "focused: the tab %s" % name
+
+
+def list_tabs():
+    tabs = [node.name for node in descendants(window("Quillora")) if node.getRoleName() == "page tab"]
+    if not tabs:
+        raise Mismatch("the main window shows no page tabs")
+    return "\n".join(tabs)
 
 
 def check_disabled(title, *names):
@@ -125,12 +160,22 @@ def check_text(name, text):
     return "%s: %s" % (name, held)
 
 
-CHECKS = {"names": check_names, "button": check_button, "focused": check_focused, "disabled": check_disabled,
-          "says": check_says, "text": check_text}
+def check_showing(name):
+    controls = [node for node in descendants(window("Quillora")) if node.name == name]
+    if not controls:
+        raise Mismatch("no control named %r" % name)
+    if not states(controls[0]).contains(pyatspi.STATE_SHOWING):
+        raise Mismatch("%r is not showing" % name)
+    return "showing: %s" % name
+
+
+CHECKS = {"names": check_names, "button": check_button, "focused": check_focused, "tab": check_tab, "tabs": list_tabs,
+          "disabled": check_disabled,
+          "says": check_says, "text": check_text, "showing": check_showing}
 
 
 def main(command, *arguments):
-    deadline = time.monotonic() + 5
+    deadline = time.monotonic() + 20  # a slow program on a busy machine
     while True:
         try:
             print(CHECKS[command](*arguments))

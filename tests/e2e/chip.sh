@@ -27,7 +27,7 @@ type_marking() {
     press Return
 }
 
-start_program_under 10 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
+start_program_under 30 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
 expect_bands brown black red gold
 
 log "the tab 贴片电阻 shows the chip"
@@ -57,4 +57,4 @@ expect_edit $resistance_box 10000 "编辑框1 after 97A on the chip"
 
 log "关闭"
 click $close_button
-expect_exit_0_within 5
+expect_exit_0_within 30

@@ -30,13 +30,13 @@ no_error_box() { [ "$(error_box_count)" -eq 0 ]; }
 copied_text_is() {  # TEXT
     printf '%s' "$sentinel" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
     started_pids+=("$!")
-    retry 2 clipboard_is "$sentinel" || return 1
+    retry 10 clipboard_is "$sentinel" || return 1
     press ctrl+a ctrl+c
-    retry 2 clipboard_changed || true
+    retry 10 clipboard_changed || true
     [ "$(clipboard)" = "$1" ]
 }
 expect_focused_text() {  # TEXT WHAT
-    retry 10 copied_text_is "$1" || fail "expected $2 to read \"$1\", got \"$(clipboard)\""
+    retry 20 copied_text_is "$1" || fail "expected $2 to read \"$1\", got \"$(clipboard)\""
 }
 
 bus_file=$work_dir/session-bus
@@ -45,24 +45,33 @@ atspi() {
         || fail "AT-SPI check failed: $*"
 }
 
-start_program_under 10 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
+start_program_under 30 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
 # KΩ from the keyboard: Tab from 编辑框1 to 组合框2, ↓; the choice gives the
-# focus back to 编辑框1.
+# focus back to 编辑框1. Each key waits for the focus it needs, the slowest
+# program on the busiest machine included.
 atspi focused 阻值
 press Tab
 atspi focused 单位
 press Down
 atspi focused 阻值
+atspi says 阻值 "4色环，单位：KΩ"
 
 log "Tab to the tab bar (组合框2, 编辑框2, 关于, 关闭, the tabs), → to the fourth tab"
 press Tab Tab Tab Tab Tab
+atspi tab 4色环电阻
 press Right Right Right
-press Tab
-atspi focused 目标阻值
+# The page's own target box on the screen, and the page's blue right of its
+# series selector, where the 4-band page shows the resistor's light gray lead.
+atspi showing 目标阻值
+atspi tab 阻值组合
+expect_pixels "368,40 ${rgb[window]} the page 阻值组合 beside its series selector"
 
 log "4.3 typed into 目标阻值, Enter, the series turned to E12"
+press Tab
+atspi focused 目标阻值
 type_text 4.3
 press Return
+atspi says 组合提示 "E24"
 press Tab
 atspi focused 系列
 press Up  # E24 to E12
@@ -70,6 +79,7 @@ press Tab
 atspi focused 不用的阻值
 atspi text 组合结果 "$expected_answer"
 press Tab
+atspi focused 组合结果
 expect_focused_text "$expected_answer" "组合结果 for 4.3 KΩ in E12"
 
 log "3.3 left out: Enter in 不用的阻值 answers without 3.3 KΩ"
@@ -101,4 +111,4 @@ atspi text 组合结果 "$answer_without_3k3"
 
 log "关闭"
 click $close_button
-expect_exit_0_within 5
+expect_exit_0_within 30

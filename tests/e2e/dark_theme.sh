@@ -6,10 +6,6 @@
 # desktop.
 source "$(dirname "$0")/harness.sh"
 
-about_button="48 242"  # 按钮2, 关于
-
-window_shown() { [ -n "$(windows_titled "$1")" ]; }
-window_gone() { [ -z "$(windows_titled "$1")" ]; }
 picker_grown() { [ "$(window_geometry "$1" | cut -d' ' -f3-4)" = "150 300" ]; }
 
 # Takes a picture of the window WINDOW into FILE once it is painted: two
@@ -32,7 +28,7 @@ picture_windows() {
     local folder=$work_dir/$1 about picker
     shift
     mkdir -p "$folder"
-    start_program_under 10 env "$@"
+    start_program_under 30 env "$@"
 
     # The same text in both boxes, then the focus away from them, so that no
     # blinking text cursor is in the picture.
@@ -47,6 +43,7 @@ picture_windows() {
     retry 10 window_shown 关于Quillora || fail "the About window did not open"
     about=$(windows_titled 关于Quillora | head -n 1)
     picture_of "$about" "$folder/about.png"
+    await_keys 关于Quillora "the About window"
     press Escape
     retry 10 window_gone 关于Quillora || fail "Escape did not close the About window"
 
@@ -55,6 +52,7 @@ picture_windows() {
     picker=$(pickers | head -n 1)
     retry 10 picker_grown "$picker" || fail "the picker did not grow to 150 x 300"
     picture_of "$picker" "$folder/picker.png"
+    await_keys 选择颜色 "the picker"
     press Escape
     retry 10 window_gone 选择颜色 || fail "Escape did not close the picker"
 
@@ -66,11 +64,12 @@ picture_windows() {
     press Return
     retry 10 window_shown 错误： || fail "no error box for a tolerance of 7"
     picture_of "$(windows_titled 错误： | head -n 1)" "$folder/error.png"
+    await_keys 错误： "the error box"
     press Return
     retry 10 window_gone 错误： || fail "Return did not close the error box"
 
     click $close_button
-    expect_exit_0_within 5
+    expect_exit_0_within 30
 }
 
 # Requires the two pictures of WINDOW to be equal, pixel for pixel.

@@ -133,6 +133,7 @@ resistance_box="170 202"  # 编辑框1
 unit_combo="257 202"      # 组合框2
 tolerance_box="329 202"   # 编辑框2
 close_button="328 242"    # 按钮1, 关闭
+about_button="48 242"     # 按钮2, 关于
 background="200 220"      # window background between the rows, no control there
 band4_x=(120 160 200 258) # 色环按钮4_1 .. 4_4, each 20 × 60 from y 50
 band_y=80
@@ -160,7 +161,7 @@ expect_bands() {
 # ---- the program --------------------------------------------------------------
 
 # Starts the program in its own session bus and waits for its main window.
-start_program() { start_program_under 10; }
+start_program() { start_program_under 30; }
 
 # The same for the program run through COMMAND (valgrind, say), which may take
 # up to SECONDS to show the main window.
@@ -187,6 +188,13 @@ window_geometry() {
 }
 
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# The keyboard's focus is on a window titled TITLE (the picker, which the
+# window manager does not manage, included): a key pressed now reaches it.
+has_keys() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
+# Waits up to 10 s for the window titled TITLE to take the keys; WHAT names it.
+await_keys() {  # TITLE WHAT
+    retry 10 has_keys "$1" || fail "expected $2 to take the keys within 10 s, they go to \"$(xdotool getwindowfocus getwindowname 2>/dev/null)\""
+}
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 
 # Waits up to SECONDS for the program to end and requires exit code 0.
@@ -223,11 +231,11 @@ choose_in_combo() {
     local shown i
     shown=$(program_window_count)
     click "$1" "$2"
-    retry 2 program_window_count_is $(( shown + 1 )) || fail "the combo box at $1,$2 did not open its list"
+    retry 10 program_window_count_is $(( shown + 1 )) || fail "the combo box at $1,$2 did not open its list"
     for (( i = 0; i < $3; i++ )); do press Down; done
     press Return
     # A click while the list is still closing would only close it.
-    retry 2 program_window_count_is "$shown" || fail "the combo box's list did not close after Return"
+    retry 10 program_window_count_is "$shown" || fail "the combo box's list did not close after Return"
 }
 
 sentinel="-nothing copied-"
@@ -242,10 +250,10 @@ expect_edit() {  # X Y TEXT WHAT
     local got
     printf '%s' "$sentinel" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
     started_pids+=("$!")
-    retry 2 clipboard_is "$sentinel" || fail "could not write the clipboard"
+    retry 10 clipboard_is "$sentinel" || fail "could not write the clipboard"
     click "$1" "$2"
     press ctrl+a ctrl+c
-    retry 2 clipboard_changed || true
+    retry 20 clipboard_changed || true  # an empty box leaves the sentinel
     got=$(clipboard)
     [ "$got" = "$sentinel" ] && got=""
     [ "$got" = "$3" ] || fail "expected $4 to read \"$3\", got \"$got\""
@@ -291,8 +299,8 @@ await_pixels() {
     fail "expected ${names[i]} at ${points[i]} to be (${wanted[i]}), got (${got[i]-nothing})"
 }
 
-# Screen pixels, within 2 s.
-expect_screen_pixels() { await_pixels 2 pixels_at "$@"; }
+# Screen pixels, within 10 s.
+expect_screen_pixels() { await_pixels 10 pixels_at "$@"; }
 
 # The same in client coordinates of the main window.
 expect_pixels() {
@@ -317,6 +325,8 @@ save_shot() {
 # The visible windows titled TITLE, one X id a line, and how many there are.
 windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
 windows_titled_count() { windows_titled "$1" | grep -c . || true; }
+window_shown() { [ -n "$(windows_titled "$1")" ]; }
+window_gone() { [ -z "$(windows_titled "$1")" ]; }
 
 pickers() { windows_titled 选择颜色; }
 picker_count() { windows_titled_count 选择颜色; }

@@ -12,6 +12,8 @@ of several lines runs over as many lines of the log).
                                      since N when they do not
   heard.py LOG never TEXT...         no utterance holds any TEXT; exits 1
                                      printing those that do
+  heard.py LOG never-after N TEXT... the same for the utterances from
+                                     number N on
 """
 import re
 import sys
@@ -57,8 +59,9 @@ def main(log, command, *rest):
                 print(quoted(heard))
                 return 1
             time.sleep(0.1)
-    if command == "never":
-        found = [text for text in utterances(log) if any(unwanted in text for unwanted in rest)]
+    if command in ("never", "never-after"):
+        start, unwanted_texts = (int(rest[0]), rest[1:]) if command == "never-after" else (0, rest)
+        found = [text for text in utterances(log)[start:] if any(unwanted in text for unwanted in unwanted_texts)]
         if found:
             print(quoted(found))
             return 1

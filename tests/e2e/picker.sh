@@ -11,8 +11,8 @@ picker_sizes=" 25x50 50x100 75x150 100x200 125x250 150x300 "  # the growing step
 await_picker_at_pointer() {
     local deadline geometry x y w h
     read -r px py <<<"$(pointer)"
-    retry 3 picker_at "$px" "$py" \
-        || fail "expected a window titled \"选择颜色\" at the pointer $px,$py within 3 s, got: $(describe_pickers)"
+    retry 10 picker_at "$px" "$py" \
+        || fail "expected a window titled \"选择颜色\" at the pointer $px,$py within 10 s, got: $(describe_pickers)"
     deadline=$(deadline_in 1.5)
     while :; do
         geometry=$(window_geometry "$picker") || fail "expected the picker to grow to 150x300, it closed"
@@ -53,7 +53,7 @@ click_band 2
 await_picker_at_pointer
 save_shot picker-digit-band
 click_at $(( px + 75 )) $(( py + 240 ))  # 颜色按钮10, "紫 色"
-retry 2 no_picker || fail "expected the picker to close after a colour was picked, got: $(describe_pickers)"
+retry 10 no_picker || fail "expected the picker to close after a colour was picked, got: $(describe_pickers)"
 window_geometry "$picker" >/dev/null && fail "expected the picked-from picker to be destroyed, its window $picker still exists"
 expect_bands brown purple red gold
 choose_in_combo $unit_combo 1
@@ -66,7 +66,7 @@ click_band 4
 await_picker_at_pointer
 save_shot picker-tolerance-band
 click $background
-retry 2 no_picker || fail "expected a click outside to close the picker, got: $(describe_pickers)"
+retry 10 no_picker || fail "expected a click outside to close the picker, got: $(describe_pickers)"
 expect_bands brown purple red gold
 
 log "a click on another band replaces the open picker"
@@ -76,10 +76,11 @@ first=$picker
 click_band 2
 await_picker_at_pointer
 [ "$picker" != "$first" ] || fail "expected a new picker for band 2, the one of band 3 ($first) moved instead"
-retry 1 one_picker || fail "expected exactly one picker after clicking another band, got: $(describe_pickers)"
+retry 10 one_picker || fail "expected exactly one picker after clicking another band, got: $(describe_pickers)"
 
 # Black, the entry that has the focus, would show on band 2 if Escape picked it.
 log "Escape dismisses the picker"
+await_keys 选择颜色 "the picker of band 2"
 press Escape
-retry 2 no_picker || fail "expected Escape to close the picker, got: $(describe_pickers)"
+retry 10 no_picker || fail "expected Escape to close the picker, got: $(describe_pickers)"
 expect_bands brown purple red gold

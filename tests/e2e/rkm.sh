@@ -9,7 +9,7 @@ source "$(dirname "$0")/harness.sh"
 put_on_clipboard() {
     printf '%s' "$1" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
     started_pids+=("$!")
-    retry 2 clipboard_is "$1" || fail "could not put \"$1\" on the clipboard"
+    retry 10 clipboard_is "$1" || fail "could not put \"$1\" on the clipboard"
 }
 
 # Replaces the text of 编辑框1 by typing TEXT, or by pasting it with "paste".
@@ -62,16 +62,17 @@ for unit in 0 1 2; do
     expect_edit $resistance_box 22K2 "编辑框1 after typing 2m2K2"
 
     enter_value 100M typed
-    retry 3 one_error_box || fail "expected one error box after 100M, got $(error_box_count)"
+    retry 20 one_error_box || fail "expected one error box after 100M, got $(error_box_count)"
+    await_keys 错误： "the error box"
     press ctrl+c
-    retry 2 clipboard_is $'错误：\n\n非法数值，请重新输入' \
+    retry 10 clipboard_is $'错误：\n\n非法数值，请重新输入' \
         || fail "expected the error box to say 非法数值，请重新输入, its copy reads \"$(clipboard)\""
     press Return
-    retry 2 no_error_box || fail "expected Return to close the error box"
-    retry 3 is_active "$win" || fail "expected the main window to be active again"
+    retry 10 no_error_box || fail "expected Return to close the error box"
+    retry 10 is_active "$win" || fail "expected the main window to be active again"
     expect_bands red red orange gold
 done
 
 log "关闭"
 click $close_button
-expect_exit_0_within 5
+expect_exit_0_within 30

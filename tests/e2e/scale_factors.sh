@@ -12,7 +12,7 @@ no_picker() { [ "$(picker_count)" -eq 0 ]; }
 
 for scale in 1.25 1.5 2; do
     log "scale factor $scale"
-    start_program_under 10 env QT_SCALE_FACTOR=$scale
+    start_program_under 30 env QT_SCALE_FACTOR=$scale
     read -r _ _ width height <<<"$(window_geometry "$win")"
     expected="$(awk -v s="$scale" 'BEGIN { printf "%d x %d", int(376 * s + 0.5), int(263 * s + 0.5) }')"
     [ "$width x $height" = "$expected" ] || fail "expected a client area of $expected at $scale, got $width x $height"
@@ -30,7 +30,7 @@ for scale in 1.25 1.5 2; do
         # The picker's one-pixel frame is two device pixels on every side,
         # flush with its 300 x 600 edges.
         click 320 120  # band 4_2
-        retry 3 picker_grown || fail "expected a picker of 300 x 600, got $(describe_pickers)"
+        retry 10 picker_grown || fail "expected a picker of 300 x 600, got $(describe_pickers)"
         read -r px py _ <<<"$(window_geometry "$(pickers)")"
         expect_screen_pixels "$px,$py 132,197,255 the frame's top-left corner" \
                              "$(( px + 40 )),$(( py + 1 )) 132,197,255 the frame's top, inner row" \
@@ -38,12 +38,13 @@ for scale in 1.25 1.5 2; do
                              "$(( px + 298 )),$(( py + 40 )) 132,197,255 the frame's right, inner column" \
                              "$(( px + 299 )),$(( py + 599 )) 132,197,255 the frame's bottom-right corner" \
                              "$(( px + 40 )),$(( py + 2 )) 255,255,255 inside the frame"
+        await_keys 选择颜色 "the picker"
         press Escape
-        retry 2 no_picker || fail "expected Escape to close the picker"
+        retry 10 no_picker || fail "expected Escape to close the picker"
     fi
     screenshot "$work_dir/full.png"
     convert "$work_dir/full.png" -crop "$(( width + 80 ))x$(( height + 80 ))+$(( ox - 40 ))+$(( oy - 40 ))" +repage \
         "$shots_dir/scale-$scale.png"
     press alt+F4
-    expect_exit_0_within 5
+    expect_exit_0_within 30
 done

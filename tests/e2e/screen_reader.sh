@@ -6,7 +6,9 @@
 # by their tabs' names, a band's colour picked from the keyboard, both
 # selectors changed by the keyboard (the choice is heard after the focus moves
 # to 阻值), the 5-band page, a refused Enter with its error box, and the pages
-# 贴片电阻 and 阻值组合 reached from their tabs, each saying what Enter finds.
+# 贴片电阻 and 阻值组合 reached from their tabs, each saying what Enter finds
+# and 贴片电阻 not saying it again when shown again; no selection of 阻值 is heard
+# when the chip's marking writes it.
 source "$(dirname "$0")/harness.sh"
 
 bus_file=$work_dir/session-bus
@@ -84,10 +86,13 @@ hear shift+Tab "5色环电阻 page tab list."
 hear Right "贴片电阻 page tab."
 hear Tab "贴片电阻" "贴片标记 text."
 type_text 472
+from=$(heard count)
 hear Return "notification 贴片读数." "4.7 KΩ ±5%（三位码：47 ×100"
 
 log "the page 阻值组合: the target, 系列 with its item, the answer said after Enter and after E48, all five lines said after 1M21 is left out"
 hear shift+Tab "贴片电阻 page tab list."
+# The marking wrote 阻值, which has not the focus: no selection of it is heard.
+transcript=$(heard never-after "$from" "selected") || fail_hearing "Orca heard a selection after the marking" "$transcript"
 hear Right "阻值组合 page tab."
 hear Tab "阻值组合" "目标阻值 text."
 type_text 1234
@@ -97,6 +102,15 @@ hear Down "notification 组合提示." $'E48\n一个：1.21 MΩ'
 hear Tab "不用的阻值 text."
 type_text 1M21
 hear Return "notification 组合提示." $'E48\n一个：1.27 MΩ，+2.92%\n两个串联：1.1 MΩ + 133 KΩ = 1.233 MΩ，-0.081%\n两个并联：4.02 MΩ ∥ 1.78 MΩ = 1.23372 MΩ，-0.0224%\n★三个：464 KΩ + 422 KΩ + 348 KΩ = 1.234 MΩ，精确\n四个：316 KΩ + 316 KΩ + 301 KΩ + 301 KΩ = 1.234 MΩ，精确'
+
+log "back to 贴片电阻: its reading, said once, is not said again when the page shows again"
+from=$(heard count)
+hear shift+Tab "目标阻值 text."
+hear shift+Tab "阻值组合 page tab list."
+hear Left "贴片电阻 page tab."
+hear Tab "贴片电阻" "贴片标记 text."
+transcript=$(heard never-after "$from" "贴片读数") \
+    || fail_hearing "Orca said the reading of 贴片电阻 again when its page showed again" "$transcript"
 
 transcript=$(heard never "layered pane" "None") || fail_hearing "Orca said what it should not" "$transcript"
 

@@ -59,6 +59,7 @@ press ctrl+a
 type_text 20
 press Return
 await_windows 60 1 "错误："
+retry 60 has_keys 错误： || fail "expected the error box to take the keys within 60 s"
 press Return
 await_windows 60 0 "错误："
 retry 60 is_active "$win" || fail "expected the main window to be active again after the error box"
@@ -73,8 +74,9 @@ expect_bands_slowly red purple red brown
 
 log "关于, closed with Return"
 retry 60 is_active "$win" || fail "expected the main window to be active again after the pick"
-click 48 242
+click $about_button
 await_windows 60 1 "关于Quillora"
+retry 60 has_keys 关于Quillora || fail "expected the About window to take the keys within 60 s"
 press Return
 await_windows 60 0 "关于Quillora"
 

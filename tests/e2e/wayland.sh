@@ -66,6 +66,7 @@ type_text 20
 press Return
 retry 3 window_count 错误： 1 || fail "expected an error box for the tolerance 20"
 save_shot wayland-error-box
+retry 10 sway_focused 错误： || fail "expected the error box to take the keys"
 press Return
 retry 3 window_count 错误： 0 || fail "expected Enter to close the error box"
 

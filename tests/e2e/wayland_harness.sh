@@ -112,6 +112,15 @@ walk(json.load(sys.stdin))'
 # "left top width height" of the window titled TITLE.
 sway_window() { sway_windows | awk -F '\t' -v title="$1" '$1 == title { print $2; found = 1; exit } END { exit !found }'; }
 sway_window_count() { sway_windows | awk -F '\t' -v title="$1" '$1 == title' | grep -c . || true; }
+# The window titled TITLE has sway's focus: a key pressed now reaches it.
+sway_focused() {
+    swaymsg_json -t get_tree | /usr/bin/python3 -c '
+import json, sys
+def walk(node):
+    return (node.get("pid") and node.get("focused") and node.get("name") == sys.argv[1]) \
+        or any(walk(child) for child in node.get("nodes", []) + node.get("floating_nodes", []))
+sys.exit(0 if walk(json.load(sys.stdin)) else 1)' "$1"
+}
 
 # Starts the program as a Wayland client in its own session bus and waits for
 # its main window.

@@ -174,8 +174,13 @@ void ChipPageTest::the_page_names_its_controls_and_tab_reaches_the_chip()
     QCOMPARE(shown->text(QAccessible::Description), reading());
     QVERIFY(reading().startsWith("10 KΩ ±1%"));
 
-    // Said by a screen reader as soon as Enter has read the marking.
-    QCOMPARE(shown->role(), QAccessible::Notification);
+    // Said by a screen reader as soon as Enter has read the marking: the
+    // line's notification, its one accessible child.
+    QAccessibleInterface* said = shown->child(0);
+    QVERIFY(said);
+    QCOMPARE(said->role(), QAccessible::Notification);
+    QCOMPARE(said->text(QAccessible::Name), "贴片读数");
+    QCOMPARE(said->text(QAccessible::Description), reading());
 
     // The chip's box comes straight after the page's tab, as Tab goes.
     tabs()->tabBar()->setFocus();

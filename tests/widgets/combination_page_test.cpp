@@ -274,21 +274,25 @@ void CombinationPageTest::is_named_for_screen_readers_and_drawn_on_the_window_bl
     QCOMPARE(image.pixelColor(4, page->height() - 3), to_qcolor(window_colour));
 }
 
-// The message line, a notification for screen readers, says every answer and
-// every refusal with the series first, so that a series chosen by the
-// keyboard, the focus staying on 系列, is heard too.
+// The message line, through its notification for screen readers, says every
+// answer and every refusal with the series first, so that a series chosen by
+// the keyboard, the focus staying on 系列, is heard too.
 void CombinationPageTest::a_screen_reader_says_each_answer_with_its_series()
 {
     open_page();
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(main_->child<QLabel>("组合提示"));
-    QCOMPARE(line->role(), QAccessible::Notification);
+    QAccessibleInterface* notification = line->child(0);
+    QVERIFY(notification);
+    QCOMPARE(notification->role(), QAccessible::Notification);
     type_and_enter(target(), "4.3");
     QCOMPARE(line->text(QAccessible::Description), "E24\n" + answer());
+    QCOMPARE(notification->text(QAccessible::Description), "E24\n" + answer());
     series()->setFocus();
     QTest::keyClick(series(), Qt::Key_Down);
     QCOMPARE(line->text(QAccessible::Description), "E48\n" + answer());
     type_and_enter(target(), "0");
     QCOMPARE(line->text(QAccessible::Description), "E48\n" + message());
+    QCOMPARE(notification->text(QAccessible::Description), "E48\n" + message());
     QVERIFY(!message().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 // Our colour button, edit box, error box and spoken line, on their own.
 #include "tests/widgets/widget_fixture.h"
 
+#include "toolkit/background_work.h"
 #include "toolkit/colour_button.h"
 #include "toolkit/colours.h"
 #include "toolkit/error_box.h"
@@ -9,7 +10,13 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -32,6 +39,7 @@ private slots:
     void error_box_has_the_title_icon_and_one_button();
     void error_box_copies_title_and_text_with_ctrl_c();
     void spoken_line_is_a_notification_shown_on_every_say();
+    void background_work_runs_in_order_away_from_the_window_and_qts_pool();
 };
 
 void ToolkitTest::band_face_is_exactly_its_colour_data()
@@ -145,27 +153,74 @@ void ToolkitTest::error_box_copies_title_and_text_with_ctrl_c()
     QVERIFY(box.isVisible());
 }
 
-// Orca says a notification when it shows, and only then: the line is one,
-// hidden until it first speaks (its page's showing says nothing), then shown
-// with what it says as its description, the text it shows untouched. (That
-// each say tells a screen reader it shows anew is heard by the Orca test:
-// the offscreen platform reports no accessibility events.)
+// Orca says a notification when it shows, and only then. The line's is its
+// one accessible child: hidden until the line first speaks (its page's
+// showing says nothing), then shown with the line's name and what it says as
+// its description, the text the line shows untouched; hidden with its page,
+// so that the page shown again does not say it again while the line still
+// shows its text. (That each say tells a screen reader it shows anew is heard
+// by the Orca test: the offscreen platform reports no accessibility events.)
 void ToolkitTest::spoken_line_is_a_notification_shown_on_every_say()
 {
-    QWidget page;
-    auto* line = new SpokenLine(&page);
+    QWidget window;
+    auto* page = new QWidget(&window);
+    auto* line = new SpokenLine(page);
+    line->setAccessibleName("读数");
     line->setText("shown");
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!line->isVisible());
-    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(line);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(line)->child(0);
+    QVERIFY(spoken);
     QCOMPARE(spoken->role(), QAccessible::Notification);
+    auto* notification = qobject_cast<QWidget*>(spoken->object());
+    QVERIFY(!notification->isVisible());
     for (const QString& said : QStringList{"4.7 KΩ", "4.7 KΩ", "1 KΩ"}) {
         line->say(said);
         QVERIFY(line->isVisible());
+        QVERIFY(notification->isVisible());
+        QCOMPARE(spoken->text(QAccessible::Name), "读数");
         QCOMPARE(spoken->text(QAccessible::Description), said);
         QCOMPARE(line->text(), "shown");
     }
+    page->hide();
+    page->show();
+    QVERIFY(line->isVisible());
+    QVERIFY(!notification->isVisible());
+    line->say("1 KΩ");
+    QVERIFY(notification->isVisible());
+}
+
+// A page's work for later runs neither on the window's thread, whose keys
+// and paints would wait behind it, nor on Qt's global pool, whose threads
+// the painter waits for; one piece after another, in the order given.
+void ToolkitTest::background_work_runs_in_order_away_from_the_window_and_qts_pool()
+{
+    QSemaphore held;
+    QMutex guard;
+    QStringList done;
+    std::atomic<bool> on_window_thread{true};
+    std::atomic<int> pool_threads_busy{-1};
+    run_in_background([&] {
+        on_window_thread = QThread::currentThread() == qApp->thread();
+        pool_threads_busy = QThreadPool::globalInstance()->activeThreadCount();
+        held.acquire();
+        const QMutexLocker lock(&guard);
+        done << "first";
+    });
+    run_in_background([&] {
+        const QMutexLocker lock(&guard);
+        done << "second";
+    });
+    const auto finished = [&] {
+        const QMutexLocker lock(&guard);
+        return done;
+    };
+    QTRY_COMPARE(pool_threads_busy.load(), 0);
+    QVERIFY(!on_window_thread);
+    QVERIFY(finished().isEmpty());  // the second waits for the first
+    held.release();
+    QTRY_COMPARE(finished(), (QStringList{"first", "second"}));
 }
 
 QTEST_MAIN(ToolkitTest)
