@@ -10,29 +10,7 @@
 # and 贴片电阻 not saying it again when shown again; no selection of 阻值 is heard
 # when the chip's marking writes it.
 source "$(dirname "$0")/harness.sh"
-
-bus_file=$work_dir/session-bus
-speech_log=$work_dir/orca/speech.log
-mkdir -p "$work_dir/orca"
-heard() { /usr/bin/python3 "$(dirname "$0")/heard.py" "$speech_log" "$@"; }
-
-# Fails with what was heard, keeping Orca's whole log beside the screenshot.
-fail_hearing() {
-    cp "$speech_log" "$shots_dir/$test_name-orca.log" 2>/dev/null && echo "Orca's log: $shots_dir/$test_name-orca.log" >&2
-    fail "$1"$'\n'"heard:"$'\n'"$2"
-}
-
-# Presses KEY and requires Orca to say the TEXTs after it, in this order (each
-# the start of an utterance, others allowed between). Orca needs the pause.
-hear() {
-    local key=$1 from transcript
-    shift
-    from=$(heard count)
-    press "$key"
-    transcript=$(heard after "$from" 15 "$@") \
-        || fail_hearing "after $key expected to hear, in order: $(printf "'%s' " "$@")" "$transcript"
-    sleep 0.7
-}
+source "$(dirname "$0")/hearing.sh"
 
 start_program_under 40 env SCREEN_READER_LOG="$speech_log" bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
 transcript=$(heard after 0 10 "Quillora" "阻值 text.") \
@@ -105,6 +83,7 @@ hear Return "notification 组合提示." $'E48\n一个：1.27 MΩ，+2.92%\n两�
 
 log "back to 贴片电阻: its reading, said once, is not said again when the page shows again"
 from=$(heard count)
+hear shift+Tab "系列 combo box."
 hear shift+Tab "目标阻值 text."
 hear shift+Tab "阻值组合 page tab list."
 hear Left "贴片电阻 page tab."

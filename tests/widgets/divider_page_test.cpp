@@ -433,9 +433,12 @@ void DividerPageTest::a_screen_reader_hears_each_answer_with_its_series()
     QCOMPARE(list("分压系列")->accessibleName(), "系列");
 
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(main_->child<QLabel>("分压提示"));
-    QCOMPARE(line->role(), QAccessible::Notification);
+    QAccessibleInterface* notification = line->child(0);
+    QVERIFY(notification);
+    QCOMPARE(notification->role(), QAccessible::Notification);
     enter_all({{"输入电压", "5"}, {"输出电压", "3.3"}});
     QCOMPARE(line->text(QAccessible::Description), "E24\n" + answer());
+    QCOMPARE(notification->text(QAccessible::Description), "E24\n" + answer());
     list("分压系列")->setFocus();
     QTest::keyClick(list("分压系列"), Qt::Key_Down);
     QCOMPARE(line->text(QAccessible::Description), "E48\n" + answer());
