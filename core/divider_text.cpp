@@ -9,25 +9,12 @@
 
 namespace {
 
-struct Scale {
-    std::string_view sign;
-    double factor;
-};
-
-// A value in the unit of its scale that puts its number at 1 or above (the
-// smallest unit below that), to six significant figures: "3.3 V", "116.279 µA".
-std::string with_unit(double value, std::span<const Scale> scales)
+// A voltage or current in the unit that puts its number at 1 or above, to
+// six significant figures: "3.3 V", "116.279 µA".
+std::string with_unit(double value, std::span<const ValueUnit> units)
 {
-    const double figures = rounded_to_figures(value, 6);
-    const Scale* chosen = &scales.front();
-    for (const Scale& scale : scales)
-        if (figures >= scale.factor)
-            chosen = &scale;
-    return number_to_text(rounded_to_figures(figures / chosen->factor, 6)) + " " + std::string(chosen->sign);
+    return value_text(decimal_rounded(value, 6), units);
 }
-
-constexpr std::array<Scale, 3> volts = {{{"µV", 1e-6}, {"mV", 1e-3}, {"V", 1}}};
-constexpr std::array<Scale, 4> amperes = {{{"nA", 1e-9}, {"µA", 1e-6}, {"mA", 1e-3}, {"A", 1}}};
 
 bool makes_a_voltage(DividerMode mode)
 {
@@ -39,7 +26,7 @@ bool makes_a_voltage(DividerMode mode)
 std::string quantity_text(DividerMode mode, double value)
 {
     if (makes_a_voltage(mode))
-        return "输出 " + with_unit(value * 1e-6, volts);
+        return "输出 " + with_unit(value * 1e-6, volt_units);
     const std::string number = number_to_text(rounded_to_figures(value, 6));
     return (mode == DividerMode::Ratio ? "比值 " : "增益 ") + number;
 }
@@ -76,7 +63,7 @@ std::string divider_line(std::string_view label, const Divider& divider, const D
         const double ohms = (to_double(r1.numerator) / double(r1.denominator) +
                              to_double(r2.numerator) / double(r2.denominator)) / 100;
         const double top = goal.mode == DividerMode::Divider ? double(goal.input_microvolts) : made_value(divider, goal);
-        line += "，电流 " + with_unit(top * 1e-6 / ohms, amperes);
+        line += "，电流 " + with_unit(top * 1e-6 / ohms, ampere_units);
     }
     return line;
 }
@@ -166,7 +153,7 @@ DividerReply divider_reply(const DividerRequest& request)
     if (feedback)
         tolerances += "，参考 " + percent_text(read.reference_tolerance);
     const auto quantity = [&](double value) {
-        return makes_a_voltage(goal.mode) ? with_unit(value * 1e-6, volts) : number_to_text(rounded_to_figures(value, 6));
+        return makes_a_voltage(goal.mode) ? with_unit(value * 1e-6, volt_units) : number_to_text(rounded_to_figures(value, 6));
     };
     reply.worst_case = "最坏情况（" + tolerances + "）：" + quantity(worst.lowest) + " … " + quantity(worst.highest);
     reply.drawing = DividerDrawing{goal.mode, *best, tolerance};

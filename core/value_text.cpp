@@ -9,9 +9,14 @@ std::string value_text(DecimalValue value, SmallestUnit smallest)
 {
     if (value.figures == 0)
         return "0 Ω";
-    const ValueUnit* unit = &value_units[smallest == SmallestUnit::Ohm ? 1 : 0];
-    for (const ValueUnit& larger : value_units)
-        if (larger.exponent > unit->exponent && value_in(value, larger.exponent) >= 1)
+    return value_text(value, std::span(value_units).subspan(smallest == SmallestUnit::Ohm ? 1 : 0));
+}
+
+std::string value_text(DecimalValue value, std::span<const ValueUnit> units)
+{
+    const ValueUnit* unit = &units.front();
+    for (const ValueUnit& larger : units)
+        if (value_in(value, larger.exponent) >= 1)
             unit = &larger;
     return number_to_text(value_in(value, unit->exponent)) + " " + std::string(unit->sign);
 }
@@ -25,6 +30,8 @@ DecimalValue decimal_rounded(double value, int figures)
     int decimals = 0;
     bool after_point = false;
     const char* c = buffer;
+    const bool negative = *c == '-';
+    c += negative ? 1 : 0;
     for (; c != end && *c != 'e'; ++c) {
         if (*c == '.') {
             after_point = true;
@@ -37,5 +44,6 @@ DecimalValue decimal_rounded(double value, int figures)
     if (c != end)
         std::from_chars(c + 1 + (c[1] == '+' ? 1 : 0), end, exponent);
     decimal.exponent = exponent - decimals;
+    decimal.figures = negative ? -decimal.figures : decimal.figures;
     return decimal;
 }

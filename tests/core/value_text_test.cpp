@@ -26,3 +26,14 @@ TEST(ValueText, RoundedDoublesFromOhms)
     for (const auto& row : rows)
         EXPECT_EQ(value_text(decimal_rounded(row.ohms, 6), SmallestUnit::Ohm), row.text) << row.ohms;
 }
+
+// Voltages and currents of the page 分压, from the same writer.
+TEST(ValueText, VoltsAndAmperes)
+{
+    const struct { double value; std::span<const ValueUnit> units; const char* text; } rows[] = {
+        {3.3, volt_units, "3.3 V"},          {0.0004, volt_units, "400 µV"},   {0.9999999, volt_units, "1 V"},
+        {0.000116279, ampere_units, "116.279 µA"}, {0.0125, ampere_units, "12.5 mA"}, {2e-9, ampere_units, "2 nA"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(value_text(decimal_rounded(row.value, 6), row.units), row.text) << row.value;
+}
