@@ -4,7 +4,7 @@
 #include "app/main_window.h"
 #include "app/startup_defaults.h"
 #include "app/translation.h"
-#include "core/app_state.h"
+#include "core/markings/app_state.h"
 
 #include <QApplication>
 

@@ -9,7 +9,7 @@
 // colour picker and the About window. The band controls themselves hold the
 // bands: the picker and the encoders paint them and the decoder reads them.
 // 组合框1, not the tab shown, decides which resistor every conversion uses.
-// 编辑框1's tooltip describes that resistor's bands (core/describing.h) and
+// 编辑框1's tooltip describes that resistor's bands (core/markings/describing.h) and
 // is made again after every paint of one of them, ↓ and change of a selector.
 #include "app/main_window.h"
 
@@ -26,11 +26,11 @@
 #include "chip/chip_page.h"
 #include "combination/combination_page.h"
 #include "divider/divider_page.h"
-#include "core/choices.h"
-#include "core/describing.h"
-#include "core/reading.h"
-#include "core/resistance.h"
-#include "core/tolerance.h"
+#include "core/markings/choices.h"
+#include "core/markings/describing.h"
+#include "core/markings/reading.h"
+#include "core/markings/resistance.h"
+#include "core/markings/tolerance.h"
 #include "picker/picker_window.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // selectors and edit boxes below them, and 关于 and 关闭.
 #pragma once
 
-#include "core/app_state.h"
+#include "core/markings/app_state.h"
 #include "toolkit/qt_controls.h"
 
 #include <QWidget>

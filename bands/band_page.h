@@ -3,7 +3,7 @@
 // hands them over; the main window places them on 选择夹1 and wires them.
 #pragma once
 
-#include "core/palette.h"
+#include "core/markings/palette.h"
 
 #include <QRect>
 #include <QString>

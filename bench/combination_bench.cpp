@@ -2,9 +2,9 @@
 // five lines for E192 at targets in every decade, with and without values
 // left out, E24 beside the brute-force references of the tests, and the
 // one-time building of a series' sorted tables.
-#include "core/combination.h"
-#include "core/combination_tables.h"
-#include "core/combination_text.h"
+#include "core/solvers/combination.h"
+#include "core/solvers/combination_tables.h"
+#include "core/solvers/combination_text.h"
 #include "tests/core/brute_force_combinations.h"
 #include "tests/core/fake_controls.h"
 

@@ -2,10 +2,10 @@
 // in-memory controls of the tests. The figures include the controls' own
 // recording of every write, which is cleared after each run so it stays small.
 #include "tests/core/fake_controls.h"
-#include "core/describing.h"
-#include "core/reading.h"
-#include "core/resistance.h"
-#include "core/tolerance.h"
+#include "core/markings/describing.h"
+#include "core/markings/reading.h"
+#include "core/markings/resistance.h"
+#include "core/markings/tolerance.h"
 
 #include <benchmark/benchmark.h>
 

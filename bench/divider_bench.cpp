@@ -3,8 +3,8 @@
 // the brute-force reference of the tests on E12; and the one-time building
 // of a choice's tables, timed on its own in a fresh process by
 // --benchmark_filter=build (the tables are kept once built).
-#include "core/divider.h"
-#include "core/divider_text.h"
+#include "core/solvers/divider.h"
+#include "core/solvers/divider_text.h"
 #include "tests/core/brute_force_dividers.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "toolkit/picture.h"
 #include "toolkit/qt_controls.h"
 #include "toolkit/spoken_line.h"
-#include "core/chip_describing.h"
+#include "core/markings/chip_describing.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,10 +6,10 @@
 #include "toolkit/number_edit.h"
 #include "toolkit/qt_controls.h"
 #include "toolkit/spoken_line.h"
-#include "core/choices.h"
-#include "core/combination_tables.h"
-#include "core/combination_text.h"
-#include "core/standard_series.h"
+#include "core/markings/choices.h"
+#include "core/solvers/combination_tables.h"
+#include "core/solvers/combination_text.h"
+#include "core/values/standard_series.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 // the unit of 组合框2, a series selector and a box of values not to use;
 // Enter in either box or a change of the series shows the best single part,
 // the best two in series and in parallel, the best three and the best four,
-// found exactly by core/combination.h from the parts not left out. A target
+// found exactly by core/solvers/combination.h from the parts not left out. A target
 // without an answer, or a value left out that cannot be read, is told on a
 // line of the page, and nothing else changes.
 #pragma once

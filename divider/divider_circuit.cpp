@@ -1,8 +1,8 @@
 #include "divider/divider_circuit.h"
 
-#include "core/divider_drawing.h"
-#include "core/divider_text.h"
-#include "core/value_text.h"
+#include "core/solvers/divider_drawing.h"
+#include "core/solvers/divider_text.h"
+#include "core/values/value_text.h"
 #include "toolkit/colours.h"
 #include "toolkit/outline.h"
 #include "toolkit/qt_controls.h"

@@ -6,7 +6,7 @@
 // it stays sharp at any scale.
 #pragma once
 
-#include "core/palette.h"
+#include "core/markings/palette.h"
 
 #include <QRect>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "divider/divider_page.h"
 
-#include "core/controls.h"
-#include "core/divider_text.h"
+#include "core/markings/controls.h"
+#include "core/solvers/divider_text.h"
 #include "divider/divider_circuit.h"
 #include "toolkit/background_work.h"
 #include "toolkit/colours.h"

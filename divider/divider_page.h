@@ -3,7 +3,7 @@
 // and the limits of R1 + R2 at the top; below them, in a scroll area, the
 // best divider of two, three and four parts, the worst case and the circuit
 // drawn. Enter in any box, or a change of a selector, answers from
-// core/divider_text.h; input without an answer is told on a line of the
+// core/solvers/divider_text.h; input without an answer is told on a line of the
 // page, and nothing else changes.
 #pragma once
 

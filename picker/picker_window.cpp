@@ -14,8 +14,8 @@
 #include "toolkit/light_palette.h"
 #include "toolkit/outline.h"
 #include "toolkit/qt_controls.h"
-#include "core/app_state.h"
-#include "core/picking.h"
+#include "core/markings/app_state.h"
+#include "core/markings/picking.h"
 
 #include <QCloseEvent>
 #include <QCursor>

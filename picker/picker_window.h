@@ -7,7 +7,7 @@
 // click outside it). Each opening builds a fresh window.
 #pragma once
 
-#include "core/palette.h"
+#include "core/markings/palette.h"
 
 #include <QWidget>
 

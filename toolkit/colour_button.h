@@ -4,7 +4,7 @@
 // and the palette colour in its third colour, which it shows as a swatch.
 #pragma once
 
-#include "core/palette.h"
+#include "core/markings/palette.h"
 
 #include <QAbstractButton>
 

@@ -2,7 +2,7 @@
 // ColourRef (0x00BBGGRR) to Qt's QColor.
 #pragma once
 
-#include "core/palette.h"
+#include "core/markings/palette.h"
 
 #include <QColor>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #include "toolkit/error_box.h"
 
-#include "core/controls.h"
+#include "core/markings/controls.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

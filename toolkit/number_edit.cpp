@@ -1,7 +1,7 @@
 #include "toolkit/number_edit.h"
 
-#include "core/controls.h"  // enter_key
-#include "core/resistance_text.h"
+#include "core/markings/controls.h"  // enter_key
+#include "core/values/resistance_text.h"
 
 #include <QKeyEvent>
 #include <QTimer>

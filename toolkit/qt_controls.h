@@ -2,7 +2,7 @@
 // the main window and of the open colour picker.
 #pragma once
 
-#include "core/controls.h"
+#include "core/markings/controls.h"
 
 #include <QPointer>
 #include <QString>

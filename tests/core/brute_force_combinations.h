@@ -5,7 +5,7 @@
 // by `better`, exactly. Shared by the core tests and the benchmark.
 #pragma once
 
-#include "core/combination.h"
+#include "core/solvers/combination.h"
 
 #include <algorithm>
 #include <cmath>

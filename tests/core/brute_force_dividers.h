@@ -8,7 +8,7 @@
 // Shared by the core tests and the benchmark.
 #pragma once
 
-#include "core/divider.h"
+#include "core/solvers/divider.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 // values a resistor cannot hold, which never reach Enter; the markings of
 // the bands' value.
 #include "tests/core/fake_controls.h"
-#include "core/chip_describing.h"
-#include "core/choices.h"
-#include "core/resistance.h"
+#include "core/markings/chip_describing.h"
+#include "core/markings/choices.h"
+#include "core/markings/resistance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Chip markings read and written: a table of markings to their readings, a
 // table of texts that are no marking, the markings written for values, and
 // the round trips over every EIA-96 code and every code of digits.
-#include "core/chip_describing.h"
-#include "core/chip_marking.h"
-#include "core/value_text.h"
+#include "core/markings/chip_describing.h"
+#include "core/markings/chip_marking.h"
+#include "core/values/value_text.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // resistance box reads.
 #pragma once
 
-#include "core/palette.h"
+#include "core/markings/palette.h"
 
 #include <string>
 #include <vector>

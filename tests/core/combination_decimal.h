@@ -2,7 +2,7 @@
 // combination tests.
 #pragma once
 
-#include "core/exact_arithmetic.h"
+#include "core/solvers/exact_arithmetic.h"
 
 #include <string>
 

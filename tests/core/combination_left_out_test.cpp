@@ -1,5 +1,5 @@
-#include "core/combination_left_out.h"
-#include "core/combination_text.h"
+#include "core/solvers/combination_left_out.h"
+#include "core/solvers/combination_text.h"
 #include "tests/core/fake_controls.h"
 
 #include <gtest/gtest.h>

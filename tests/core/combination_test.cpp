@@ -1,5 +1,5 @@
-#include "core/combination.h"
-#include "core/combination_text.h"
+#include "core/solvers/combination.h"
+#include "core/solvers/combination_text.h"
 #include "tests/core/brute_force_combinations.h"
 #include "tests/core/combination_decimal.h"
 #include "tests/core/fake_controls.h"

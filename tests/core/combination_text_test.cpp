@@ -1,4 +1,4 @@
-#include "core/combination_text.h"
+#include "core/solvers/combination_text.h"
 #include "tests/core/combination_decimal.h"
 #include "tests/core/fake_controls.h"
 

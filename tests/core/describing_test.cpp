@@ -1,6 +1,6 @@
 #include "tests/core/fake_controls.h"
-#include "core/choices.h"
-#include "core/describing.h"
+#include "core/markings/choices.h"
+#include "core/markings/describing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "core/divider.h"
-#include "core/divider_drawing.h"
-#include "core/divider_text.h"
-#include "core/palette.h"
+#include "core/solvers/divider.h"
+#include "core/solvers/divider_drawing.h"
+#include "core/solvers/divider_text.h"
+#include "core/markings/palette.h"
 
 #include <gtest/gtest.h>
 

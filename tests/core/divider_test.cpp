@@ -1,4 +1,4 @@
-#include "core/divider.h"
+#include "core/solvers/divider.h"
 #include "tests/core/brute_force_dividers.h"
 
 #include <gtest/gtest.h>

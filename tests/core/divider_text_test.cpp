@@ -1,4 +1,4 @@
-#include "core/divider_text.h"
+#include "core/solvers/divider_text.h"
 
 #include <gtest/gtest.h>
 

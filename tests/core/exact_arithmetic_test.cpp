@@ -1,4 +1,4 @@
-#include "core/exact_arithmetic.h"
+#include "core/solvers/exact_arithmetic.h"
 
 #include <gtest/gtest.h>
 

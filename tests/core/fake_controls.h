@@ -2,8 +2,8 @@
 // does and record every write and every message, in order.
 #pragma once
 
-#include "core/controls.h"
-#include "core/palette.h"
+#include "core/markings/controls.h"
+#include "core/markings/palette.h"
 
 #include <array>
 #include <cstdio>

@@ -1,5 +1,5 @@
-#include "core/app_state.h"
-#include "core/palette.h"
+#include "core/markings/app_state.h"
+#include "core/markings/palette.h"
 
 #include <gtest/gtest.h>
 

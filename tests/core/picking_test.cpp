@@ -1,5 +1,5 @@
 #include "tests/core/fake_controls.h"
-#include "core/picking.h"
+#include "core/markings/picking.h"
 
 #include <gtest/gtest.h>
 

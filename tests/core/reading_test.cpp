@@ -1,6 +1,6 @@
 #include "tests/core/fake_controls.h"
-#include "core/choices.h"
-#include "core/reading.h"
+#include "core/markings/choices.h"
+#include "core/markings/reading.h"
 
 #include <gtest/gtest.h>
 

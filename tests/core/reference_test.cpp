@@ -4,7 +4,7 @@
 // off, and the multiplier is the power of ten that is left. Thousands of
 // seeded random texts, in all three units, on both resistors.
 #include "tests/core/fake_controls.h"
-#include "core/resistance.h"
+#include "core/markings/resistance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "tests/core/fake_controls.h"
-#include "core/resistance.h"
+#include "core/markings/resistance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The texts the resistance box takes: plain decimals in the unit of 组合框2,
 // and the resistor code ("4K7", "R47", "470R") in ohms.
 #include "tests/core/fake_controls.h"
-#include "core/number_text.h"
-#include "core/resistance.h"
-#include "core/resistance_text.h"
+#include "core/values/number_text.h"
+#include "core/markings/resistance.h"
+#include "core/values/resistance_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // for the value written in the resistor code ("4K7", "R47", "999M") and typed
 // with each unit chosen.
 #include "tests/core/fake_controls.h"
-#include "core/reading.h"
-#include "core/resistance.h"
+#include "core/markings/reading.h"
+#include "core/markings/resistance.h"
 #include "tests/core/colour_codes.h"
 
 #include <gtest/gtest.h>

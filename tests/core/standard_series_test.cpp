@@ -1,4 +1,4 @@
-#include "core/standard_series.h"
+#include "core/values/standard_series.h"
 
 #include <gtest/gtest.h>
 

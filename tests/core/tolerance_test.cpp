@@ -1,6 +1,6 @@
-#include "core/tolerance.h"
+#include "core/markings/tolerance.h"
 
-#include "core/number_text.h"
+#include "core/values/number_text.h"
 #include "tests/core/fake_controls.h"
 
 #include <gtest/gtest.h>

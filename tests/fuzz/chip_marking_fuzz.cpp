@@ -4,9 +4,9 @@
 // marking written for that value reads back to it; and the road of the value
 // to 编辑框1 never brings Enter a value it refuses.
 #include "tests/fuzz/fuzz_checks.h"
-#include "core/chip_describing.h"
-#include "core/chip_marking.h"
-#include "core/resistance.h"
+#include "core/markings/chip_describing.h"
+#include "core/markings/chip_marking.h"
+#include "core/markings/resistance.h"
 
 #include <string>
 

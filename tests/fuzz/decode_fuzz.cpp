@@ -2,8 +2,8 @@
 // of band_values either keeps its value or takes the meaning of its band's
 // colour, and the boxes change only as the selections allow.
 #include "tests/fuzz/fuzz_checks.h"
-#include "core/number_text.h"
-#include "core/reading.h"
+#include "core/values/number_text.h"
+#include "core/markings/reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {

@@ -3,9 +3,9 @@
 // multiplier bands painted with a code that reads back as the typed value cut
 // to its significant digits.
 #include "tests/fuzz/fuzz_checks.h"
-#include "core/number_text.h"
-#include "core/reading.h"
-#include "core/resistance.h"
+#include "core/values/number_text.h"
+#include "core/markings/reading.h"
+#include "core/markings/resistance.h"
 
 #include <algorithm>
 #include <cmath>

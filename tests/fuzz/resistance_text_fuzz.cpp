@@ -4,8 +4,8 @@
 // whatever the box holds, deleting a character leaves a text it still holds,
 // so Backspace can always empty it.
 #include "tests/fuzz/fuzz_checks.h"
-#include "core/number_text.h"
-#include "core/resistance_text.h"
+#include "core/values/number_text.h"
+#include "core/values/resistance_text.h"
 
 #include <cmath>
 #include <optional>

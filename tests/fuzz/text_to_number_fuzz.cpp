@@ -1,7 +1,7 @@
 // Text to number on any bytes: never NaN, and a finite result survives the
 // trip through number_to_text to 15 significant digits.
 #include "tests/fuzz/fuzz_checks.h"
-#include "core/number_text.h"
+#include "core/values/number_text.h"
 
 #include <cmath>
 #include <string_view>

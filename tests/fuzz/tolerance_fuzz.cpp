@@ -2,8 +2,8 @@
 // the chosen resistor takes the tolerance's colour, or the exact message is
 // shown and nothing changes.
 #include "tests/fuzz/fuzz_checks.h"
-#include "core/choices.h"
-#include "core/tolerance.h"
+#include "core/markings/choices.h"
+#include "core/markings/tolerance.h"
 
 #include <cmath>
 

@@ -7,9 +7,9 @@
 #include "tests/widgets/widget_fixture.h"
 
 #include "chip/chip_page.h"
-#include "core/chip_describing.h"
-#include "core/describing.h"
-#include "core/value_text.h"
+#include "core/markings/chip_describing.h"
+#include "core/markings/describing.h"
+#include "core/values/value_text.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 
 #include "toolkit/colours.h"
 #include "combination/combination_page.h"
-#include "core/combination_left_out.h"
-#include "core/combination_text.h"
+#include "core/solvers/combination_left_out.h"
+#include "core/solvers/combination_text.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -6,8 +6,8 @@
 // page in order.
 #include "tests/widgets/widget_fixture.h"
 
-#include "core/divider_drawing.h"
-#include "core/divider_text.h"
+#include "core/solvers/divider_drawing.h"
+#include "core/solvers/divider_text.h"
 #include "divider/divider_circuit.h"
 #include "divider/divider_page.h"
 #include "toolkit/colours.h"

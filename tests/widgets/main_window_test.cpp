@@ -4,8 +4,8 @@
 #include "tests/widgets/widget_fixture.h"
 
 #include "toolkit/colour_button.h"
-#include "core/resistance.h"
-#include "core/tolerance.h"
+#include "core/markings/resistance.h"
+#include "core/markings/tolerance.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 
 #include "tests/widgets/widget_fixture.h"
 
-#include "core/app_state.h"
+#include "core/markings/app_state.h"
 #include "toolkit/colour_button.h"
 #include "toolkit/colours.h"
 #include "toolkit/number_edit.h"

@@ -3,9 +3,9 @@
 #include "tests/widgets/widget_fixture.h"
 
 #include "toolkit/number_edit.h"
-#include "core/reading.h"
-#include "core/resistance.h"
-#include "core/resistance_text.h"
+#include "core/markings/reading.h"
+#include "core/markings/resistance.h"
+#include "core/values/resistance_text.h"
 #include "tests/core/colour_codes.h"
 
 #include <QLineEdit>

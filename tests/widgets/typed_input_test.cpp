@@ -2,8 +2,8 @@
 // Enter then does: bands painted, or the exact message with nothing changed.
 #include "tests/widgets/widget_fixture.h"
 
-#include "core/resistance.h"
-#include "core/tolerance.h"
+#include "core/markings/resistance.h"
+#include "core/markings/tolerance.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -7,8 +7,8 @@
 #include "app/main_window.h"
 #include "toolkit/colour_button.h"
 #include "toolkit/qt_controls.h"
-#include "core/choices.h"
-#include "core/palette.h"
+#include "core/markings/choices.h"
+#include "core/markings/palette.h"
 #include "picker/picker_window.h"
 
 #include <QApplication>

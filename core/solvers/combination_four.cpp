@@ -1,0 +1,325 @@
+#include "core/solvers/combination_four.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// The search runs in doubles and decides exactly. Each double below stands
+// for an exact value: a part (exact), a pair's sum (exact) or parallel
+// value, or a network of four, each made by at most ten roundings of 2^-53,
+// so it lies within 10^-14 of the value's size from it. A value is passed
+// over only when its distance from the target, in doubles, exceeds the held
+// one's by more than 10^-12 of the sizes involved: then, exactly, it is
+// surely farther than the held one. Every value that comes through is
+// compared exactly, by `better`, so equal errors meet the tie rule.
+constexpr double margin = 1e-12;
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+class NearBest {
+public:
+    explicit NearBest(const Target& target)
+        : target_(target), wanted_(to_double(target.numerator) / to_double(target.denominator))
+    {
+    }
+
+    double wanted() const { return wanted_; }
+
+    // Whether a value of about `approximate` centiohms above the target, and
+    // so every larger value, is surely worse than the one held.
+    bool beyond_above(double approximate) const { return approximate > wanted_ && beyond(approximate); }
+    // The same below the target, for every smaller value.
+    bool beyond_below(double approximate) const { return approximate < wanted_ && beyond(approximate); }
+
+    // Offers the combination that `make` gives, of about `approximate` centiohms.
+    template <typename Make>
+    void offer(double approximate, const Make& make)
+    {
+        if (beyond(approximate))
+            return;
+        const Combination candidate = make();
+        // No error is below 0: once the held one is exact, only an exact
+        // combination first among equals can replace it, and the order
+        // among equals costs less to learn than exactness.
+        if (held_exact_ && !(first_among_equals(candidate, *held_) && is_exact(candidate.value, target_)))
+            return;
+        if (!held_ || better(candidate, *held_, target_)) {
+            held_ = candidate;
+            held_value_ = approximate;
+            held_exact_ = is_exact(candidate.value, target_);
+        }
+    }
+
+    const Combination& held() const { return *held_; }
+
+private:
+    bool beyond(double approximate) const
+    {
+        return held_ && std::fabs(approximate - wanted_) >
+                            std::fabs(held_value_ - wanted_) + margin * (approximate + held_value_ + wanted_);
+    }
+
+    Target target_;
+    double wanted_;
+    std::optional<Combination> held_;
+    double held_value_ = 0;
+    bool held_exact_ = false;
+};
+
+// A sorted list of pairs and how its pairs join.
+struct PairList {
+    const std::vector<PartPair>& pairs;
+    bool in_series;
+};
+
+// The first place in [0, count) at which `below` is false (count if none),
+// searched outward from `hint` by doubling steps, then by halving: a lookup
+// near the last one costs a few steps.
+template <typename Below>
+std::size_t first_not_below(std::size_t count, std::size_t hint, const Below& below)
+{
+    std::size_t low = 0, high = count;  // the place lies in [low, high]
+    if (hint < count && below(hint)) {
+        std::size_t from = hint, step = 1;
+        while (from + step < count && below(from + step)) {
+            from += step;
+            step *= 2;
+        }
+        low = from + 1;
+        high = std::min(count, from + step);
+    } else {
+        std::size_t to = std::min(hint, count), step = 1;
+        while (to >= step && !below(to - step)) {
+            to -= step;
+            step *= 2;
+        }
+        high = to;
+        low = to >= step ? to - step + 1 : 0;
+    }
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (below(middle))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+class FourParts {
+public:
+    FourParts(const CombinationTables& tables, const Target& target, const std::vector<char>& usable)
+        : tables_(tables), usable_(usable), best_(target)
+    {
+        for (const Centiohms part : tables.parts)
+            values_.push_back(double(part));
+    }
+
+    Combination search()
+    {
+        const PairList in_series{tables_.pairs_in_series, true};
+        const PairList in_parallel{tables_.pairs_in_parallel, false};
+        for (const bool in_series_joined : {true, false})
+            for (const PairList* first : {&in_series, &in_parallel})
+                for (const PairList* other : {&in_series, &in_parallel})
+                    pairs_joined(*first, *other, in_series_joined);
+        part_with_parallel(in_parallel, Form::SeriesOfParallel3);
+        part_with_parallel(in_series, Form::SeriesOfParallelSeries);
+        part_with_series(in_series, Form::ParallelOfSeries3);
+        part_with_series(in_parallel, Form::ParallelOfSeriesParallel);
+        return best_.held();
+    }
+
+private:
+    double value(const PairList& list, std::size_t at) const
+    {
+        const double a = values_[list.pairs[at].first];
+        const double b = values_[list.pairs[at].second];
+        return list.in_series ? a + b : a * b / (a + b);
+    }
+
+    bool usable(PartPair pair) const { return usable_[pair.first] && usable_[pair.second]; }
+
+    // Offers the usable pairs of the list that, joined with the parts held
+    // fixed, come nearest the target. `joined` gives the network's value for
+    // a pair's value and grows with it, and `needed` is the pair's value that
+    // would make it the target: the nearest lie on either side of the first
+    // place where the list reaches `needed`. Walking away from that place,
+    // each pair is offered until one is surely worse than the best held (the
+    // values only get farther from there on); the walk also puts right a
+    // place that rounding has moved. `hint` is where the last lookup in this
+    // list ended, and where the next one starts.
+    template <typename Joined, typename Made>
+    void offer_nearest(const PairList& list, std::size_t& hint, double needed, const Joined& joined, const Made& made)
+    {
+        const std::size_t count = list.pairs.size();
+        const std::size_t place = first_not_below(count, hint, [&](std::size_t at) {
+            // a ∥ b < needed as ab < needed (a + b): no division.
+            const double a = values_[list.pairs[at].first];
+            const double b = values_[list.pairs[at].second];
+            return list.in_series ? a + b < needed : a * b < needed * (a + b);
+        });
+        hint = place;
+        const auto offer = [&](std::size_t at) {
+            const double network = joined(value(list, at));
+            if (usable(list.pairs[at]))
+                best_.offer(network, [&] { return made(list.pairs[at]); });
+            return network;
+        };
+        for (std::size_t at = place; at-- > 0;)
+            if (best_.beyond_below(offer(at)))
+                break;
+        for (std::size_t at = place; at < count; ++at)
+            if (best_.beyond_above(offer(at)))
+                break;
+    }
+
+    Centiohms part(std::size_t at) const { return tables_.parts[at]; }
+
+    // The parts of `pair` in the list given, then of `other`.
+    Combination make(Form form, PartPair pair, PartPair other) const
+    {
+        return make_combination(form, part(pair.first), part(pair.second), part(other.first), part(other.second));
+    }
+
+    // The form that joins a pair of `first` with a pair of `second`: in series
+    // when `in_series`, else in parallel; and the order of the pairs in it.
+    static Form joining(const PairList& first, const PairList& second, bool in_series, bool& second_first)
+    {
+        second_first = false;
+        if (first.in_series == second.in_series) {
+            if (in_series)
+                return first.in_series ? Form::Series4 : Form::SeriesOfParallelPairs;
+            return first.in_series ? Form::ParallelOfSeriesPairs : Form::Parallel4;
+        }
+        // R1 + R2 + (R3 ∥ R4) holds the pair in series first; R1 ∥ R2 ∥ (R3 + R4)
+        // the pair in parallel first.
+        second_first = in_series ? !first.in_series : first.in_series;
+        return in_series ? Form::SeriesWithParallelPair : Form::ParallelWithSeriesPair;
+    }
+
+    // Two pairs in series (`in_series`) or in parallel: P of `first` joined
+    // with Q of `other`, Q taken as no larger than P for a sum and as no
+    // smaller for a parallel; once `first` has been each list with `other`
+    // each list, every sum and every parallel of two pairs has been met.
+    // P + Q is above P: going up from the target, once P alone is past it
+    // by the best error, no larger P can do better; it is at most 2P: going
+    // down, once 2P is short of the target by the best error, no smaller P
+    // can. P ∥ Q is below P: going down, once P is short of the target by
+    // the best error, no smaller P can; it is at least P / 2: going up, once
+    // P / 2 is past the target by the best error, no larger P can.
+    void pairs_joined(const PairList& first, const PairList& other, bool in_series)
+    {
+        bool other_first = false;
+        const Form form = joining(first, other, in_series, other_first);
+        const std::size_t count = first.pairs.size();
+        const double wanted = best_.wanted();
+        const std::size_t place = first_not_below(count, 0, [&](std::size_t at) { return value(first, at) < wanted; });
+        std::size_t hint = 0;
+        const auto with = [&](std::size_t at) {
+            const PartPair pair = first.pairs[at];
+            if (!usable(pair))
+                return;
+            const double p = value(first, at);
+            const auto made = [&](PartPair inner) {
+                return other_first ? make(form, inner, pair) : make(form, pair, inner);
+            };
+            if (in_series)
+                offer_nearest(other, hint, wanted - p, [p](double q) { return p + q; }, made);
+            else
+                offer_nearest(other, hint, p > wanted ? p * wanted / (p - wanted) : infinity,
+                              [p](double q) { return p * q / (p + q); }, made);
+        };
+        const double lowest = in_series ? 1 : 0.5;  // the network at least this times P
+        const double highest = in_series ? 2 : 1;   // and at most this times P
+        for (std::size_t at = place; at < count && !best_.beyond_above(lowest * value(first, at)); ++at)
+            with(at);
+        for (std::size_t at = place; at-- > 0 && !best_.beyond_below(highest * value(first, at));)
+            with(at);
+    }
+
+    // R1 + (R2 ∥ X), X a pair of the list: R1 + (R2 ∥ R3 ∥ R4) from the pairs
+    // in parallel, R1 + (R2 ∥ (R3 + R4)) from those in series. The network
+    // is above R1: going up, once R1 alone is past the target by the best
+    // error, no larger R1 can do better. It is below R1 + R2: going down
+    // over R2, once R1 + R2 is short of the target by the best error, no
+    // smaller R2 can. Of three parts in parallel R2 may be taken as the
+    // smallest, and then R2 ∥ X is at least R2 / 3: an R2 with R1 + R2 / 3
+    // past the target by the best error cannot do better.
+    void part_with_parallel(const PairList& list, Form form)
+    {
+        const bool three_alike = !list.in_series;
+        for (std::size_t first = 0; first < values_.size(); ++first) {
+            const double r1 = values_[first];
+            if (best_.beyond_above(r1))
+                break;
+            if (!usable_[first])
+                continue;
+            std::size_t hint = 0;
+            for (std::size_t second = values_.size(); second-- > 0;) {
+                const double r2 = values_[second];
+                if (best_.beyond_below(r1 + r2))
+                    break;
+                if (!usable_[second] || (three_alike && best_.beyond_above(r1 + r2 / 3)))
+                    continue;
+                // R2 ∥ X = D for X = R2 D / (R2 − D), D the target less R1.
+                const double d = best_.wanted() - r1;
+                const double needed = d <= 0 ? 0 : r2 > d ? r2 * d / (r2 - d) : infinity;
+                offer_nearest(list, hint, needed, [r1, r2](double x) { return r1 + r2 * x / (r2 + x); },
+                              [&](PartPair pair) {
+                    return make_combination(form, part(first), part(second), part(pair.first), part(pair.second));
+                });
+            }
+        }
+    }
+
+    // R1 ∥ (R2 + X), X a pair of the list: R1 ∥ (R2 + R3 + R4) from the pairs
+    // in series, R1 ∥ (R2 + (R3 ∥ R4)) from those in parallel. The network
+    // is below R1: going down, once R1 alone is short of the target by the
+    // best error, no smaller R1 can do better. It is above R1 ∥ R2: going up
+    // over R2, once R1 ∥ R2 is past the target by the best error, no larger
+    // R2 can. Of three parts in series R2 may be taken as the largest, and
+    // then R2 + X is at most 3 R2: an R2 with R1 ∥ 3 R2 short of the target
+    // by the best error cannot do better.
+    void part_with_series(const PairList& list, Form form)
+    {
+        const bool three_alike = list.in_series;
+        for (std::size_t first = values_.size(); first-- > 0;) {
+            const double r1 = values_[first];
+            if (best_.beyond_below(r1))
+                break;
+            if (!usable_[first])
+                continue;
+            std::size_t hint = list.pairs.size();
+            for (std::size_t second = 0; second < values_.size(); ++second) {
+                const double r2 = values_[second];
+                if (best_.beyond_above(r1 * r2 / (r1 + r2)))
+                    break;
+                if (!usable_[second] || (three_alike && best_.beyond_below(r1 * 3 * r2 / (r1 + 3 * r2))))
+                    continue;
+                // R1 ∥ S = T for S = R1 T / (R1 − T), and X = S − R2.
+                const double wanted = best_.wanted();
+                const double needed = r1 > wanted ? r1 * wanted / (r1 - wanted) - r2 : infinity;
+                offer_nearest(list, hint, needed, [r1, r2](double x) { return r1 * (r2 + x) / (r1 + r2 + x); },
+                              [&](PartPair pair) {
+                    return make_combination(form, part(first), part(second), part(pair.first), part(pair.second));
+                });
+            }
+        }
+    }
+
+    const CombinationTables& tables_;
+    const std::vector<char>& usable_;
+    std::vector<double> values_;
+    NearBest best_;
+};
+
+}  // namespace
+
+Combination best_four_parts(const CombinationTables& tables, const Target& target, const std::vector<char>& usable)
+{
+    return FourParts(tables, target, usable).search();
+}

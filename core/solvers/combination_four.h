@@ -1,0 +1,13 @@
+// The best four parts for a target: every network of four parts made by
+// series and parallel joins, searched through the pair tables of the
+// three-part search.
+#pragma once
+
+#include "core/solvers/combination.h"
+#include "core/solvers/combination_tables.h"
+
+#include <vector>
+
+// The best network of four of the tables' parts for the target, by `better`,
+// using only the parts that `usable` flags (one flag a part, at least one set).
+Combination best_four_parts(const CombinationTables& tables, const Target& target, const std::vector<char>& usable);

@@ -1,0 +1,81 @@
+#include "core/solvers/combination_left_out.h"
+
+#include "core/values/resistance_text.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+// Blanks, commas and the Chinese comma, each in UTF-8; the ideographic space
+// that a Chinese input method types counts as a blank.
+constexpr std::array<std::string_view, 5> separators = {" ", "\t", ",", "，", "\u3000"};
+
+// The texts between separators, none empty.
+std::vector<std::string_view> split_values(std::string_view typed)
+{
+    std::vector<std::string_view> texts;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= typed.size();) {
+        std::size_t width = 0;
+        for (const std::string_view separator : separators)
+            if (typed.substr(at).starts_with(separator))
+                width = separator.size();
+        if (at == typed.size() || width > 0) {
+            if (at > start)
+                texts.push_back(typed.substr(start, at - start));
+            at += std::max<std::size_t>(width, 1);
+            start = at;
+        } else {
+            ++at;
+        }
+    }
+    return texts;
+}
+
+struct OhmsValue {
+    bool readable;                    // a value above 0
+    std::optional<Centiohms> part;    // its centiohms, when it can be a part
+};
+
+// Plain decimal text in ohms ("4700", ".47", "-5") as a value.
+OhmsValue centiohms_of(std::string_view ohms)
+{
+    if (!ohms.empty() && ohms.front() == '+')
+        ohms.remove_prefix(1);
+    const std::size_t point = std::min(ohms.find('.'), ohms.size());
+    const std::string_view whole = ohms.substr(0, point);
+    std::string_view fraction = point < ohms.size() ? ohms.substr(point + 1) : std::string_view();
+    if (whole.find_first_not_of("0123456789") != std::string_view::npos ||
+        fraction.find_first_not_of("0123456789") != std::string_view::npos || whole.size() + fraction.size() == 0)
+        return {false, std::nullopt};  // "-5", "", "."
+    if ((std::string(whole) + std::string(fraction)).find_first_not_of('0') == std::string::npos)
+        return {false, std::nullopt};  // 0
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    const std::size_t leading = std::min(whole.find_first_not_of('0'), whole.size());
+    if (fraction.size() > 2 || whole.size() - leading > 8)
+        return {true, std::nullopt};  // finer than a centiohm, or 10^8 Ω and more: no part
+    Centiohms value = 0;
+    for (const char digit : whole)
+        value = value * 10 + (digit - '0');
+    for (std::size_t i = 0; i < 2; ++i)
+        value = value * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    return {true, value};
+}
+
+}  // namespace
+
+LeftOutReading read_left_out(std::string_view typed, int unit_exponent)
+{
+    LeftOutReading reading;
+    for (const std::string_view text : split_values(typed)) {
+        const std::optional<std::string> ohms = typed_ohms_text(text, unit_exponent);
+        const OhmsValue value = ohms ? centiohms_of(*ohms) : OhmsValue{false, std::nullopt};
+        if (!value.readable)
+            return {{}, std::string(unreadable_left_out_message) + std::string(text)};
+        if (value.part)
+            reading.values.push_back(*value.part);
+    }
+    return reading;
+}

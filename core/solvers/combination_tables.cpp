@@ -1,0 +1,102 @@
+#include "core/solvers/combination_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// Centiohms per unit of a table value in the first decade (1 Ω …): 10 for
+// the two-figure series (10 is 1 Ω), 1 for the three-figure ones (100 is 1 Ω).
+Centiohms first_decade_scale(const StandardSeries& series)
+{
+    return series.figures == 2 ? 10 : 1;
+}
+
+constexpr int decades = 7;  // 1 Ω … 10 MΩ
+constexpr Centiohms ten_megohms = 1'000'000'000;
+
+// Sorts the pairs by a 64-bit key of each, cheap to compute: a radix sort,
+// 16 bits a pass, least significant first; a pass in which every key has the
+// same digit is left out. A million pairs sort in a few milliseconds, where
+// std::sort takes ten times longer.
+template <typename Key>
+void sort_by_key(std::vector<PartPair>& pairs, const Key& key)
+{
+    constexpr int digit_bits = 16;
+    constexpr std::size_t buckets = std::size_t(1) << digit_bits;
+    std::vector<PartPair> sorted(pairs.size());
+    for (int shift = 0; shift < 64; shift += digit_bits) {
+        const auto digit = [&](PartPair pair) { return std::size_t(key(pair) >> shift) & (buckets - 1); };
+        std::vector<std::uint32_t> starts(buckets + 1);
+        for (const PartPair pair : pairs)
+            ++starts[digit(pair) + 1];
+        if (std::find(starts.begin(), starts.end(), std::uint32_t(pairs.size())) != starts.end())
+            continue;
+        for (std::size_t bucket = 1; bucket <= buckets; ++bucket)
+            starts[bucket] += starts[bucket - 1];
+        for (const PartPair pair : pairs)
+            sorted[starts[digit(pair)]++] = pair;
+        pairs.swap(sorted);
+    }
+}
+
+}  // namespace
+
+CombinationTables::CombinationTables(const StandardSeries& series)
+{
+    Centiohms scale = first_decade_scale(series);
+    for (int decade = 0; decade < decades; ++decade, scale *= 10)
+        for (const int figures : series.values)
+            parts.push_back(figures * scale);
+    parts.push_back(ten_megohms);
+
+    // Every pair once, first ≤ second, ordered by its sum.
+    const auto count = static_cast<std::uint16_t>(parts.size());
+    pairs_in_series.reserve(std::size_t(count) * (count + 1u) / 2);
+    for (std::uint16_t first = 0; first < count; ++first)
+        for (std::uint16_t second = first; second < count; ++second)
+            pairs_in_series.push_back({first, second});
+    sort_by_key(pairs_in_series, [this](PartPair pair) { return std::uint64_t(sum(pair)); });
+
+    // In parallel: a ∥ b grows as 1/a + 1/b falls, so the pairs are ordered
+    // first by that sum in doubles (the bits of a positive double, inverted,
+    // fall as it grows), then exactly. The double sum is off by an ulp at
+    // most, so only values that near each other can be out of order, and an
+    // insertion sort puts them right at once: a ∥ b = ab / (a + b) < c ∥ d
+    // exactly when ab (c + d) < cd (a + b), both sides below 2 × 10^27.
+    std::vector<double> inverses;
+    for (const Centiohms part : parts)
+        inverses.push_back(1.0 / double(part));
+    pairs_in_parallel = pairs_in_series;
+    sort_by_key(pairs_in_parallel, [&](PartPair pair) {
+        return ~std::bit_cast<std::uint64_t>(inverses[pair.first] + inverses[pair.second]);
+    });
+    const auto below = [this](PartPair a, PartPair b) {
+        const Fraction x = parallel(a);
+        const Fraction y = parallel(b);
+        return x.numerator * y.denominator < y.numerator * x.denominator;
+    };
+    for (auto pair = pairs_in_parallel.begin() + 1; pair < pairs_in_parallel.end(); ++pair)
+        for (auto at = pair; at != pairs_in_parallel.begin() && below(*at, *(at - 1)); --at)
+            std::iter_swap(at, at - 1);
+}
+
+Fraction CombinationTables::parallel(PartPair pair) const
+{
+    const Centiohms a = parts[pair.first];
+    const Centiohms b = parts[pair.second];
+    return {UInt128(a) * UInt128(b), UInt128(a + b)};
+}
+
+const CombinationTables& combination_tables(const StandardSeries& series)
+{
+    static std::array<std::unique_ptr<CombinationTables>, standard_series.size()> built;
+    static std::array<std::once_flag, standard_series.size()> once;
+    const auto index = std::size_t(&series - standard_series.data());
+    std::call_once(once.at(index), [&] { built.at(index) = std::make_unique<CombinationTables>(series); });
+    return *built.at(index);
+}

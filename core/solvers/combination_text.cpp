@@ -1,0 +1,159 @@
+#include "core/solvers/combination_text.h"
+
+#include "core/markings/choices.h"
+#include "core/solvers/combination_left_out.h"
+#include "core/values/number_text.h"
+#include "core/values/resistance_text.h"
+#include "core/values/value_text.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+constexpr std::size_t most_significant_figures = 24;
+constexpr int most_decimal_places = 32;  // in ohms: 30 in centiohms
+
+UInt128 power_of_ten(int exponent)
+{
+    UInt128 power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+// How the parts of a form are written, R1 first: "%1 + (%2 ∥ %3)".
+std::string expression(const Combination& combination)
+{
+    const auto part = [&](std::size_t i) { return value_text({combination.parts[i], -2}, SmallestUnit::Ohm); };
+    switch (combination.form) {
+    case Form::Single: return part(0);
+    case Form::Series: return part(0) + " + " + part(1);
+    case Form::Parallel: return part(0) + " ∥ " + part(1);
+    case Form::Series3: return part(0) + " + " + part(1) + " + " + part(2);
+    case Form::Parallel3: return part(0) + " ∥ " + part(1) + " ∥ " + part(2);
+    case Form::SeriesOfParallel: return part(0) + " + (" + part(1) + " ∥ " + part(2) + ")";
+    case Form::ParallelOfSeries: return part(0) + " ∥ (" + part(1) + " + " + part(2) + ")";
+    case Form::Series4: return part(0) + " + " + part(1) + " + " + part(2) + " + " + part(3);
+    case Form::Parallel4: return part(0) + " ∥ " + part(1) + " ∥ " + part(2) + " ∥ " + part(3);
+    case Form::SeriesOfParallelPairs:
+        return "(" + part(0) + " ∥ " + part(1) + ") + (" + part(2) + " ∥ " + part(3) + ")";
+    case Form::ParallelOfSeriesPairs:
+        return "(" + part(0) + " + " + part(1) + ") ∥ (" + part(2) + " + " + part(3) + ")";
+    case Form::SeriesWithParallelPair: return part(0) + " + " + part(1) + " + (" + part(2) + " ∥ " + part(3) + ")";
+    case Form::ParallelWithSeriesPair: return part(0) + " ∥ " + part(1) + " ∥ (" + part(2) + " + " + part(3) + ")";
+    case Form::SeriesOfParallel3: return part(0) + " + (" + part(1) + " ∥ " + part(2) + " ∥ " + part(3) + ")";
+    case Form::ParallelOfSeries3: return part(0) + " ∥ (" + part(1) + " + " + part(2) + " + " + part(3) + ")";
+    case Form::SeriesOfParallelSeries:
+        return part(0) + " + (" + part(1) + " ∥ (" + part(2) + " + " + part(3) + "))";
+    case Form::ParallelOfSeriesParallel:
+        return part(0) + " ∥ (" + part(1) + " + (" + part(2) + " ∥ " + part(3) + "))";
+    }
+    return {};
+}
+
+}  // namespace
+
+TargetReading target_from_ohms_text(std::string_view ohms)
+{
+    bool negative = false;
+    if (!ohms.empty() && (ohms.front() == '+' || ohms.front() == '-')) {
+        negative = ohms.front() == '-';
+        ohms.remove_prefix(1);
+    }
+    // The digits without the point, and how many of them follow the point.
+    std::string digits;
+    int decimals = 0;
+    bool after_point = false;
+    for (const char character : ohms) {
+        if (character == '.' && !after_point) {
+            after_point = true;
+        } else if (character >= '0' && character <= '9') {
+            digits += character;
+            decimals += after_point ? 1 : 0;
+        } else {
+            return {std::nullopt, unreadable_target_message};
+        }
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    for (; !digits.empty() && digits.back() == '0'; digits.pop_back())
+        --decimals;
+    // digits × 10^exponent centiohms.
+    const int exponent = 2 - decimals;
+    if (digits.empty() || negative || int(digits.size()) + exponent > 10)  // 0, below 0, 10^10 or more
+        return {std::nullopt, target_range_message};
+    if (digits.size() > most_significant_figures || decimals > most_decimal_places)
+        return {std::nullopt, target_digits_message};
+    UInt128 figures = 0;
+    for (const char digit : digits)
+        figures = figures * 10 + UInt128(digit - '0');
+    const Target target = exponent >= 0 ? Target{figures * power_of_ten(exponent), 1}
+                                        : Target{figures, power_of_ten(-exponent)};
+    // Above three 10 MΩ in series? Below 10^24 / 10^15 a target with a larger
+    // denominator cannot be.
+    if (target.denominator <= power_of_ten(14) && target.numerator > UInt128(largest_target) * target.denominator)
+        return {std::nullopt, target_range_message};
+    return {target, {}};
+}
+
+CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series,
+                                   std::string_view left_out)
+{
+    if (typed.empty())
+        return {false, std::string(empty_target_message)};
+    const std::optional<Unit> unit = chosen_unit(controls);
+    if (!unit)
+        return {false, std::string(no_unit_message)};
+    const std::optional<std::string> ohms = typed_ohms_text(typed, unit->exponent);
+    if (!ohms)
+        return {false, std::string(unreadable_target_message)};
+    const TargetReading reading = target_from_ohms_text(*ohms);
+    if (!reading.target)
+        return {false, std::string(reading.message)};
+
+    const LeftOutReading left = read_left_out(left_out, unit->exponent);
+    if (!left.message.empty())
+        return {false, left.message};
+    const std::vector<char> usable = usable_parts(series, left.values);
+    if (std::find(usable.begin(), usable.end(), 1) == usable.end())
+        return {false, std::string(everything_left_out_message)};
+
+    const Target& target = *reading.target;
+    const CombinationAnswer answer = best_combinations(series, target, left.values);
+    const Combination& best = best_of(answer, target);
+    const struct {
+        const char* label;
+        const Combination& combination;
+    } lines[] = {
+        {"一个", answer.single},
+        {"两个串联", answer.series},
+        {"两个并联", answer.parallel},
+        {"三个", answer.three},
+        {"四个", answer.four},
+    };
+    std::string text;
+    for (const auto& line : lines) {
+        const std::string label = &line.combination == &best ? std::string("★") + line.label : line.label;
+        text += combination_line(label, line.combination, target) + "\n";
+    }
+    text.pop_back();
+    return {true, text};
+}
+
+std::string combination_line(std::string_view label, const Combination& combination, const Target& target)
+{
+    std::string line = std::string(label) + "：" + expression(combination);
+    if (combination.form != Form::Single) {
+        const double made = to_double(combination.value.numerator) / to_double(combination.value.denominator) / 100;
+        line += " = " + value_text(decimal_rounded(made, 6), SmallestUnit::Ohm);
+    }
+    return line + "，" + error_text(combination.value, target);
+}
+
+std::string error_text(const Fraction& made, const Target& target)
+{
+    if (is_exact(made, target))
+        return "精确";
+    const double percent = rounded_to_figures(relative_error(made, target) * 100, 3);
+    return (percent > 0 ? "+" : "") + number_to_text(percent) + "%";
+}

@@ -1,0 +1,49 @@
+// What the page 阻值组合 shows: the target read from its box in the unit of
+// 组合框2, and the best combination of each count as a line of text, using
+// none of the values of the box 不用的阻值. The target box takes what 编辑框1
+// takes, read by the same reader.
+#pragma once
+
+#include "core/solvers/combination.h"
+#include "core/markings/controls.h"
+#include "core/values/standard_series.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The messages for a target that cannot be answered.
+inline constexpr std::string_view empty_target_message = "请输入目标阻值";
+inline constexpr std::string_view unreadable_target_message = "无法识别的目标阻值";
+inline constexpr std::string_view target_range_message = "目标阻值须大于 0 Ω 且不超过 30 MΩ";
+inline constexpr std::string_view target_digits_message = "目标阻值最多 24 位有效数字、32 位小数";
+inline constexpr std::string_view no_unit_message = "请先选择单位";
+
+// A target read exactly from plain decimal text in ohms ("4300", "0.47"), or
+// the message that says why it cannot be answered. Targets keep at most 24
+// significant figures and 32 decimal places, so that every error compares in
+// 256 bits.
+struct TargetReading {
+    std::optional<Target> target;
+    std::string_view message;
+};
+TargetReading target_from_ohms_text(std::string_view ohms);
+
+// The answer for the text of the target box, with the unit chosen in 组合框2
+// (read through the controls), the series chosen and the text of the box
+// 不用的阻值: the lines of the answer, or a message for a target that has
+// none, a list with a text that is not a value, or a list that leaves out
+// every part.
+struct CombinationReply {
+    bool answered;
+    std::string text;  // the answer's lines, joined by "\n"; or the message
+};
+CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series,
+                                   std::string_view left_out = {});
+
+// One line of the answer: "两个并联：10 KΩ ∥ 10 KΩ = 5 KΩ，精确".
+std::string combination_line(std::string_view label, const Combination& combination, const Target& target);
+
+// (made − target) / target in percent with its sign, to three significant
+// figures ("+0.233%", "-9.3%"), or "精确" when the made value is the target.
+std::string error_text(const Fraction& made, const Target& target);

@@ -1,0 +1,50 @@
+#include "core/solvers/divider_drawing.h"
+
+#include "core/markings/palette.h"
+#include "core/values/standard_series.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// The tolerances of 4-band resistors, in hundredths of a percent.
+constexpr std::array<int, 3> four_band_tolerances = {500, 1000, 2000};
+
+// The digit and multiplier bands of a value written with exactly `digits`
+// figures, or none when it needs more or its multiplier has no colour.
+std::optional<PartBands> value_bands(DecimalValue ohms, int digits)
+{
+    const std::optional<DecimalValue> written = with_figures(ohms, digits);
+    if (!written)
+        return std::nullopt;
+    const std::optional<int> multiplier =
+        row_with_meaning(BandRole::MultiplierBand, std::pow(10.0, written->exponent));
+    if (!multiplier)
+        return std::nullopt;
+    PartBands bands{{}, *multiplier, std::nullopt};
+    std::int64_t figures = written->figures;
+    for (std::int64_t place = std::int64_t(std::pow(10, digits - 1)); place >= 1; place /= 10) {
+        bands.digits.push_back(*row_with_meaning(BandRole::LaterDigit, double(figures / place)));
+        figures %= place;
+    }
+    return bands;
+}
+
+}  // namespace
+
+PartBands part_bands(Centiohms part, int tolerance)
+{
+    const DecimalValue ohms{part, -2};
+    std::optional<PartBands> bands;
+    if (std::find(four_band_tolerances.begin(), four_band_tolerances.end(), tolerance) != four_band_tolerances.end())
+        bands = value_bands(ohms, 2);
+    if (!bands)
+        bands = value_bands(ohms, 3);
+    if (!bands)
+        throw std::invalid_argument("part_bands: no bands show this value");
+    bands->tolerance = row_with_meaning(BandRole::ToleranceBand, tolerance / 100.0);
+    return *bands;
+}

@@ -1,0 +1,205 @@
+#include "core/solvers/divider_reading.h"
+
+#include "core/values/resistance_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// How a box is read: its name in messages, the decimals it keeps (its
+// value is read as a whole number of 10^-decimals of its unit), the
+// largest value, and whether empty or 0 stand for 0.
+struct BoxReading {
+    DividerBox box;
+    std::string_view name;
+    int decimals;
+    UInt128 largest;
+    bool zero_allowed;
+    std::string_view range;  // the message for a value out of range
+};
+
+constexpr std::array<BoxReading, 9> box_readings = {{
+    {DividerBox::InputVoltage, "输入电压", 6, largest_microvolts, false, "输入电压须大于 0 V 且不超过 10000 V"},
+    {DividerBox::OutputVoltage, "输出电压", 6, largest_microvolts, false, "输出电压须大于 0 V 且不超过 10000 V"},
+    {DividerBox::ReferenceVoltage, "参考电压", 6, largest_microvolts, false, "参考电压须大于 0 V 且不超过 10000 V"},
+    {DividerBox::PinCurrent, "引脚电流", 3, largest_pin_nanoamps, true, "引脚电流须在 0 到 1000 µA 之间"},
+    {DividerBox::Gain, "增益", 9, largest_wanted_ratio * largest_wanted_denominator, false, "增益须大于 0 且不超过 100000000"},
+    {DividerBox::Ratio, "比值", 9, largest_wanted_ratio * largest_wanted_denominator, false, "比值须大于 0 且不超过 100000000"},
+    {DividerBox::LowerLimit, "总阻值下限", 2, largest_limit, false, "总阻值下限须大于 0 Ω 且不超过 1000 MΩ"},
+    {DividerBox::UpperLimit, "总阻值上限", 2, largest_limit, false, "总阻值上限须大于 0 Ω 且不超过 1000 MΩ"},
+    {DividerBox::ReferenceTolerance, "参考电压误差", 2, 9'999, true, "参考电压误差须不小于 0% 且小于 100%"},
+}};
+
+// A box's value as a whole number of its smallest unit, or the message.
+struct BoxValue {
+    UInt128 value = 0;
+    std::string message;
+};
+
+// The digits of a plain decimal (an optional sign, digits, at most one
+// point) as a whole number of 10^-decimals; none when it has more decimals.
+struct Scaled {
+    enum Kind { Value, Unreadable, Negative, TooPrecise, TooLarge } kind;
+    UInt128 value;
+};
+
+Scaled scaled_decimal(std::string_view text, int decimals, UInt128 largest)
+{
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t point = std::min(text.find('.'), text.size());
+    std::string_view whole = text.substr(0, point);
+    std::string_view fraction = point < text.size() ? text.substr(point + 1) : std::string_view();
+    if (whole.empty() && fraction.empty())
+        return {Scaled::Unreadable, 0};
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    while (!whole.empty() && whole.front() == '0')
+        whole.remove_prefix(1);
+    if (int(fraction.size()) > decimals)
+        return {Scaled::TooPrecise, 0};
+    if (whole.size() > 20)
+        return {Scaled::TooLarge, 0};
+    UInt128 value = 0;
+    for (const char digit : whole)
+        value = value * 10 + UInt128(digit - '0');
+    for (int place = 0; place < decimals; ++place)
+        value = value * 10 + (std::size_t(place) < fraction.size() ? UInt128(fraction[std::size_t(place)] - '0') : 0);
+    if (negative && value != 0)
+        return {Scaled::Negative, 0};
+    return {value > largest ? Scaled::TooLarge : Scaled::Value, value};
+}
+
+// Reads a box's text: full-width forms made ASCII, blanks dropped; for the
+// limits the resistor code of 编辑框1 too ("4K7"), in ohms.
+BoxValue read_box(const BoxReading& reading, std::string_view typed)
+{
+    std::string text = normalise_typed_text(typed);
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    const auto say = [&](std::string_view first, std::string_view second = {}) {
+        return BoxValue{0, std::string(first) + std::string(second)};
+    };
+    if (text.empty())
+        return reading.zero_allowed ? BoxValue{} : say("请输入", reading.name);
+    const bool limit = reading.box == DividerBox::LowerLimit || reading.box == DividerBox::UpperLimit;
+    if (limit) {
+        const std::optional<std::string> ohms = typed_ohms_text(text, 0);
+        if (!ohms)
+            return say("无法识别的", reading.name);
+        text = *ohms;
+    } else if (!is_plain_decimal(text)) {
+        return say("无法识别的", reading.name);
+    }
+    const Scaled scaled = scaled_decimal(text, reading.decimals, reading.largest);
+    switch (scaled.kind) {
+    case Scaled::Unreadable: return say("无法识别的", reading.name);
+    case Scaled::TooPrecise:
+        return say(reading.name, "最多 " + std::to_string(reading.decimals) + " 位小数");
+    case Scaled::Negative:
+    case Scaled::TooLarge: return say(reading.range);
+    case Scaled::Value: break;
+    }
+    if (scaled.value == 0 && !reading.zero_allowed)
+        return say(reading.range);
+    return {scaled.value, {}};
+}
+
+const BoxReading& reading_of(DividerBox box)
+{
+    return *std::find_if(box_readings.begin(), box_readings.end(),
+                         [&](const BoxReading& reading) { return reading.box == box; });
+}
+
+// The ratio R1/R2 the wanted quantity asks for, leaving the pin current out,
+// as numerator and denominator.
+std::pair<UInt128, UInt128> asked_ratio(const DividerGoal& goal)
+{
+    const UInt128 in = goal.input_microvolts, out = goal.wanted_numerator, reference = goal.reference_microvolts;
+    switch (goal.mode) {
+    case DividerMode::Divider: return {in - out, out};
+    case DividerMode::FeedbackAcrossR2: return {out - reference, reference};
+    case DividerMode::FeedbackAcrossR1: return {reference, out - reference};
+    case DividerMode::NonInvertingGain: return {goal.wanted_numerator - goal.wanted_denominator, goal.wanted_denominator};
+    case DividerMode::InvertingGain:
+    case DividerMode::Ratio: break;
+    }
+    return {goal.wanted_numerator, goal.wanted_denominator};
+}
+
+}  // namespace
+
+DividerReading read_divider_request(const DividerRequest& request)
+{
+    DividerReading read;
+    DividerGoal& goal = read.goal;
+    goal.mode = request.mode;
+    const struct {
+        DividerBox box;
+        const std::string& text;
+    } boxes[] = {
+        {DividerBox::InputVoltage, request.input_voltage},   {DividerBox::OutputVoltage, request.output_voltage},
+        {DividerBox::ReferenceVoltage, request.reference_voltage}, {DividerBox::PinCurrent, request.pin_current},
+        {DividerBox::ReferenceTolerance, request.reference_tolerance}, {DividerBox::Gain, request.gain},
+        {DividerBox::Ratio, request.ratio},                  {DividerBox::LowerLimit, request.lower_limit},
+        {DividerBox::UpperLimit, request.upper_limit},
+    };
+    std::array<UInt128, box_readings.size()> values{};
+    for (const auto& [box, text] : boxes) {
+        if (!uses_box(request.mode, box))
+            continue;
+        BoxValue value = read_box(reading_of(box), text);
+        if (!value.message.empty()) {
+            read.message = std::move(value.message);
+            read.box = box;
+            return read;
+        }
+        values.at(std::size_t(box)) = value.value;
+    }
+    const auto value = [&](DividerBox box) { return values.at(std::size_t(box)); };
+    const auto refuse = [&](DividerBox box, std::string_view message) {
+        read.message = message;
+        read.box = box;
+        return read;
+    };
+    goal.input_microvolts = std::uint64_t(value(DividerBox::InputVoltage));
+    goal.reference_microvolts = std::uint64_t(value(DividerBox::ReferenceVoltage));
+    goal.pin_nanoamps = std::uint64_t(value(DividerBox::PinCurrent));
+    goal.lower = Centiohms(value(DividerBox::LowerLimit));
+    goal.upper = Centiohms(value(DividerBox::UpperLimit));
+    read.reference_tolerance = int(value(DividerBox::ReferenceTolerance));
+    DividerBox wanted_box = DividerBox::OutputVoltage;
+    if (uses_box(goal.mode, DividerBox::OutputVoltage)) {
+        goal.wanted_numerator = value(DividerBox::OutputVoltage);
+    } else {
+        wanted_box = goal.mode == DividerMode::Ratio ? DividerBox::Ratio : DividerBox::Gain;
+        goal.wanted_numerator = value(wanted_box);
+        goal.wanted_denominator = largest_wanted_denominator;
+    }
+
+    if (goal.mode == DividerMode::Divider && goal.wanted_numerator >= goal.input_microvolts)
+        return refuse(DividerBox::OutputVoltage, "输出电压须低于输入电压");
+    if (uses_box(goal.mode, DividerBox::OutputVoltage) && goal.mode != DividerMode::Divider &&
+        goal.wanted_numerator <= goal.reference_microvolts)
+        return refuse(DividerBox::OutputVoltage, "输出电压须高于参考电压");
+    if (goal.mode == DividerMode::NonInvertingGain && goal.wanted_numerator < goal.wanted_denominator)
+        return refuse(DividerBox::Gain, "同相增益不能低于 1");
+    // R1/R2 lies between the smallest leg over the largest and the reverse.
+    const auto [numerator, denominator] = asked_ratio(goal);
+    constexpr UInt128 widest = largest_leg / smallest_leg;
+    if (numerator * widest < denominator || numerator > denominator * widest)
+        return refuse(wanted_box, std::string(reading_of(wanted_box).name) + "超出电阻能组成的范围");
+    if (goal.lower > goal.upper)
+        return refuse(DividerBox::LowerLimit, "总阻值下限不能高于上限");
+    if (goal.lower > 2 * largest_leg)
+        return refuse(DividerBox::LowerLimit, "总阻值下限超出电阻能组成的范围");
+    if (goal.upper < 2 * smallest_leg)
+        return refuse(DividerBox::UpperLimit, "总阻值上限低于电阻能组成的最小值");
+    return read;
+}

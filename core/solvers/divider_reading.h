@@ -1,0 +1,22 @@
+// The boxes of the page 分压 read exactly: each box's text as a whole number
+// of its smallest unit (µV, nA, 10^-9 of a gain or ratio, centiohms,
+// hundredths of a percent), then the checks between boxes, each failure a
+// short line that names the box.
+#pragma once
+
+#include "core/solvers/divider.h"
+#include "core/solvers/divider_text.h"
+
+#include <optional>
+#include <string>
+
+struct DividerReading {
+    DividerGoal goal;
+    int reference_tolerance = 0;  // hundredths of a percent
+    std::string message;          // empty when every box the mode reads is right
+    std::optional<DividerBox> box;
+};
+
+// Reads the boxes the request's mode uses, in reading order; the first that
+// is wrong gives the message.
+DividerReading read_divider_request(const DividerRequest& request);

@@ -1,0 +1,371 @@
+// The search for the best divider of each count. The legs one part or two
+// make are kept sorted by value, each value once. For a fixed leg on one
+// side the quantity moves one way with the leg on the other side, so its
+// error is least at one of the two legs either side of the one that makes
+// the wanted value exactly, or, when that lies beyond the limits, at the
+// limits' end of the legs allowed: only these are offered. For each leg of
+// the shorter list, three places in the longer one are found by galloping
+// from where they were for the previous leg: where the limits allow legs
+// from, up to, and where the wanted value lies. Those places move steadily
+// as the outer leg grows, so the steps stay short.
+//
+// The outer legs are taken from the one whose total comes nearest the
+// middle of the limits outwards, first upwards, then downwards: among
+// equally good answers the nearest to the middle then comes first, and the
+// many exact answers of a round ratio after it are passed over cheaply.
+//
+// Doubles only decide what is certain by a wide margin, ten times their
+// rounding: a leg certainly on one side of the wanted one, a candidate
+// certainly worse than the one held. Everything else is decided exactly by
+// `better`.
+#include "core/solvers/divider.h"
+
+#include "core/solvers/divider_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// Doubles computed in a handful of steps from exact values are off by less
+// than 10^-15 of their size; this margin is ten times that.
+constexpr double margin = 1e-14;
+
+// The quantity of a mode in doubles, from the legs' values, and which way
+// it moves with each leg.
+struct Quantity {
+    DividerMode mode;
+    double input;       // µV
+    double reference;   // µV
+    double pin;         // µV per centiohm: nA × 10^-5
+    double wanted;
+    double rise;        // W − Vref, for the feedback modes
+    double drop;        // Vin − W for the divider, G − 1 for the non-inverting gain
+
+    // The mode is a template argument so that the innermost loops of the
+    // search do not switch on it.
+    template <DividerMode mode>
+    double at(double a, double b) const
+    {
+        if constexpr (mode == DividerMode::Divider)
+            return input * b / (a + b);
+        else if constexpr (mode == DividerMode::FeedbackAcrossR2)
+            return reference * (1 + a / b) + pin * a;
+        else if constexpr (mode == DividerMode::FeedbackAcrossR1)
+            return reference * (1 + b / a) + pin * b;
+        else if constexpr (mode == DividerMode::NonInvertingGain)
+            return 1 + a / b;
+        else
+            return a / b;
+    }
+
+    // Vin b/(a+b) and Vref (1 + b/a) + I b rise with R2 and fall with R1;
+    // the others the other way round.
+    bool rises_with_r2() const { return mode == DividerMode::Divider || mode == DividerMode::FeedbackAcrossR1; }
+
+    // The leg on one side that makes the wanted value with the leg x on the
+    // other (R2 for R1 = x when `for_r2`, else R1 for R2 = x), infinite where
+    // none does. It lies within 10^-15 of the exact one, except where the
+    // pin current's term is taken from a difference: there `close` is false.
+    struct Partner {
+        double value;
+        bool close;
+    };
+    Partner partner(double x, bool for_r2) const
+    {
+        // With the pin current the formula whose denominator is W − Vref − I x.
+        const auto through_pin = [&]() -> Partner {
+            const double left = rise - pin * x;
+            return {left > 0 ? reference * x / left : HUGE_VAL, pin == 0};
+        };
+        switch (mode) {
+        case DividerMode::Divider: return {for_r2 ? x * wanted / drop : x * drop / wanted, true};
+        case DividerMode::FeedbackAcrossR2:
+            return for_r2 ? through_pin() : Partner{rise / (reference / x + pin), true};
+        case DividerMode::FeedbackAcrossR1:
+            return for_r2 ? Partner{rise / (reference / x + pin), true} : through_pin();
+        case DividerMode::NonInvertingGain: return {for_r2 ? x / drop : x * drop, true};
+        case DividerMode::InvertingGain:
+        case DividerMode::Ratio: return {for_r2 ? x / wanted : x * wanted, true};
+        }
+        return {x, false};
+    }
+};
+
+// The best divider offered so far. A candidate whose error in doubles is
+// certainly larger than the held one's is passed over, and so, while the
+// held one is exact, is one whose total is certainly farther from the
+// middle of the limits; the rest go to `better`.
+class Best {
+public:
+    explicit Best(const DividerGoal& goal, const Quantity& quantity)
+        : goal_(goal), quantity_(quantity),
+          log_middle_((std::log(double(goal.lower)) + std::log(double(goal.upper))) / 2)
+    {
+    }
+
+    template <typename MakeDivider>
+    void offer(double made, double total, const MakeDivider& make_divider)
+    {
+        const double error = std::fabs(made - quantity_.wanted);
+        if (held_ && error > held_error_ + margin * (made + held_made_ + 2 * quantity_.wanted))
+            return;
+        const double distance = std::fabs(std::log(total) - log_middle_);
+        if (held_exact_ && distance > held_distance_ + margin * 1000)
+            return;
+        const Divider candidate = make_divider();
+        const Made candidate_made = made_by(candidate, goal_);
+        if (!held_ || better(candidate, candidate_made, *held_, held_made_exactly_, goal_)) {
+            held_ = candidate;
+            held_made_exactly_ = candidate_made;
+            held_exact_ = is_exact(candidate, goal_);
+            held_error_ = error;
+            held_made_ = made;
+            held_distance_ = distance;
+        }
+    }
+
+    const std::optional<Divider>& held() const { return held_; }
+
+private:
+    const DividerGoal& goal_;
+    const Quantity& quantity_;
+    double log_middle_;
+    std::optional<Divider> held_;
+    Made held_made_exactly_;
+    bool held_exact_ = false;
+    double held_error_ = 0;
+    double held_made_ = 0;
+    double held_distance_ = 0;
+};
+
+// The first index from `from` on where `holds` fails, `holds` holding just
+// before it: galloping, then halving.
+template <typename Holds>
+std::size_t advance(std::size_t from, std::size_t end, const Holds& holds)
+{
+    if (from >= end || !holds(from))
+        return from;
+    std::size_t held = from, step = 1;
+    while (held + step < end && holds(held + step)) {
+        held += step;
+        step *= 2;
+    }
+    std::size_t failed = std::min(held + step, end);
+    while (failed - held > 1) {
+        const std::size_t middle = held + (failed - held) / 2;
+        (holds(middle) ? held : failed) = middle;
+    }
+    return failed;
+}
+
+// The first index at or below `from` from which `holds` holds up to `from`:
+// advance, mirrored.
+template <typename Holds>
+std::size_t retreat(std::size_t from, std::size_t end, const Holds& holds)
+{
+    const std::size_t back = end - from;
+    return end - advance(back, end, [&](std::size_t j) { return holds(end - 1 - j); });
+}
+
+// One search: each leg of the outer list with the best legs of the inner
+// list for it, the outer legs being R1 or R2 as `outer_is_r1` says.
+template <DividerMode mode>
+class Sweep {
+public:
+    Sweep(const DividerTables& tables, const DividerGoal& goal, const Quantity& quantity, Best& best)
+        : tables_(tables), goal_(goal), quantity_(quantity), best_(best)
+    {
+    }
+
+    void run(const LegList& outer, const LegList& inner, bool outer_is_r1)
+    {
+        outer_is_r1_ = outer_is_r1;
+        inner_rises_ = outer_is_r1 == quantity_.rises_with_r2();
+        lowest_ = past_ = inner.values.size();
+        wanted_ = 0;
+        const std::vector<double>& values = outer.values;
+        const double middle = std::sqrt(double(goal_.lower) * double(goal_.upper));
+        const auto start = std::size_t(std::partition_point(values.begin(), values.end(), [&](double x) {
+            return x + quantity_.partner(x, outer_is_r1).value < middle;
+        }) - values.begin());
+        for (std::size_t i = start; i < values.size(); ++i)
+            if (!pair_with(outer, i, inner, true))
+                break;
+        for (std::size_t i = start; i-- > 0;)
+            if (!pair_with(outer, i, inner, false))
+                break;
+    }
+
+private:
+    // Offers the best inner legs for one outer leg; false once no larger
+    // (`growing`) or smaller outer leg can do better.
+    bool pair_with(const LegList& outer, std::size_t i, const LegList& inner, bool growing)
+    {
+        const double x = outer.values[i];
+        const LegCode outer_code = outer.codes[i];
+        const std::size_t count = inner.values.size();
+        // As the outer leg grows, the limits let smaller inner legs in and
+        // shut larger ones out, and the wanted inner leg grows; as it
+        // shrinks, the other way round. Every pointer only moves one way.
+        const auto below_lower = [&](std::size_t j) { return !total_at_least(outer_code, x, inner, j, goal_.lower, false); };
+        const auto within_upper = [&](std::size_t j) { return !total_at_least(outer_code, x, inner, j, goal_.upper, true); };
+        if (growing) {
+            lowest_ = retreat(lowest_, count, [&](std::size_t j) { return !below_lower(j); });
+            past_ = retreat(past_, count, [&](std::size_t j) { return !within_upper(j); });
+        } else {
+            lowest_ = advance(lowest_, count, below_lower);
+            past_ = advance(past_, count, within_upper);
+        }
+        if (lowest_ >= past_)
+            return growing ? past_ > 0 : lowest_ < count;
+        // Every leg before `wanted` lies certainly short of the wanted one,
+        // every leg from `beyond` on certainly past it.
+        // Where the wanted inner leg is known closely, the legs are compared
+        // with it; else the quantity they make with the wanted one.
+        const Quantity::Partner partner = quantity_.partner(x, outer_is_r1_);
+        const auto short_of_wanted = [&](std::size_t j) {
+            return partner.close ? inner.values[j] < partner.value * (1 - margin) : makes_short(x, inner.values[j]);
+        };
+        const auto past_wanted = [&](std::size_t j) {
+            return partner.close ? inner.values[j] > partner.value * (1 + margin) : makes_past(x, inner.values[j]);
+        };
+        // Every leg before `wanted_` is truly short of the wanted one: it is
+        // moved only past legs certainly short, or back past legs not so.
+        wanted_ = growing ? advance(wanted_, count, short_of_wanted)
+                          : retreat(wanted_, count, [&](std::size_t j) { return !short_of_wanted(j); });
+        std::size_t beyond = wanted_;
+        while (beyond < count && !past_wanted(beyond))
+            ++beyond;
+        const std::size_t first = wanted_ > 0 ? wanted_ - 1 : 0;
+        const std::size_t last = std::min(beyond, count - 1);
+        const auto offer = [&](std::size_t j) {
+            const double y = inner.values[j];
+            best_.offer(made(x, y), x + y, [&] {
+                const Leg outer_leg = tables_.leg(outer.codes[i]);
+                const Leg inner_leg = tables_.leg(inner.codes[j]);
+                return outer_is_r1_ ? Divider{outer_leg, inner_leg} : Divider{inner_leg, outer_leg};
+            });
+        };
+        // Where the wanted inner leg lies beyond the limits, the one nearest
+        // it within them is offered. Going on the same way from there, the
+        // outer leg and the inner legs the limits allow both push the quantity
+        // further away from the wanted one, so no later outer leg can do as well.
+        if (last < lowest_) {
+            offer(lowest_);
+            return growing;
+        }
+        if (first >= past_) {
+            offer(past_ - 1);
+            return !growing;
+        }
+        for (std::size_t j = std::max(first, lowest_); j <= std::min(last, past_ - 1); ++j)
+            offer(j);
+        return true;
+    }
+
+    double made(double outer, double inner) const
+    {
+        return outer_is_r1_ ? quantity_.template at<mode>(outer, inner) : quantity_.template at<mode>(inner, outer);
+    }
+
+    // Whether outer + inner ≥ limit (or > limit, when `strictly`); exactly
+    // when the doubles are near.
+    bool total_at_least(LegCode outer_code, double x, const LegList& inner, std::size_t j, Centiohms limit,
+                        bool strictly) const
+    {
+        const double total = x + inner.values[j];
+        const auto bound = double(limit);
+        if (total > bound * (1 + margin))
+            return true;
+        if (total < bound * (1 - margin))
+            return false;
+        const Fraction outer = leg_value(tables_.leg(outer_code));
+        const Fraction other = leg_value(tables_.leg(inner.codes[j]));
+        const UInt128 sum = outer.numerator * other.denominator + other.numerator * outer.denominator;
+        const UInt128 scaled = UInt128(limit) * outer.denominator * other.denominator;
+        return strictly ? sum > scaled : sum >= scaled;
+    }
+
+    bool makes_short(double outer, double inner) const
+    {
+        const double value = made(outer, inner);
+        return inner_rises_ ? value < quantity_.wanted * (1 - margin) : value > quantity_.wanted * (1 + margin);
+    }
+
+    bool makes_past(double outer, double inner) const
+    {
+        const double value = made(outer, inner);
+        return inner_rises_ ? value > quantity_.wanted * (1 + margin) : value < quantity_.wanted * (1 - margin);
+    }
+
+    const DividerTables& tables_;
+    const DividerGoal& goal_;
+    const Quantity& quantity_;
+    Best& best_;
+    bool outer_is_r1_ = true;
+    bool inner_rises_ = true;
+    std::size_t lowest_ = 0;  // the first inner leg with outer + inner ≥ lower
+    std::size_t past_ = 0;    // the first inner leg with outer + inner > upper
+    std::size_t wanted_ = 0;
+};
+
+// The best of each count: two singles; a single and a pair either way
+// round; two pairs.
+template <DividerMode mode>
+DividerAnswer search(const DividerTables& tables, const DividerGoal& goal, const Quantity& quantity)
+{
+    const auto best_of_lists = [&](std::initializer_list<std::pair<const LegList*, const LegList*>> lists) {
+        Best best(goal, quantity);
+        for (const auto& [r1s, r2s] : lists) {
+            // The shorter list outside.
+            Sweep<mode> sweep(tables, goal, quantity, best);
+            if (r1s->values.size() <= r2s->values.size())
+                sweep.run(*r1s, *r2s, true);
+            else
+                sweep.run(*r2s, *r1s, false);
+        }
+        return best.held();
+    };
+    return {
+        best_of_lists({{&tables.singles, &tables.singles}}),
+        best_of_lists({{&tables.singles, &tables.pairs}, {&tables.pairs, &tables.singles}}),
+        best_of_lists({{&tables.pairs, &tables.pairs}}),
+    };
+}
+
+}  // namespace
+
+DividerAnswer best_dividers(int series, const DividerGoal& goal)
+{
+    const DividerTables& tables = divider_tables(series);
+    // The differences are taken in whole numbers, exactly, before the one
+    // rounding to a double.
+    const auto difference = [](UInt128 a, UInt128 b) { return a >= b ? to_double(a - b) : -to_double(b - a); };
+    const UInt128 wanted = goal.wanted_numerator;
+    const double denominator = to_double(goal.wanted_denominator);
+    const Quantity quantity{
+        goal.mode,
+        double(goal.input_microvolts),
+        double(goal.reference_microvolts),
+        double(goal.pin_nanoamps) * 1e-5,
+        to_double(wanted) / denominator,
+        difference(wanted, goal.reference_microvolts),
+        goal.mode == DividerMode::Divider ? difference(goal.input_microvolts, wanted)
+                                          : difference(wanted, goal.wanted_denominator) / denominator,
+    };
+    switch (goal.mode) {
+    case DividerMode::Divider: return search<DividerMode::Divider>(tables, goal, quantity);
+    case DividerMode::FeedbackAcrossR2: return search<DividerMode::FeedbackAcrossR2>(tables, goal, quantity);
+    case DividerMode::FeedbackAcrossR1: return search<DividerMode::FeedbackAcrossR1>(tables, goal, quantity);
+    case DividerMode::NonInvertingGain: return search<DividerMode::NonInvertingGain>(tables, goal, quantity);
+    case DividerMode::InvertingGain:
+    case DividerMode::Ratio: return search<DividerMode::Ratio>(tables, goal, quantity);
+    }
+    return {};
+}

@@ -1,0 +1,126 @@
+#include "core/solvers/divider_tables.h"
+
+#include "core/solvers/combination_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <mutex>
+#include <tuple>
+
+namespace {
+
+bool same_value(const Fraction& a, const Fraction& b)
+{
+    return a.numerator * b.denominator == b.numerator * a.denominator;
+}
+
+bool below(const Fraction& a, const Fraction& b)
+{
+    return a.numerator * b.denominator < b.numerator * a.denominator;
+}
+
+// Fills a list with legs in rising order of value: a leg of the same value
+// as the last one takes its place when first by the tie rule.
+class LegListBuilder {
+public:
+    LegListBuilder(LegList& list, const DividerTables& tables)
+        : list_(list), tables_(tables)
+    {
+    }
+
+    void add(LegCode code, const Fraction& value)
+    {
+        const Leg leg = tables_.leg(code);
+        if (!list_.codes.empty() && same_value(last_value_, value)) {
+            if (std::tuple(int(leg.joint), leg.parts) < std::tuple(int(last_.joint), last_.parts)) {
+                list_.codes.back() = code;
+                last_ = leg;
+            }
+            return;
+        }
+        list_.codes.push_back(code);
+        // Leg numerators stay below 2^63: one rounding each, and one for the quotient.
+        list_.values.push_back(double(std::uint64_t(value.numerator)) / double(value.denominator));
+        last_ = leg;
+        last_value_ = value;
+    }
+
+private:
+    LegList& list_;
+    const DividerTables& tables_;
+    Leg last_{};
+    Fraction last_value_{};
+};
+
+// E24 and E96 together, in three figures: E24's 10 … 91 as 100 … 910.
+const StandardSeries& e24_and_e96()
+{
+    static const std::vector<int> values = [] {
+        std::vector<int> all;
+        for (const int value : series_named("E24").values)
+            all.push_back(value * 10);
+        for (const int value : series_named("E96").values)
+            all.push_back(value);
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    }();
+    static const StandardSeries series{"E24+E96", 3, values};
+    return series;
+}
+
+// The singles, and the series and parallel pairs of the combination tables
+// merged into one list.
+std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination)
+{
+    auto tables = std::make_unique<DividerTables>();
+    tables->parts = combination.parts;
+    LegListBuilder singles(tables->singles, *tables);
+    for (std::size_t part = 0; part < tables->parts.size(); ++part)
+        singles.add(leg_code(Joint::Single, part, part), {UInt128(tables->parts[part]), 1});
+    const auto& in_series = combination.pairs_in_series;
+    const auto& in_parallel = combination.pairs_in_parallel;
+    tables->pairs.values.reserve(in_series.size() + in_parallel.size());
+    tables->pairs.codes.reserve(in_series.size() + in_parallel.size());
+    LegListBuilder pairs(tables->pairs, *tables);
+    std::size_t s = 0, p = 0;
+    while (s < in_series.size() || p < in_parallel.size()) {
+        const Fraction sum = s < in_series.size() ? Fraction{UInt128(combination.sum(in_series[s])), 1} : Fraction{};
+        const Fraction parallel = p < in_parallel.size() ? combination.parallel(in_parallel[p]) : Fraction{};
+        if (p == in_parallel.size() || (s < in_series.size() && !below(parallel, sum))) {
+            pairs.add(leg_code(Joint::Series, in_series[s].second, in_series[s].first), sum);
+            ++s;
+        } else {
+            pairs.add(leg_code(Joint::Parallel, in_parallel[p].second, in_parallel[p].first), parallel);
+            ++p;
+        }
+    }
+    return tables;
+}
+
+}  // namespace
+
+const DividerTables& divider_tables(int series)
+{
+    static std::array<std::unique_ptr<DividerTables>, divider_series_names.size()> built;
+    static std::array<std::once_flag, divider_series_names.size()> once;
+    const auto index = std::size_t(series);
+    std::call_once(once.at(index), [&] {
+        if (index < standard_series.size())
+            built.at(index) = build_tables(combination_tables(standard_series.at(index)));
+        else
+            built.at(index) = build_tables(CombinationTables(e24_and_e96()));
+    });
+    return *built.at(index);
+}
+
+std::span<const Centiohms> divider_parts(int series)
+{
+    return divider_tables(series).parts;
+}
+
+void prepare_divider_tables(int series)
+{
+    divider_tables(series);
+}
