@@ -1,0 +1,22 @@
+// A tool of the window 工具箱: a page that keeps its inputs across runs.
+// 工具箱 calls save_inputs when it closes and restore_inputs once the page is
+// built, with the settings' group set to the tool's own; a value missing or
+// out of its range leaves the page's default.
+#pragma once
+
+#include <QWidget>
+
+class QSettings;
+
+class ToolPage : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    virtual void save_inputs(QSettings& settings) const = 0;
+    virtual void restore_inputs(QSettings& settings) = 0;
+
+    // Puts the page's controls next after `before` in the order Tab takes.
+    virtual void follow_in_tab_order(QWidget* before) = 0;
+};
