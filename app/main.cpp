@@ -1,8 +1,10 @@
 // Quillora: the colour bands of a resistor into its resistance and tolerance,
-// and back. Takes no command line and always ends with exit code 0.
+// and back. `quillora --tools` opens 工具箱 at start as well; the program
+// always ends with exit code 0.
 #include "app/font_configuration.h"
 #include "app/main_window.h"
 #include "app/startup_defaults.h"
+#include "app/toolbox_opening.h"
 #include "app/translation.h"
 #include "core/markings/app_state.h"
 
@@ -34,6 +36,8 @@ int main(int argc, char* argv[])
     install_chinese_translation(application);
     MainWindow window(state);
     window.show();
+    if (QCoreApplication::arguments().contains(QStringLiteral("--tools")))
+        open_toolbox();
     application.exec();
     return 0;
 }

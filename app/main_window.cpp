@@ -2,11 +2,12 @@
 // rules in plain C++; toolkit/ the shared widgets and QtControls, the Qt side
 // of the few control operations that the rules are written against; above
 // them a folder per page or window (bands/, chip/, combination/, divider/, picker/,
-// about/); and app/, which only assembles. main() owns the one AppState and
-// shows this window, which places the pages on the tab control 选择夹1, the
-// row of selectors and boxes below it and the bottom row, and wires them.
-// Every piece of work is a handler of one of three windows: this one, the
-// colour picker and the About window. The band controls themselves hold the
+// about/, toolbox/); and app/, which only assembles. main() owns the one
+// AppState and shows this window, which places the pages on the tab control
+// 选择夹1, the row of selectors and boxes below it and the bottom row, and
+// wires them. Every piece of work is a handler of a window: this one, the
+// colour picker, the About window, or 工具箱 (app/toolbox_opening.h), which
+// holds the design tools and shares nothing with the others. The band controls themselves hold the
 // bands: the picker and the encoders paint them and the decoder reads them.
 // 组合框1, not the tab shown, decides which resistor every conversion uses.
 // 编辑框1's tooltip describes that resistor's bands (core/markings/describing.h) and
@@ -16,6 +17,7 @@
 #include "about/about_window.h"
 #include "bands/band_page.h"
 #include "app/tab_control.h"
+#include "app/toolbox_opening.h"
 #include "toolkit/colour_button.h"
 #include "toolkit/colours.h"
 #include "toolkit/drop_down_list.h"
@@ -24,8 +26,6 @@
 #include "toolkit/number_edit.h"
 #include "toolkit/picture.h"
 #include "chip/chip_page.h"
-#include "combination/combination_page.h"
-#include "divider/divider_page.h"
 #include "core/markings/choices.h"
 #include "core/markings/describing.h"
 #include "core/markings/reading.h"
@@ -38,6 +38,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyleFactory>
 
 namespace {
@@ -136,8 +137,6 @@ MainWindow::MainWindow(AppState& state)
     };
     prepare_main_window();
     build_chip_page();
-    build_combination_page();
-    build_divider_page();
     resistance_->setFocus();
 }
 
@@ -223,31 +222,15 @@ void MainWindow::build_bottom_row()
     QPushButton* about = make_button(this, "按钮2", "关于", QRect(8, 230, 80, 25));
     connect(about, &QAbstractButton::clicked, this, [] { open_about(); });
 
+    // 工具箱 between 关于 and 关闭, in the row's empty middle; Ctrl+T too.
+    QPushButton* toolbox = make_button(this, "工具箱按钮", "工具箱", QRect(148, 230, 80, 25));
+    toolbox->setToolTip(QStringLiteral("阻值组合、分压等设计工具 (Ctrl+T)"));
+    connect(toolbox, &QAbstractButton::clicked, this, [] { open_toolbox(); });
+    auto* toolbox_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    connect(toolbox_key, &QShortcut::activated, this, [] { open_toolbox(); });
+
     QPushButton* close = make_button(this, "按钮1", "关闭", QRect(288, 230, 80, 25));
     connect(close, &QAbstractButton::clicked, this, [] { QCoreApplication::exit(0); });
-}
-
-// The page 阻值组合, after every other page; 组合框1 never turns to it.
-void MainWindow::build_combination_page()
-{
-    tabs_->add_page_built_when_shown(QStringLiteral("阻值组合"), [this](QWidget* page) {
-        auto* combination = new CombinationPage(*controls_, page);
-        combination->follow_in_tab_order(tabs_->tabBar());
-        connect(unit_, &QComboBox::currentIndexChanged, combination, &CombinationPage::show_unit);
-        prepare_combination_tables();
-        return combination;
-    });
-}
-
-// The page 分压, after 阻值组合; 组合框1 never turns to it.
-void MainWindow::build_divider_page()
-{
-    tabs_->add_page_built_when_shown(QStringLiteral("分压"), [this](QWidget* page) {
-        auto* divider = new DividerPage(page);
-        divider->follow_in_tab_order(tabs_->tabBar());
-        prepare_divider_tables_ahead();
-        return divider;
-    });
 }
 
 // Switches on the visual style and attaches the tooltips, the hidden page's

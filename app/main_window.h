@@ -34,8 +34,6 @@ private:
     void build_value_row();
     void build_bottom_row();
     void build_chip_page();
-    void build_combination_page();
-    void build_divider_page();
     void select_band_count();
     void select_unit();
     void describe_bands(std::optional<double> typed_ohms = std::nullopt);

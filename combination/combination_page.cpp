@@ -1,135 +1,167 @@
 #include "combination/combination_page.h"
 
-#include "toolkit/background_work.h"
-#include "toolkit/colours.h"
+#include "core/markings/choices.h"
+#include "core/markings/controls.h"
+#include "core/solvers/combination_text.h"
+#include "core/values/standard_series.h"
+#include "toolkit/answer_table.h"
 #include "toolkit/drop_down_list.h"
+#include "toolkit/latest_answer.h"
 #include "toolkit/number_edit.h"
 #include "toolkit/qt_controls.h"
 #include "toolkit/spoken_line.h"
-#include "core/markings/choices.h"
-#include "core/solvers/combination_tables.h"
-#include "core/solvers/combination_text.h"
-#include "core/values/standard_series.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QSettings>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int first_series = 3;  // E24
+const char* const working_text = "正在计算…";
 
-// Places a control of the page by its name, at a rectangle of the page.
 template <typename Widget>
-Widget* place(Widget* widget, const char* name, const QRect& rect)
+Widget* named(Widget* widget, const char* object_name, const char* accessible_name)
 {
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setGeometry(rect);
+    widget->setObjectName(QString::fromUtf8(object_name));
+    widget->setAccessibleName(QString::fromUtf8(accessible_name));
     return widget;
 }
 
-template <typename Label = QLabel>
-Label* make_label(QWidget* page, const char* name, const char* text, const QRect& rect)
+// An index read back from the settings, or `fallback` when it is missing or
+// out of the list.
+int remembered_index(const QSettings& settings, const char* key, const QComboBox* list, int fallback)
 {
-    auto* label = place(new Label(page), name, rect);
-    label->setText(QString::fromUtf8(text));
-    set_colours(label, black_colour, window_colour, QPalette::Window);
-    return label;
+    bool number = false;
+    const int index = settings.value(QString::fromUtf8(key)).toInt(&number);
+    return number && index >= 0 && index < list->count() ? index : fallback;
 }
 
 }  // namespace
 
-CombinationPage::CombinationPage(const Controls& controls, QWidget* parent)
-    : QWidget(parent), controls_(controls)
+CombinationPage::CombinationPage(QWidget* parent)
+    : ToolPage(parent)
 {
-    setAutoFillBackground(true);  // the window's blue, as on the other pages
+    latest_ = new LatestAnswer(this);
 
-    make_label(this, "目标阻值标签", "目标阻值：", QRect(8, 8, 62, 20));
-    target_ = place(new NumberEdit(this), "目标阻值", QRect(70, 8, 120, 20));
+    target_ = named(new NumberEdit(this), "目标阻值", "目标阻值");
     target_->setValidator(new ResistanceValidator(target_));  // "4K7" too, as in 编辑框1
-    target_->setAccessibleName(QStringLiteral("目标阻值"));
-    connect(target_, &NumberEdit::key_down, this, [this](int key) {
-        if (key == enter_key)
-            answer();
-    });
-    unit_ = make_label(this, "目标单位", "", QRect(194, 8, 30, 20));
-
-    make_label(this, "系列标签", "系列：", QRect(236, 8, 36, 20));
-    series_ = place(new DropDownList(this), "系列", QRect(272, 8, 64, 20));
-    set_colours(series_, black_colour, white_colour, QPalette::Button);
+    unit_ = named(new DropDownList(this), "目标单位", "单位");
+    for (const Unit& unit : units)
+        unit_->addItem(to_qstring(unit.sign));
+    series_ = named(new DropDownList(this), "系列", "系列");
     for (const StandardSeries& series : standard_series)
         series_->addItem(to_qstring(series.name));
     series_->setCurrentIndex(first_series);
-    series_->setAccessibleName(QStringLiteral("系列"));
-    connect(series_, &QComboBox::currentIndexChanged, this, &CombinationPage::answer);
+    // Values the user does not have, in the unit of the selector or as the
+    // code, separated by blanks or commas; any text, one that is no value
+    // being named on the page.
+    left_out_ = named(new NumberEdit(this), "不用的阻值", "不用的阻值");
+    left_out_->setValidator(nullptr);
+    left_out_->setPlaceholderText(QStringLiteral("如 3.3, 4K7，1M"));
 
-    // Values the user does not have, in the unit of 组合框2 or as the code,
-    // separated by blanks or commas; Enter answers without them.
-    make_label(this, "不用的阻值标签", "不用的阻值：", QRect(8, 30, 74, 20));
-    left_out_ = place(new NumberEdit(this), "不用的阻值", QRect(82, 30, 281, 20));
-    left_out_->setValidator(nullptr);  // any text: one that is no value is named on the page
-    left_out_->setAccessibleName(QStringLiteral("不用的阻值"));
-    connect(left_out_, &NumberEdit::key_down, this, [this](int key) {
+    message_ = named(new SpokenLine(this), "组合提示", "组合提示");
+    message_->setWordWrap(true);
+    answer_ = named(new AnswerTable({QStringLiteral("个数"), QStringLiteral("组合"), QStringLiteral("阻值"),
+                                     QStringLiteral("误差")},
+                                    this),
+                    "组合结果", "组合结果");
+
+    auto* target_row = new QHBoxLayout;
+    target_row->addWidget(target_, 1);
+    target_row->addWidget(unit_);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("目标阻值："), target_row);
+    form->addRow(QStringLiteral("系列："), series_);
+    form->addRow(QStringLiteral("不用的阻值："), left_out_);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(message_);
+    column->addWidget(answer_, 1);
+
+    const auto answer_on_enter = [this](int key) {
         if (key == enter_key)
             answer();
+    };
+    connect(target_, &NumberEdit::key_down, this, answer_on_enter);
+    connect(left_out_, &NumberEdit::key_down, this, answer_on_enter);
+    connect(series_, &QComboBox::currentIndexChanged, this, &CombinationPage::answer);
+    connect(unit_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!target_->text().isEmpty())
+            answer();
     });
+    connect(latest_, &LatestAnswer::working_changed, this, [this](bool working) {
+        if (working)
+            message_->setText(QString::fromUtf8(working_text));
+    });
+}
 
-    message_ = make_label<SpokenLine>(this, "组合提示", "", QRect(8, 50, 355, 17));
-    message_->setAccessibleName(QStringLiteral("组合提示"));
+void CombinationPage::save_inputs(QSettings& settings) const
+{
+    settings.setValue("target", target_->text());
+    settings.setValue("unit", unit_->currentIndex());
+    settings.setValue("series", series_->currentIndex());
+    settings.setValue("left_out", left_out_->text());
+}
 
-    answer_ = place(new QPlainTextEdit(this), "组合结果", QRect(8, 68, 355, 94));
-    answer_->setReadOnly(true);
-    answer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    answer_->setTabChangesFocus(true);
-    answer_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // Five lines and the scroll bar that a long line brings fit the box.
-    answer_->document()->setDocumentMargin(2);
-    answer_->setAccessibleName(QStringLiteral("组合结果"));
-    set_colours(answer_, black_colour, white_colour, QPalette::Base);
-
-    show_unit();
+void CombinationPage::restore_inputs(QSettings& settings)
+{
+    const QSignalBlocker quiet_unit(unit_);
+    const QSignalBlocker quiet_series(series_);
+    unit_->setCurrentIndex(remembered_index(settings, "unit", unit_, 0));
+    series_->setCurrentIndex(remembered_index(settings, "series", series_, first_series));
+    // The validator has the last word on what the target box holds.
+    const QString target = settings.value("target").toString();
+    int position = 0;
+    QString checked = target;
+    if (target_->validator()->validate(checked, position) != QValidator::Invalid)
+        target_->setText(checked);
+    left_out_->setText(settings.value("left_out").toString());
+    if (!target_->text().isEmpty())
+        answer();
 }
 
 void CombinationPage::follow_in_tab_order(QWidget* before)
 {
     setTabOrder(before, target_);
-    setTabOrder(target_, series_);
+    setTabOrder(target_, unit_);
+    setTabOrder(unit_, series_);
     setTabOrder(series_, left_out_);
     setTabOrder(left_out_, answer_);
 }
 
-void CombinationPage::show_unit()
-{
-    const std::optional<Unit> unit = chosen_unit(controls_);
-    unit_->setText(unit ? to_qstring(unit->sign) : QString());
-}
-
-// Either the answer's lines replace the old ones, or the message says why
-// there is none and the old answer stays. Whichever it is, a screen reader
-// says it at once through the message's line after the series it is for (a
-// series chosen by the keyboard is heard so), the focus staying where it is.
+// The question is read here, on the window's thread; the search runs on the
+// background thread and builds the series' tables there the first time.
 void CombinationPage::answer()
 {
-    show_unit();
-    const StandardSeries& series = standard_series.at(std::size_t(series_->currentIndex()));
-    const CombinationReply reply =
-        combination_reply(target_->text().toStdString(), controls_, series, left_out_->text().toStdString());
+    const std::string typed = target_->text().toStdString();
+    const std::optional<Unit> unit =
+        unit_->currentIndex() >= 0 ? std::optional<Unit>(units.at(std::size_t(unit_->currentIndex()))) : std::nullopt;
+    const StandardSeries& series = standard_series.at(std::size_t(std::max(series_->currentIndex(), 0)));
+    const std::string left_out = left_out_->text().toStdString();
+    latest_->ask<CombinationReply>([=, &series] { return combination_reply(typed, unit, series, left_out); },
+                                   [this](const CombinationReply& reply) { show_reply(reply); });
+}
+
+// Either the answer's rows replace the old ones, or the line says why there
+// is none and the table is emptied. Whichever it is, a screen reader says it
+// at once through the line after the series it is for, the focus staying
+// where it is.
+void CombinationPage::show_reply(const CombinationReply& reply)
+{
     const QString text = QString::fromStdString(reply.text);
     if (reply.answered) {
-        answer_->setPlainText(text);
+        std::vector<QStringList> rows;
+        for (const CombinationRow& row : reply.rows)
+            rows.push_back({QString::fromStdString(row.label), QString::fromStdString(row.parts),
+                            QString::fromStdString(row.made), QString::fromStdString(row.error)});
+        answer_->show_answer(rows, text);
         message_->clear();
     } else {
+        answer_->clear_answer();
         message_->setText(text);
     }
     message_->say(series_->currentText() + "\n" + text);
-}
-
-void prepare_combination_tables()
-{
-    // Smallest first, the series a user turns to next. An answer that needs
-    // a table still being built waits for it (combination_tables builds each
-    // once).
-    run_in_background([] {
-        for (std::size_t index = first_series + 1; index < standard_series.size(); ++index)
-            combination_tables(standard_series[index]);
-    });
 }

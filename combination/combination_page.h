@@ -1,47 +1,43 @@
-// The page 阻值组合 of 选择夹1: a target box that takes what 编辑框1 takes, in
-// the unit of 组合框2, a series selector and a box of values not to use;
-// Enter in either box or a change of the series shows the best single part,
-// the best two in series and in parallel, the best three and the best four,
-// found exactly by core/solvers/combination.h from the parts not left out. A target
-// without an answer, or a value left out that cannot be read, is told on a
-// line of the page, and nothing else changes.
+// The tool 阻值组合 of 工具箱: a target box that takes what 编辑框1 takes, in
+// the unit of its own selector, a series selector and a box of values not to
+// use. Enter in either box, or a change of a selector, asks for the best
+// single part, the best two in series and in parallel, the best three and
+// the best four, found exactly by core/solvers/combination.h from the parts
+// not left out, off the window's thread; they stand in a table. An input
+// without an answer is told on a line of the page and clears the table, so
+// that no answer stands under a question it does not answer.
 #pragma once
 
-#include <QWidget>
+#include "toolkit/tool_page.h"
 
-class Controls;
+class AnswerTable;
+class LatestAnswer;
 class NumberEdit;
 class QComboBox;
-class QLabel;
-class QPlainTextEdit;
 class SpokenLine;
+struct CombinationReply;
 
-class CombinationPage : public QWidget {
+class CombinationPage : public ToolPage {
     Q_OBJECT
 
 public:
-    // Reads the unit of 组合框2 through `controls`.
-    CombinationPage(const Controls& controls, QWidget* parent = nullptr);
+    explicit CombinationPage(QWidget* parent = nullptr);
 
-    // Shows the unit chosen in 组合框2 beside the target box; called when it changes.
-    void show_unit();
+    void save_inputs(QSettings& settings) const override;
+    void restore_inputs(QSettings& settings) override;
+    void follow_in_tab_order(QWidget* before) override;
 
-    // Puts the page's controls next after `before` (the tab bar) in the order
-    // Tab takes, as if they had been there from the start.
-    void follow_in_tab_order(QWidget* before);
-
-private:
+    // Asks for the answer to what the boxes say now.
     void answer();
 
-    const Controls& controls_;
+private:
+    void show_reply(const CombinationReply& reply);
+
     NumberEdit* target_ = nullptr;
-    QLabel* unit_ = nullptr;
+    QComboBox* unit_ = nullptr;
     QComboBox* series_ = nullptr;
     NumberEdit* left_out_ = nullptr;
     SpokenLine* message_ = nullptr;
-    QPlainTextEdit* answer_ = nullptr;
+    AnswerTable* answer_ = nullptr;
+    LatestAnswer* latest_ = nullptr;
 };
-
-// Builds the tables of the larger series one at a time in the background
-// (toolkit/background_work.h), so that their first answer finds them ready.
-void prepare_combination_tables();

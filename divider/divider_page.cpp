@@ -137,7 +137,7 @@ public:
 }  // namespace
 
 DividerPage::DividerPage(QWidget* parent)
-    : QWidget(parent)
+    : ToolPage(parent)
 {
     setAutoFillBackground(true);  // the window's blue, as on the other pages
 
@@ -265,9 +265,13 @@ void DividerPage::show_mode_boxes()
         place(at, third_row);
 }
 
+void DividerPage::save_inputs(QSettings&) const {}
+
+void DividerPage::restore_inputs(QSettings&) {}
+
 void DividerPage::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    ToolPage::resizeEvent(event);
     message_->setGeometry(6, message_top, width() - 12, 16);
     scroll_->setGeometry(4, answers_top, width() - 8, height() - answers_top - 4);
 }

@@ -7,7 +7,7 @@
 // page, and nothing else changes.
 #pragma once
 
-#include <QWidget>
+#include "toolkit/tool_page.h"
 
 #include <vector>
 
@@ -21,15 +21,17 @@ class SpokenLine;
 enum class DividerBox;
 enum class DividerMode;
 
-class DividerPage : public QWidget {
+class DividerPage : public ToolPage {
     Q_OBJECT
 
 public:
     explicit DividerPage(QWidget* parent = nullptr);
 
-    // Puts the page's controls next after `before` (the tab bar) in the
+    void save_inputs(QSettings& settings) const override;
+    void restore_inputs(QSettings& settings) override;
+    // Puts the page's controls next after `before` (the tool list) in the
     // order Tab takes, the order in which they read.
-    void follow_in_tab_order(QWidget* before);
+    void follow_in_tab_order(QWidget* before) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -8,8 +8,9 @@
 namespace {
 
 // Blanks, commas and the Chinese comma, each in UTF-8; the ideographic space
-// that a Chinese input method types counts as a blank.
-constexpr std::array<std::string_view, 5> separators = {" ", "\t", ",", "，", "\u3000"};
+// that a Chinese input method types counts as a blank, and the tabs and line
+// breaks of a column pasted from a spreadsheet too.
+constexpr std::array<std::string_view, 7> separators = {" ", "\t", "\n", "\r", ",", "，", "\u3000"};
 
 // The texts between separators, none empty.
 std::vector<std::string_view> split_values(std::string_view typed)

@@ -99,24 +99,29 @@ TargetReading target_from_ohms_text(std::string_view ohms)
 CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series,
                                    std::string_view left_out)
 {
+    return combination_reply(typed, chosen_unit(controls), series, left_out);
+}
+
+CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StandardSeries& series,
+                                   std::string_view left_out)
+{
     if (typed.empty())
-        return {false, std::string(empty_target_message)};
-    const std::optional<Unit> unit = chosen_unit(controls);
+        return {false, std::string(empty_target_message), {}};
     if (!unit)
-        return {false, std::string(no_unit_message)};
+        return {false, std::string(no_unit_message), {}};
     const std::optional<std::string> ohms = typed_ohms_text(typed, unit->exponent);
     if (!ohms)
-        return {false, std::string(unreadable_target_message)};
+        return {false, std::string(unreadable_target_message), {}};
     const TargetReading reading = target_from_ohms_text(*ohms);
     if (!reading.target)
-        return {false, std::string(reading.message)};
+        return {false, std::string(reading.message), {}};
 
     const LeftOutReading left = read_left_out(left_out, unit->exponent);
     if (!left.message.empty())
-        return {false, left.message};
+        return {false, left.message, {}};
     const std::vector<char> usable = usable_parts(series, left.values);
     if (std::find(usable.begin(), usable.end(), 1) == usable.end())
-        return {false, std::string(everything_left_out_message)};
+        return {false, std::string(everything_left_out_message), {}};
 
     const Target& target = *reading.target;
     const CombinationAnswer answer = best_combinations(series, target, left.values);
@@ -131,23 +136,34 @@ CombinationReply combination_reply(std::string_view typed, const Controls& contr
         {"三个", answer.three},
         {"四个", answer.four},
     };
-    std::string text;
+    CombinationReply reply{true, {}, {}};
     for (const auto& line : lines) {
         const std::string label = &line.combination == &best ? std::string("★") + line.label : line.label;
-        text += combination_line(label, line.combination, target) + "\n";
+        reply.rows.push_back(combination_row(label, line.combination, target));
+        reply.text += combination_line(reply.rows.back()) + "\n";
     }
-    text.pop_back();
-    return {true, text};
+    reply.text.pop_back();
+    return reply;
+}
+
+CombinationRow combination_row(std::string_view label, const Combination& combination, const Target& target)
+{
+    CombinationRow row{std::string(label), expression(combination), {}, error_text(combination.value, target)};
+    if (combination.form != Form::Single) {
+        const double made = to_double(combination.value.numerator) / to_double(combination.value.denominator) / 100;
+        row.made = value_text(decimal_rounded(made, 6), SmallestUnit::Ohm);
+    }
+    return row;
+}
+
+std::string combination_line(const CombinationRow& row)
+{
+    return row.label + "：" + row.parts + (row.made.empty() ? "" : " = " + row.made) + "，" + row.error;
 }
 
 std::string combination_line(std::string_view label, const Combination& combination, const Target& target)
 {
-    std::string line = std::string(label) + "：" + expression(combination);
-    if (combination.form != Form::Single) {
-        const double made = to_double(combination.value.numerator) / to_double(combination.value.denominator) / 100;
-        line += " = " + value_text(decimal_rounded(made, 6), SmallestUnit::Ohm);
-    }
-    return line + "，" + error_text(combination.value, target);
+    return combination_line(combination_row(label, combination, target));
 }
 
 std::string error_text(const Fraction& made, const Target& target)

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "core/solvers/combination.h"
+#include "core/markings/choices.h"
 #include "core/markings/controls.h"
 #include "core/values/standard_series.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The messages for a target that cannot be answered.
 inline constexpr std::string_view empty_target_message = "请输入目标阻值";
@@ -34,15 +36,29 @@ TargetReading target_from_ohms_text(std::string_view ohms);
 // 不用的阻值: the lines of the answer, or a message for a target that has
 // none, a list with a text that is not a value, or a list that leaves out
 // every part.
+// The rows hold the same lines cut into columns, for a table.
+struct CombinationRow {
+    std::string label;  // "★两个并联"
+    std::string parts;  // "10 KΩ ∥ 10 KΩ"
+    std::string made;   // "5 KΩ"; empty for a single part, which makes itself
+    std::string error;  // "精确", "+0.233%"
+};
 struct CombinationReply {
     bool answered;
     std::string text;  // the answer's lines, joined by "\n"; or the message
+    std::vector<CombinationRow> rows;
 };
 CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series,
                                    std::string_view left_out = {});
+// The same with the unit given, for a page with a unit selector of its own;
+// no unit is the message no_unit_message.
+CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StandardSeries& series,
+                                   std::string_view left_out = {});
 
-// One line of the answer: "两个并联：10 KΩ ∥ 10 KΩ = 5 KΩ，精确".
+// One line of the answer: "两个并联：10 KΩ ∥ 10 KΩ = 5 KΩ，精确", and its columns.
 std::string combination_line(std::string_view label, const Combination& combination, const Target& target);
+CombinationRow combination_row(std::string_view label, const Combination& combination, const Target& target);
+std::string combination_line(const CombinationRow& row);
 
 // (made − target) / target in percent with its sign, to three significant
 // figures ("+0.233%", "-9.3%"), or "精确" when the made value is the target.

@@ -1,19 +1,18 @@
-// The page 阻值组合 driven as a user drives it: the fourth tab, after
-// 贴片电阻, built when first shown; Enter in its target box and a change of its series
-// fill the answer; a target without an answer says so on the page and changes
-// nothing else; every tab fits the tab bar.
+// The tool 阻值组合 driven as a user drives it: the first tool of 工具箱,
+// built when first chosen; Enter in its target box and a change of its
+// series or unit answer, off the window's thread, in a table that copies as
+// the answer's lines; input without an answer says so on the page and
+// empties the table, so that no answer stands under another question.
 #include "tests/widgets/widget_fixture.h"
 
-#include "toolkit/colours.h"
 #include "combination/combination_page.h"
 #include "core/solvers/combination_left_out.h"
 #include "core/solvers/combination_text.h"
+#include "toolkit/answer_table.h"
 
 #include <QAccessible>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QListWidget>
 #include <QtTest>
 
 #include <memory>
@@ -34,42 +33,40 @@ class CombinationPageTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void init();
     void cleanup();
 
-    void is_the_fourth_tab_and_built_when_first_shown();
-    void the_band_count_selector_turns_only_the_first_two_pages();
-    void enter_answers_in_the_unit_of_the_unit_selector_data();
-    void enter_answers_in_the_unit_of_the_unit_selector();
+    void is_the_first_tool_and_built_when_first_chosen();
+    void enter_answers_in_the_unit_of_its_selector_data();
+    void enter_answers_in_the_unit_of_its_selector();
+    void the_table_holds_the_lines_in_columns_and_copies_them();
     void a_change_of_the_series_answers();
-    void a_target_without_answer_changes_nothing_else_data();
-    void a_target_without_answer_changes_nothing_else();
-    void tab_reaches_the_target_box_and_the_series();
+    void a_target_without_answer_empties_the_table_data();
+    void a_target_without_answer_empties_the_table();
+    void tab_reaches_every_control_in_order();
     void values_left_out_leave_every_line_data();
     void values_left_out_leave_every_line();
-    void a_list_with_a_text_that_is_no_value_changes_nothing_else();
-    void is_named_for_screen_readers_and_drawn_on_the_window_blue();
+    void a_list_with_a_text_that_is_no_value_empties_the_table();
     void a_screen_reader_says_each_answer_with_its_series();
-    void every_tab_fits_the_tab_bar();
+    void its_inputs_are_kept_across_runs();
 
 private:
-    // Shows the page, as a click on its tab does, and returns what it holds.
-    QWidget* open_page();
     QLineEdit* target() const { return main_->child<QLineEdit>("目标阻值"); }
+    QComboBox* unit() const { return main_->child<QComboBox>("目标单位"); }
     QComboBox* series() const { return main_->child<QComboBox>("系列"); }
-    QString answer() const { return main_->child<QPlainTextEdit>("组合结果")->toPlainText(); }
+    AnswerTable* table() const { return main_->child<AnswerTable>("组合结果"); }
+    QString answer() const { return table()->plain_text(); }
     QString message() const { return main_->child<QLabel>("组合提示")->text(); }
     QLineEdit* left_out() const { return main_->child<QLineEdit>("不用的阻值"); }
 
-    std::unique_ptr<MainWindowFixture> main_;
-    QTabWidget* tabs_ = nullptr;
+    std::unique_ptr<ToolboxFixture> main_;
 };
 
 void CombinationPageTest::init()
 {
-    main_ = std::make_unique<MainWindowFixture>();
-    QVERIFY(QTest::qWaitForWindowExposed(&main_->window));
-    tabs_ = main_->child<QTabWidget>("选择夹1");
+    main_ = std::make_unique<ToolboxFixture>(0);
+    QVERIFY(QTest::qWaitForWindowExposed(main_->window.get()));
 }
 
 void CombinationPageTest::cleanup()
@@ -77,42 +74,25 @@ void CombinationPageTest::cleanup()
     main_.reset();
 }
 
-QWidget* CombinationPageTest::open_page()
+void CombinationPageTest::is_the_first_tool_and_built_when_first_chosen()
 {
-    tabs_->tabBar()->setCurrentIndex(3);
-    return tabs_->currentWidget();
-}
-
-void CombinationPageTest::is_the_fourth_tab_and_built_when_first_shown()
-{
-    QCOMPARE(tabs_->tabText(0), "4色环电阻");
-    QCOMPARE(tabs_->tabText(1), "5色环电阻");
-    QCOMPARE(tabs_->tabText(2), "贴片电阻");
-    QCOMPARE(tabs_->tabText(3), "阻值组合");
-    QVERIFY(!main_->window.findChild<CombinationPage*>());
-    QWidget* page = open_page();
-    QVERIFY(page->findChild<CombinationPage*>());
-    QTRY_COMPARE(page->findChild<CombinationPage*>()->geometry(), page->rect());
+    auto* tools = main_->child<QListWidget>("工具列表");
+    QCOMPARE(tools->accessibleName(), "工具列表");
+    QCOMPARE(tools->item(0)->text(), "阻值组合");
+    QCOMPARE(main_->window->windowTitle(), "Quillora 工具箱");
+    QVERIFY(qobject_cast<CombinationPage*>(main_->page()));
+    QVERIFY(!main_->window->page(1));  // 分压 not yet chosen
     QCOMPARE(series()->currentText(), "E24");
+    QCOMPARE(unit()->currentText(), "Ω");
     QCOMPARE(answer(), "");
-    tabs_->setCurrentIndex(0);
-    open_page();
-    QCOMPARE(main_->window.findChildren<CombinationPage*>().size(), 1);
+    main_->window->choose_tool(1);
+    main_->window->choose_tool(0);
+    QCOMPARE(main_->window->findChildren<CombinationPage*>().size(), 1);
 }
 
-void CombinationPageTest::the_band_count_selector_turns_only_the_first_two_pages()
+void CombinationPageTest::enter_answers_in_the_unit_of_its_selector_data()
 {
-    open_page();
-    auto* band_count = main_->child<QComboBox>("组合框1");
-    band_count->setCurrentIndex(1);
-    QCOMPARE(tabs_->currentIndex(), 1);
-    band_count->setCurrentIndex(0);
-    QCOMPARE(tabs_->currentIndex(), 0);
-}
-
-void CombinationPageTest::enter_answers_in_the_unit_of_the_unit_selector_data()
-{
-    QTest::addColumn<int>("unit");  // 组合框2's index
+    QTest::addColumn<int>("unit");  // the unit selector's index
     QTest::addColumn<QString>("typed");
     QTest::newRow("4.3 in KΩ") << 1 << "4.3";
     QTest::newRow("4300 in Ω") << 0 << "4300";
@@ -121,33 +101,47 @@ void CombinationPageTest::enter_answers_in_the_unit_of_the_unit_selector_data()
     QTest::newRow("full-width ４ｋ３") << 0 << "４ｋ３";
 }
 
-void CombinationPageTest::enter_answers_in_the_unit_of_the_unit_selector()
+void CombinationPageTest::enter_answers_in_the_unit_of_its_selector()
 {
     QFETCH(int, unit);
     QFETCH(QString, typed);
-    main_->choose(0, unit);
-    open_page();
+    this->unit()->setCurrentIndex(unit);
     series()->setCurrentIndex(2);  // E12, with the box still empty
-    QCOMPARE(message(), to_qstring(empty_target_message));
+    QTRY_COMPARE(message(), to_qstring(empty_target_message));
     type_and_enter(target(), typed);
-    QCOMPARE(answer(), answer_4k3_e12);
+    QTRY_COMPARE(answer(), answer_4k3_e12);
     QCOMPARE(message(), "");
-    QCOMPARE(main_->child<QLabel>("目标单位")->text(), main_->child<QComboBox>("组合框2")->currentText());
+}
+
+void CombinationPageTest::the_table_holds_the_lines_in_columns_and_copies_them()
+{
+    unit()->setCurrentIndex(1);
+    series()->setCurrentIndex(2);
+    type_and_enter(target(), "4.3");
+    QTRY_COMPARE(table()->rowCount(), 5);
+    QCOMPARE(table()->item(1, 0)->text(), "★两个串联");
+    QCOMPARE(table()->item(1, 1)->text(), "3.3 KΩ + 1 KΩ");
+    QCOMPARE(table()->item(1, 2)->text(), "4.3 KΩ");
+    QCOMPARE(table()->item(1, 3)->text(), "精确");
+    QCOMPARE(table()->item(0, 2)->text(), "");  // a single part makes itself
+    QCOMPARE(table()->accessibleDescription(), answer_4k3_e12);
+    QGuiApplication::clipboard()->clear();
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), answer_4k3_e12);
 }
 
 void CombinationPageTest::a_change_of_the_series_answers()
 {
-    open_page();
     type_and_enter(target(), "4k3");
-    const QString in_e24 = answer();
-    QVERIFY(in_e24.startsWith("★一个：4.3 KΩ，精确\n"));  // a value of E24
+    QTRY_VERIFY(answer().startsWith("★一个：4.3 KΩ，精确\n"));  // a value of E24
     series()->setCurrentIndex(2);
-    QCOMPARE(answer(), answer_4k3_e12);
+    QTRY_COMPARE(answer(), answer_4k3_e12);
     series()->setCurrentIndex(6);
-    QVERIFY(answer().startsWith("一个：4.32 KΩ，+0.465%\n"));  // the nearest of E192
+    QTRY_VERIFY(answer().startsWith("一个：4.32 KΩ，+0.465%\n"));  // the nearest of E192
 }
 
-void CombinationPageTest::a_target_without_answer_changes_nothing_else_data()
+void CombinationPageTest::a_target_without_answer_empties_the_table_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
@@ -159,58 +153,54 @@ void CombinationPageTest::a_target_without_answer_changes_nothing_else_data()
     QTest::newRow("25 figures") << "1.000000000000000000000001" << to_qstring(target_digits_message);
 }
 
-void CombinationPageTest::a_target_without_answer_changes_nothing_else()
+void CombinationPageTest::a_target_without_answer_empties_the_table()
 {
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    main_->choose(0, 1);
-    open_page();
+    unit()->setCurrentIndex(1);
     series()->setCurrentIndex(2);
     type_and_enter(target(), "4.3");
+    QTRY_COMPARE(answer(), answer_4k3_e12);
     type_and_enter(target(), typed);
-    QCOMPARE(this->message(), message);
-    QCOMPARE(answer(), answer_4k3_e12);
+    QTRY_COMPARE(this->message(), message);
+    QCOMPARE(answer(), "");
+    QCOMPARE(table()->rowCount(), 0);
     QCOMPARE(series()->currentText(), "E12");
-    QCOMPARE(tabs_->currentWidget()->findChild<CombinationPage*>() != nullptr, true);
-    QCOMPARE(main_->errors, QStringList());  // no message box
-    QCOMPARE(main_->child<QLineEdit>("编辑框1")->text(), "");
-    QCOMPARE(main_->captions(0), QStringList({"棕色", "黑色", "红色", "金色"}));
     QVERIFY(!QApplication::activeModalWidget());
     // The next answer clears the message.
     type_and_enter(target(), "4.3");
+    QTRY_COMPARE(answer(), answer_4k3_e12);
     QCOMPARE(this->message(), "");
 }
 
-void CombinationPageTest::tab_reaches_the_target_box_and_the_series()
+void CombinationPageTest::tab_reaches_every_control_in_order()
 {
-    open_page();
-    tabs_->tabBar()->setFocus();
-    QTest::keyClick(tabs_->tabBar(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), target());
-    QTest::keyClick(target(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), series());
-    QTest::keyClick(series(), Qt::Key_Tab);  // the next row
-    QCOMPARE(QApplication::focusWidget(), left_out());
-    QTest::keyClick(left_out(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), main_->child<QPlainTextEdit>("组合结果"));
+    auto* tools = main_->child<QListWidget>("工具列表");
+    tools->setFocus();
+    const QList<QWidget*> order = {target(), unit(), series(), left_out(), table()};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    for (auto at = order.rbegin() + 1; at != order.rend(); ++at) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), *at);
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), left_out());
-    QTest::keyClick(left_out(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), series());
-    QTest::keyClick(series(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), target());
+    QCOMPARE(QApplication::focusWidget(), tools);
 }
 
 // Enter in either box answers without the values left out: 3.3 KΩ, in the
 // answer for 4.3 KΩ in E12, and 1 KΩ too, however they are written.
 void CombinationPageTest::values_left_out_leave_every_line_data()
 {
-    QTest::addColumn<int>("unit");  // 组合框2's index
+    QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("left_out");
     QTest::addColumn<bool>("enter_in_the_list");
     QTest::newRow("3.3 in KΩ, Enter in the list") << 1 << "3.3" << true;
     QTest::newRow("3300 in Ω, Enter in the target box") << 0 << "3300" << false;
     QTest::newRow("the code, a Chinese comma and blanks") << 1 << " 3K3，1k  " << true;
+    QTest::newRow("a tab and a line break, as a pasted column brings") << 1 << "3.3\t1\n" << true;
     QTest::newRow("full-width, in MΩ") << 2 << "０.００３３,0.001" << true;
 }
 
@@ -219,17 +209,20 @@ void CombinationPageTest::values_left_out_leave_every_line()
     QFETCH(int, unit);
     QFETCH(QString, left_out);
     QFETCH(bool, enter_in_the_list);
-    main_->choose(0, unit);
-    open_page();
+    this->unit()->setCurrentIndex(unit);
     series()->setCurrentIndex(2);  // E12
-    type_and_enter(target(), unit == 0 ? "4300" : unit == 1 ? "4.3" : "0.0043");
-    QCOMPARE(answer(), answer_4k3_e12);
+    const QString target_text = unit == 0 ? "4300" : unit == 1 ? "4.3" : "0.0043";
+    type_and_enter(target(), target_text);
+    QTRY_COMPARE(answer(), answer_4k3_e12);
     if (enter_in_the_list) {
-        type_and_enter(this->left_out(), left_out);
+        this->left_out()->setText(left_out);
+        this->left_out()->setFocus();
+        QTest::keyClick(this->left_out(), Qt::Key_Return);
     } else {
         this->left_out()->setText(left_out);
         type_and_enter(target(), "4300");
     }
+    QTRY_VERIFY(answer() != answer_4k3_e12 && !answer().isEmpty());
     QCOMPARE(message(), "");
     const QStringList lines = answer().split('\n');
     QCOMPARE(lines.size(), 5);
@@ -238,40 +231,27 @@ void CombinationPageTest::values_left_out_leave_every_line()
         QVERIFY2(!line.contains("3.3 KΩ") && !(left_out.contains('1') && line.contains(" 1 KΩ")), qPrintable(line));
     QVERIFY(lines[1].startsWith("两个串联：3.9 KΩ + 390 Ω"));
     this->left_out()->clear();
-    type_and_enter(target(), unit == 0 ? "4300" : unit == 1 ? "4.3" : "0.0043");
-    QCOMPARE(answer(), answer_4k3_e12);
+    type_and_enter(target(), target_text);
+    QTRY_COMPARE(answer(), answer_4k3_e12);
 }
 
-// A text in the list that is no value is named on the message line; the
-// answer, the boxes and the main window stay as they were.
-void CombinationPageTest::a_list_with_a_text_that_is_no_value_changes_nothing_else()
+// A text in the list that is no value is named on the message line and the
+// table emptied: its answer was for another list.
+void CombinationPageTest::a_list_with_a_text_that_is_no_value_empties_the_table()
 {
-    main_->choose(0, 1);
-    open_page();
+    unit()->setCurrentIndex(1);
     series()->setCurrentIndex(2);
     type_and_enter(target(), "4.3");
+    QTRY_COMPARE(answer(), answer_4k3_e12);
     type_and_enter(left_out(), "3.3 abc 1");
-    QCOMPARE(message(), to_qstring(unreadable_left_out_message) + "abc");
-    QCOMPARE(answer(), answer_4k3_e12);
+    QTRY_COMPARE(message(), to_qstring(unreadable_left_out_message) + "abc");
+    QCOMPARE(answer(), "");
     QCOMPARE(left_out()->text(), "3.3 abc 1");
     QCOMPARE(target()->text(), "4.3");
-    QCOMPARE(main_->errors, QStringList());
     QVERIFY(!QApplication::activeModalWidget());
     type_and_enter(left_out(), "3.3");
-    QCOMPARE(message(), "");
-    QVERIFY(!answer().contains("3.3 KΩ"));
-}
-
-void CombinationPageTest::is_named_for_screen_readers_and_drawn_on_the_window_blue()
-{
-    QWidget* page = open_page();
-    QCOMPARE(target()->accessibleName(), "目标阻值");
-    QCOMPARE(series()->accessibleName(), "系列");
-    QCOMPARE(main_->child<QPlainTextEdit>("组合结果")->accessibleName(), "组合结果");
-    const QImage image = page->grab().toImage();
-    // Beside the series selector, right of every control of the row.
-    QCOMPARE(image.pixelColor(page->width() - 4, 18), to_qcolor(window_colour));
-    QCOMPARE(image.pixelColor(4, page->height() - 3), to_qcolor(window_colour));
+    QTRY_COMPARE(message(), "");
+    QVERIFY(!answer().contains("3.3 KΩ") && !answer().isEmpty());
 }
 
 // The message line, through its notification for screen readers, says every
@@ -279,35 +259,44 @@ void CombinationPageTest::is_named_for_screen_readers_and_drawn_on_the_window_bl
 // the keyboard, the focus staying on 系列, is heard too.
 void CombinationPageTest::a_screen_reader_says_each_answer_with_its_series()
 {
-    open_page();
+    QCOMPARE(target()->accessibleName(), "目标阻值");
+    QCOMPARE(series()->accessibleName(), "系列");
+    QCOMPARE(unit()->accessibleName(), "单位");
+    QCOMPARE(table()->accessibleName(), "组合结果");
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(main_->child<QLabel>("组合提示"));
     QAccessibleInterface* notification = line->child(0);
     QVERIFY(notification);
     QCOMPARE(notification->role(), QAccessible::Notification);
     type_and_enter(target(), "4.3");
+    QTRY_VERIFY(!answer().isEmpty());
     QCOMPARE(line->text(QAccessible::Description), "E24\n" + answer());
     QCOMPARE(notification->text(QAccessible::Description), "E24\n" + answer());
     series()->setFocus();
     QTest::keyClick(series(), Qt::Key_Down);
-    QCOMPARE(line->text(QAccessible::Description), "E48\n" + answer());
+    QTRY_COMPARE(line->text(QAccessible::Description), "E48\n" + answer());
     type_and_enter(target(), "0");
-    QCOMPARE(line->text(QAccessible::Description), "E48\n" + message());
+    QTRY_COMPARE(line->text(QAccessible::Description), "E48\n" + message());
     QCOMPARE(notification->text(QAccessible::Description), "E48\n" + message());
     QVERIFY(!message().isEmpty());
 }
 
-// Without scroll buttons all five tabs, 分压 the last, lie within the bar.
-// ctest runs this at scale 1 and 2.
-void CombinationPageTest::every_tab_fits_the_tab_bar()
+// What was typed and chosen comes back in a new window, and answers.
+void CombinationPageTest::its_inputs_are_kept_across_runs()
 {
-    QTabBar* bar = tabs_->tabBar();
-    const int last_right = bar->tabRect(bar->count() - 1).right();
-    qInfo("scale %.0f: %d tabs end at x %d of %d", qApp->devicePixelRatio(), bar->count(), last_right, tabs_->width());
-    QCOMPARE(bar->count(), 5);
-    QCOMPARE(bar->tabText(3), QStringLiteral("阻值组合"));
-    QCOMPARE(bar->tabText(4), QStringLiteral("分压"));
-    QVERIFY(last_right < tabs_->width());
-    QVERIFY(!main_->child<QWidget>("ScrollRightButton")->isVisible());
+    unit()->setCurrentIndex(1);
+    series()->setCurrentIndex(2);
+    left_out()->setText("3.3");
+    type_and_enter(target(), "4.3");
+    QTRY_VERIFY(!answer().isEmpty());
+    main_->window->close();
+    auto again = std::make_unique<ToolboxWindow>(design_tools());
+    again->show();
+    QCOMPARE(again->chosen_tool(), 0);
+    QCOMPARE(child<QLineEdit>(again.get(), "目标阻值")->text(), "4.3");
+    QCOMPARE(child<QComboBox>(again.get(), "目标单位")->currentText(), "KΩ");
+    QCOMPARE(child<QComboBox>(again.get(), "系列")->currentText(), "E12");
+    QCOMPARE(child<QLineEdit>(again.get(), "不用的阻值")->text(), "3.3");
+    QTRY_VERIFY(child<AnswerTable>(again.get(), "组合结果")->plain_text().startsWith("一个：3.9 KΩ"));
 }
 
 QTEST_MAIN(CombinationPageTest)

@@ -1,5 +1,5 @@
-// The page 分压 driven as a user drives it: the fifth tab, built when first
-// shown; each mode shows its boxes and answers on Enter; a change of the
+// The tool 分压 driven as a user drives it: the second tool of 工具箱, built
+// when first chosen; each mode shows its boxes and answers on Enter; a change of the
 // series, the tolerance, a limit or the mode answers again; input without an
 // answer says so on the page and changes nothing else; the drawing shows the
 // best answer's parts with their bands, sharp at any scale; Tab reads the
@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -60,7 +61,7 @@ private slots:
     void init();
     void cleanup();
 
-    void is_the_fifth_tab_and_built_when_first_shown();
+    void is_a_tool_built_when_first_chosen();
     void each_mode_shows_its_boxes_and_answers_data();
     void each_mode_shows_its_boxes_and_answers();
     void a_change_of_a_selector_or_a_limit_answers_again();
@@ -88,15 +89,13 @@ private:
     // The values of the parts drawn, ascending.
     std::vector<std::int64_t> drawn_values() const;
 
-    std::unique_ptr<MainWindowFixture> main_;
-    QTabWidget* tabs_ = nullptr;
+    std::unique_ptr<ToolboxFixture> main_;
 };
 
 void DividerPageTest::init()
 {
-    main_ = std::make_unique<MainWindowFixture>();
-    QVERIFY(QTest::qWaitForWindowExposed(&main_->window));
-    tabs_ = main_->child<QTabWidget>("选择夹1");
+    main_ = std::make_unique<ToolboxFixture>(0);
+    QVERIFY(QTest::qWaitForWindowExposed(main_->window.get()));
 }
 
 void DividerPageTest::cleanup()
@@ -106,8 +105,8 @@ void DividerPageTest::cleanup()
 
 QWidget* DividerPageTest::open_page()
 {
-    tabs_->tabBar()->setCurrentIndex(4);
-    return tabs_->currentWidget();
+    main_->window->choose_tool(1);
+    return main_->page();
 }
 
 void DividerPageTest::enter(const QString& name, const QString& text)
@@ -137,14 +136,13 @@ std::vector<std::int64_t> DividerPageTest::drawn_values() const
     return values;
 }
 
-void DividerPageTest::is_the_fifth_tab_and_built_when_first_shown()
+void DividerPageTest::is_a_tool_built_when_first_chosen()
 {
-    QCOMPARE(tabs_->count(), 5);
-    QCOMPARE(tabs_->tabText(3), "阻值组合");
-    QCOMPARE(tabs_->tabText(4), "分压");
-    QVERIFY(!main_->window.findChild<DividerPage*>());
+    auto* tools = main_->child<QListWidget>("工具列表");
+    QCOMPARE(tools->item(1)->text(), "分压");
+    QVERIFY(!main_->window->findChild<DividerPage*>());
     QWidget* page = open_page();
-    QTRY_COMPARE(page->findChild<DividerPage*>()->geometry(), page->rect());
+    QVERIFY(qobject_cast<DividerPage*>(page));
     QCOMPARE(list("分压系列")->currentText(), "E24");
     QCOMPARE(list("电阻误差")->currentText(), "系列常用（±5%）");
     QCOMPARE(list("计算方式")->currentText(), "分压");
@@ -152,12 +150,9 @@ void DividerPageTest::is_the_fifth_tab_and_built_when_first_shown()
     QCOMPARE(main_->child<QLineEdit>("总阻值上限")->text(), "1M");
     QCOMPARE(answer(), "");
     QVERIFY(!circuit()->isVisible());
-    tabs_->setCurrentIndex(0);
+    main_->window->choose_tool(0);
     open_page();
-    QCOMPARE(main_->window.findChildren<DividerPage*>().size(), 1);
-    // 组合框1 still turns only between the two resistors' pages.
-    main_->child<QComboBox>("组合框1")->setCurrentIndex(1);
-    QCOMPARE(tabs_->currentIndex(), 1);
+    QCOMPARE(main_->window->findChildren<DividerPage*>().size(), 1);
 }
 
 void DividerPageTest::each_mode_shows_its_boxes_and_answers_data()
@@ -275,9 +270,7 @@ void DividerPageTest::input_without_answer_changes_nothing_else()
     QCOMPARE(drawn_values(), drawn);
     QCOMPARE(circuit()->grab().toImage(), drawing);
     QCOMPARE(list("分压系列")->currentText(), "E24");
-    QCOMPARE(main_->errors, QStringList());  // no message box
-    QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(main_->captions(0), QStringList({"棕色", "黑色", "红色", "金色"}));
+    QVERIFY(!QApplication::activeModalWidget());  // no message box
     // The next answer clears the message.
     enter("输入电压", "5");
     enter("输出电压", "3.3");
@@ -365,7 +358,7 @@ void DividerPageTest::every_control_stands_whole_and_apart()
     QFETCH(int, mode);
     QWidget* page = open_page();
     list("计算方式")->setCurrentIndex(mode);
-    QWidget* contents = page->findChild<DividerPage*>();
+    QWidget* contents = page;
     QList<QWidget*> shown;
     for (QWidget* control : contents->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (control->isVisible() && !(qobject_cast<QLabel*>(control) && static_cast<QLabel*>(control)->text().isEmpty()))
@@ -403,7 +396,7 @@ void DividerPageTest::tab_reads_the_page_in_order()
     QFETCH(QStringList, order);
     open_page();
     list("计算方式")->setCurrentIndex(mode);
-    tabs_->tabBar()->setFocus();
+    main_->child<QListWidget>("工具列表")->setFocus();
     const auto focused = [] {
         QWidget* widget = QApplication::focusWidget();
         while (widget && widget->objectName().isEmpty())  // the line edit of 参考电压

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "app/toolbox_opening.h"
+#include "toolbox/toolbox_window.h"
+#include "toolkit/tool_page.h"
 #include "toolkit/colour_button.h"
 #include "toolkit/qt_controls.h"
 #include "core/markings/choices.h"
@@ -16,6 +19,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QtTest>
 
@@ -141,4 +146,35 @@ struct MainWindowFixture {
     AppState state;
     MainWindow window{state};
     QStringList errors;
+};
+
+// The settings of a test run: QtTest's own location, emptied, so that every
+// window starts from its defaults.
+inline void start_from_default_settings()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "quillora", "quillora").clear();
+}
+
+// The window 工具箱 with the program's tools, from the default settings,
+// shown on the tool at `tool` (0 阻值组合, 1 分压).
+struct ToolboxFixture {
+    explicit ToolboxFixture(int tool = 0)
+    {
+        start_from_default_settings();
+        window = std::make_unique<ToolboxWindow>(design_tools());
+        window->resize(820, 620);  // its default on a screen large enough, at any scale
+        window->choose_tool(tool);
+        window->show();
+    }
+
+    template <typename T>
+    T* child(const QString& name, std::source_location where = std::source_location::current()) const
+    {
+        return ::child<T>(window.get(), name, where);
+    }
+
+    ToolPage* page() const { return window->page(window->chosen_tool()); }
+
+    std::unique_ptr<ToolboxWindow> window;
 };

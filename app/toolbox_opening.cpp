@@ -1,0 +1,36 @@
+#include "app/toolbox_opening.h"
+
+#include "combination/combination_page.h"
+#include "divider/divider_page.h"
+#include "toolbox/toolbox_window.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+std::vector<Tool> design_tools()
+{
+    return {
+        {QStringLiteral("阻值组合"), QStringLiteral("combination"), [] { return new CombinationPage; }},
+        {QStringLiteral("分压"), QStringLiteral("divider"), [] { return new DividerPage; }},
+    };
+}
+
+ToolboxWindow* open_toolbox()
+{
+    static QPointer<ToolboxWindow> toolbox;
+    if (!toolbox) {
+        toolbox = new ToolboxWindow(design_tools());
+        toolbox->setAttribute(Qt::WA_DeleteOnClose);
+        // At the end of the program, whichever window ended it.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, toolbox, [] {
+            if (toolbox) {
+                toolbox->save_settings();
+                delete toolbox;
+            }
+        });
+    }
+    toolbox->show();
+    toolbox->raise();
+    toolbox->activateWindow();
+    return toolbox;
+}

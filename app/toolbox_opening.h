@@ -1,0 +1,17 @@
+// The one window 工具箱 and the table of the tools it lists: opened by the
+// main window's button 工具箱, by Ctrl+T there and by `quillora --tools`;
+// opened again it is raised, not made twice. It keeps its settings and is
+// deleted when it closes and when the program ends.
+#pragma once
+
+#include "toolbox/tool.h"
+
+#include <vector>
+
+class ToolboxWindow;
+
+// The tools, in the order 工具箱 lists them.
+std::vector<Tool> design_tools();
+
+// Shows 工具箱, made if it is not open, and brings it to the front.
+ToolboxWindow* open_toolbox();

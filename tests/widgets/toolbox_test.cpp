@@ -1,0 +1,257 @@
+// The window 工具箱: its list of tools chosen by the keyboard, opened once
+// however often it is asked for, its frame and last tool kept across runs
+// and checked when read back, a settings file that cannot be read kept
+// aside, room for a whole answer, and answers worked out off the window's
+// thread, the newest only.
+#include "tests/widgets/widget_fixture.h"
+
+#include "toolkit/answer_table.h"
+#include "toolkit/latest_answer.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScreen>
+#include <QSemaphore>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString settings_path()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "quillora", "quillora").fileName();
+}
+
+}  // namespace
+
+class ToolboxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void keys_choose_the_tool_data();
+    void keys_choose_the_tool();
+    void is_opened_once_and_raised();
+    void its_frame_and_tool_are_kept();
+    void nonsense_settings_give_the_defaults_data();
+    void nonsense_settings_give_the_defaults();
+    void an_unreadable_settings_file_is_kept_aside();
+    void a_whole_answer_fits_its_default_size();
+    void answers_are_worked_out_off_the_windows_thread();
+    void only_the_newest_answer_is_shown();
+};
+
+void ToolboxTest::keys_choose_the_tool_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("in_the_list");  // the key pressed in the list, or in a box of the page
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("Down in the list") << 0 << true << QKeyCombination(Qt::Key_Down) << 1;
+    QTest::newRow("Up in the list") << 1 << true << QKeyCombination(Qt::Key_Up) << 0;
+    QTest::newRow("End in the list") << 0 << true << QKeyCombination(Qt::Key_End) << 1;
+    QTest::newRow("Home in the list") << 1 << true << QKeyCombination(Qt::Key_Home) << 0;
+    QTest::newRow("Ctrl+PgDn in a box") << 0 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageDown) << 1;
+    QTest::newRow("Ctrl+PgDn past the last, to the first") << 1 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageDown) << 0;
+    QTest::newRow("Ctrl+PgUp in a box") << 1 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageUp) << 0;
+}
+
+void ToolboxTest::keys_choose_the_tool()
+{
+    QFETCH(int, from);
+    QFETCH(bool, in_the_list);
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, chosen);
+    ToolboxFixture toolbox(from);
+    QVERIFY(QTest::qWaitForWindowActive(toolbox.window.get()));
+    auto* list = toolbox.child<QListWidget>("工具列表");
+    QWidget* focus = list;
+    if (!in_the_list)
+        focus = toolbox.page()->findChildren<QLineEdit*>().first();
+    focus->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+    QCOMPARE(toolbox.window->chosen_tool(), chosen);
+    QVERIFY(toolbox.page()->isVisible());
+    QCOMPARE(toolbox.page()->accessibleName(), list->item(chosen)->text());
+    // From a box, the line that a screen reader hears says the tool's name.
+    if (!in_the_list)
+        QCOMPARE(toolbox.child<QLabel>("工具名称")->accessibleDescription(), list->item(chosen)->text());
+}
+
+void ToolboxTest::is_opened_once_and_raised()
+{
+    start_from_default_settings();
+    ToolboxWindow* first = open_toolbox();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    first->choose_tool(1);
+    QCOMPARE(open_toolbox(), first);
+    QCOMPARE(open_toolbox()->chosen_tool(), 1);
+    first->close();  // deleted on closing
+    QTRY_VERIFY(QApplication::topLevelWidgets().count(first) == 0);
+    ToolboxWindow* second = open_toolbox();
+    QCOMPARE(second->chosen_tool(), 1);  // kept when it closed
+    second->close();
+}
+
+void ToolboxTest::its_frame_and_tool_are_kept()
+{
+    start_from_default_settings();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        ToolboxWindow toolbox(design_tools());
+        toolbox.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&toolbox));
+        QVERIFY(toolbox.width() <= 820 && toolbox.height() <= 620);
+        QVERIFY2(area.contains(toolbox.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(toolbox.frameGeometry().x()).arg(toolbox.frameGeometry().y()).arg(toolbox.frameGeometry().width()).arg(toolbox.frameGeometry().height())));
+        toolbox.choose_tool(1);
+        toolbox.resize(700, 500);
+        toolbox.move(area.topLeft() + QPoint(30, 40));
+        toolbox.close();
+    }
+    ToolboxWindow again(design_tools());
+    QCOMPARE(again.size(), QSize(700, 500));
+    QCOMPARE(again.pos(), area.topLeft() + QPoint(30, 40));
+    QCOMPARE(again.chosen_tool(), 1);
+}
+
+void ToolboxTest::nonsense_settings_give_the_defaults_data()
+{
+    QTest::addColumn<QVariant>("frame");
+    QTest::addColumn<QVariant>("tool");
+    QTest::addColumn<QVariant>("series");
+    QTest::newRow("off every screen") << QVariant(QList<QVariant>{-30000, -30000, 700, 500}) << QVariant(7)
+                                      << QVariant(99);
+    QTest::newRow("words") << QVariant("left") << QVariant("分压") << QVariant("E24");
+    QTest::newRow("larger than any screen") << QVariant(QList<QVariant>{0, 0, 90000, 90000}) << QVariant(-1)
+                                            << QVariant(-3);
+}
+
+void ToolboxTest::nonsense_settings_give_the_defaults()
+{
+    QFETCH(QVariant, frame);
+    QFETCH(QVariant, tool);
+    QFETCH(QVariant, series);
+    start_from_default_settings();
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "quillora", "quillora");
+        settings.setValue("toolbox/frame", frame);
+        settings.setValue("toolbox/tool", tool);
+        settings.setValue("combination/series", series);
+    }
+    ToolboxWindow toolbox(design_tools());
+    toolbox.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&toolbox));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(area.intersects(toolbox.frameGeometry()), "the window opened off every screen");
+    QVERIFY(toolbox.width() <= area.width() && toolbox.height() <= area.height());
+    QCOMPARE(toolbox.chosen_tool(), 0);
+    QCOMPARE(child<QComboBox>(&toolbox, "系列")->currentText(), "E24");
+}
+
+// A file Qt cannot read is moved aside with its content, the window says
+// where, and starts from its defaults; the next save writes a new file.
+void ToolboxTest::an_unreadable_settings_file_is_kept_aside()
+{
+    start_from_default_settings();
+    const QByteArray damaged("[toolbox]\ntool=1\n\"unterminated");
+    {
+        QFile file(settings_path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    QSettings probe(QSettings::IniFormat, QSettings::UserScope, "quillora", "quillora");
+    if (probe.status() == QSettings::NoError)
+        QSKIP("this Qt reads the damaged file");
+    ToolboxWindow toolbox(design_tools());
+    toolbox.show();
+    auto* line = child<QLabel>(&toolbox, "设置提示");
+    QVERIFY(line->isVisible());
+    const QString aside = line->text().section("已另存为 ", 1).section("；", 0, 0);
+    QFile kept(aside);
+    QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(aside));
+    QCOMPARE(kept.readAll(), damaged);
+    QCOMPARE(toolbox.chosen_tool(), 0);
+    QFile::remove(aside);
+}
+
+// Five lines of 阻值组合 stand whole in the table at the window's default
+// size, with no scroll bar; ctest runs this at scale 1 and 2.
+void ToolboxTest::a_whole_answer_fits_its_default_size()
+{
+    ToolboxFixture toolbox(0);
+    toolbox.window->resize(820, 620);  // the default on a screen large enough
+    QVERIFY(QTest::qWaitForWindowExposed(toolbox.window.get()));
+    child<QComboBox>(toolbox.window.get(), "系列")->setCurrentIndex(6);  // E192: the longest lines
+    type_and_enter(child<QLineEdit>(toolbox.window.get(), "目标阻值"), "1234.5678");
+    auto* table = child<AnswerTable>(toolbox.window.get(), "组合结果");
+    QTRY_COMPARE(table->rowCount(), 5);
+    QApplication::processEvents();
+    QVERIFY(!table->verticalScrollBar()->isVisible());
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    auto* scroll = child<QScrollArea>(toolbox.window.get(), "工具页");
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+}
+
+void ToolboxTest::answers_are_worked_out_off_the_windows_thread()
+{
+    LatestAnswer latest;
+    QSemaphore release;
+    QThread* worked_on = nullptr;
+    int shown = 0;
+    QVERIFY(!latest.working());
+    latest.ask<int>(
+        [&] {
+            worked_on = QThread::currentThread();
+            release.acquire();  // a search that takes as long as the test wants
+            return 42;
+        },
+        [&](const int& answer) { shown = answer; });
+    QVERIFY(latest.working());
+    // The window answers meanwhile: a timer of its event loop fires.
+    bool ticked = false;
+    QTimer::singleShot(0, [&] { ticked = true; });
+    QTRY_VERIFY(ticked);
+    QCOMPARE(shown, 0);
+    release.release();
+    QTRY_COMPARE(shown, 42);
+    QVERIFY(worked_on && worked_on != QThread::currentThread());
+    QVERIFY(!latest.working());
+}
+
+// Three questions while the first is worked out: the second is skipped, and
+// only the third's answer is shown, never the first's after it.
+void ToolboxTest::only_the_newest_answer_is_shown()
+{
+    LatestAnswer latest;
+    QSemaphore release;
+    QStringList worked, shown;
+    const auto ask = [&](const QString& question, bool wait) {
+        latest.ask<QString>(
+            [&, question, wait] {
+                if (wait)
+                    release.acquire();
+                return question;
+            },
+            [&](const QString& answer) { shown << answer; });
+        Q_UNUSED(worked);
+    };
+    ask("first", true);
+    ask("second", false);
+    ask("third", false);
+    release.release();
+    QTRY_VERIFY(!latest.working());
+    QTest::qWait(50);  // any late answer of the first would arrive now
+    QCOMPARE(shown, QStringList{"third"});
+}
+
+QTEST_MAIN(ToolboxTest)
+#include "toolbox_test.moc"

@@ -1,0 +1,176 @@
+#include "toolbox/toolbox_window.h"
+
+#include "toolbox/toolbox_settings.h"
+#include "toolkit/spoken_line.h"
+#include "toolkit/tool_page.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QSettings>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// At scale 1 the answers of every tool fit without a scroll bar; on a
+// smaller screen the window takes the screen's available area instead.
+constexpr QSize default_size(820, 620);
+
+const char* const window_key = "toolbox/frame";
+const char* const tool_key = "toolbox/tool";
+
+}  // namespace
+
+ToolboxWindow::ToolboxWindow(std::vector<Tool> tools, QWidget* parent)
+    : QWidget(parent, Qt::Window), tools_(std::move(tools)), pages_(tools_.size(), nullptr)
+{
+    setObjectName(QStringLiteral("工具箱"));
+    setWindowTitle(QStringLiteral("Quillora 工具箱"));
+    // Closing 工具箱 leaves the main window; closing the main window ends
+    // the program, this window included.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("工具列表"));
+    list_->setAccessibleName(QStringLiteral("工具列表"));
+    for (const Tool& tool : tools_)
+        list_->addItem(tool.name);
+    list_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    list_->setFixedWidth(list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + 24);
+
+    stack_ = new QStackedWidget;
+    for (std::size_t index = 0; index < tools_.size(); ++index)
+        stack_->addWidget(new QWidget);  // a place holder until the tool is first chosen
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("工具页"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidget(stack_);
+
+    tool_said_ = new SpokenLine(this);
+    tool_said_->setObjectName(QStringLiteral("工具名称"));
+    tool_said_->setAccessibleName(QStringLiteral("工具"));
+    tool_said_->hide();
+
+    // Said only when the settings could not be read.
+    settings_line_ = new QLabel(this);
+    settings_line_->setObjectName(QStringLiteral("设置提示"));
+    settings_line_->setWordWrap(true);
+    settings_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    settings_line_->hide();
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(list_);
+    row->addWidget(scroll_, 1);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(row, 1);
+    column->addWidget(settings_line_);
+
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int index) {
+        if (index < 0)
+            return;
+        const bool from_list = list_->hasFocus();
+        built_page(index);
+        stack_->setCurrentIndex(index);
+        // The list says its own item; from elsewhere (Ctrl+PgDn) the line does.
+        if (!from_list)
+            tool_said_->say(tools_.at(std::size_t(index)).name);
+    });
+    const auto step = [this](int by) {
+        const int count = list_->count();
+        if (count > 0)
+            list_->setCurrentRow((list_->currentRow() + by + count) % count);
+    };
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    connect(next, &QShortcut::activated, this, [step] { step(1); });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    connect(previous, &QShortcut::activated, this, [step] { step(-1); });
+
+    restore_settings();
+}
+
+ToolboxWindow::~ToolboxWindow() = default;
+
+void ToolboxWindow::choose_tool(int index)
+{
+    if (index >= 0 && index < list_->count())
+        list_->setCurrentRow(index);
+}
+
+int ToolboxWindow::chosen_tool() const
+{
+    return list_->currentRow();
+}
+
+ToolPage* ToolboxWindow::page(int index) const
+{
+    return index >= 0 && index < int(pages_.size()) ? pages_[std::size_t(index)] : nullptr;
+}
+
+// Builds the tool's page in place of its place holder, its inputs as they
+// were left, its controls after the list in the order Tab takes.
+ToolPage* ToolboxWindow::built_page(int index)
+{
+    ToolPage*& page = pages_.at(std::size_t(index));
+    if (page)
+        return page;
+    const Tool& tool = tools_.at(std::size_t(index));
+    page = tool.build();
+    page->setAccessibleName(tool.name);
+    QWidget* holder = stack_->widget(index);
+    stack_->insertWidget(index, page);
+    stack_->removeWidget(holder);
+    delete holder;
+    page->follow_in_tab_order(list_);
+    const auto [settings, kept_aside] = open_settings();
+    settings->beginGroup(tool.settings_key);
+    page->restore_inputs(*settings);
+    return page;
+}
+
+void ToolboxWindow::save_settings() const
+{
+    const auto [settings, kept_aside] = open_settings();
+    const QRect frame(pos(), size());
+    settings->setValue(window_key, QList<QVariant>{frame.x(), frame.y(), frame.width(), frame.height()});
+    settings->setValue(tool_key, chosen_tool());
+    for (std::size_t index = 0; index < tools_.size(); ++index) {
+        if (!pages_[index])
+            continue;
+        settings->beginGroup(tools_[index].settings_key);
+        pages_[index]->save_inputs(*settings);
+        settings->endGroup();
+    }
+}
+
+// The window's frame and the last tool, each checked: a value that is
+// missing or makes no sense gives the default.
+void ToolboxWindow::restore_settings()
+{
+    const auto [settings, kept_aside] = open_settings();
+    if (!kept_aside.isEmpty()) {
+        settings_line_->setText(QStringLiteral("设置文件无法读取，已另存为 %1；工具箱从默认设置开始。").arg(kept_aside));
+        settings_line_->show();
+    }
+    QRect remembered;
+    const QList<QVariant> frame = settings->value(window_key).toList();
+    if (frame.size() == 4)
+        remembered = QRect(frame[0].toInt(), frame[1].toInt(), frame[2].toInt(), frame[3].toInt());
+    const QRect placed = window_frame_for(remembered, default_size);
+    resize(placed.size());
+    move(placed.topLeft());
+
+    bool number = false;
+    const int tool = settings->value(tool_key).toInt(&number);
+    list_->setCurrentRow(number && tool >= 0 && tool < list_->count() ? tool : 0);
+}
+
+void ToolboxWindow::closeEvent(QCloseEvent* event)
+{
+    save_settings();
+    QWidget::closeEvent(event);
+}

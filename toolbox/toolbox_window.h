@@ -1,0 +1,53 @@
+// The window 工具箱: the design tools listed down the left (工具列表), the
+// chosen tool's page on the right, in a window the user sizes. Each page is
+// built the first time it is chosen. Up, Down, Home and End in the list, or
+// Ctrl+PgUp and Ctrl+PgDn anywhere in the window, choose a tool; a screen
+// reader hears its name. The window's size and place, the last tool and
+// every built tool's inputs are kept in the settings (toolbox_settings.h)
+// when it closes and when the program ends.
+#pragma once
+
+#include "toolbox/tool.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QScrollArea;
+class QStackedWidget;
+class SpokenLine;
+class ToolPage;
+
+class ToolboxWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ToolboxWindow(std::vector<Tool> tools, QWidget* parent = nullptr);
+    ~ToolboxWindow() override;
+
+    // Chooses the tool at `index` of the table, building its page if need be.
+    void choose_tool(int index);
+    int chosen_tool() const;
+    // The page of the tool at `index`, or nullptr while it is not built.
+    ToolPage* page(int index) const;
+
+    // Writes the window's place and every built tool's inputs to the settings.
+    void save_settings() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ToolPage* built_page(int index);
+    void restore_settings();
+
+    std::vector<Tool> tools_;
+    std::vector<ToolPage*> pages_;
+    QListWidget* list_ = nullptr;
+    QStackedWidget* stack_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    SpokenLine* tool_said_ = nullptr;
+    QLabel* settings_line_ = nullptr;
+};
