@@ -383,7 +383,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             reached << QApplication::focusWidget()->objectName();
         } while (QApplication::focusWidget() != main_->child<QWidget>("编辑框1") && reached.size() < 40);
-        const QStringList expected = QStringList{"组合框2", "编辑框2", "按钮2", "按钮1", "qt_tabwidget_tabbar"} + page
+        const QStringList expected = QStringList{"组合框2", "编辑框2", "按钮2", "工具箱按钮", "按钮1", "qt_tabwidget_tabbar"} + page
                                      + QStringList{"组合框1", "编辑框1"};
         QCOMPARE(reached, expected);
     }

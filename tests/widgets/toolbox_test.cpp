@@ -161,15 +161,12 @@ void ToolboxTest::nonsense_settings_give_the_defaults()
 void ToolboxTest::an_unreadable_settings_file_is_kept_aside()
 {
     start_from_default_settings();
-    const QByteArray damaged("[toolbox]\ntool=1\n\"unterminated");
+    const QByteArray damaged("[toolbox\ntool=1\n");  // a section never closed
     {
         QFile file(settings_path());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(damaged);
     }
-    QSettings probe(QSettings::IniFormat, QSettings::UserScope, "quillora", "quillora");
-    if (probe.status() == QSettings::NoError)
-        QSKIP("this Qt reads the damaged file");
     ToolboxWindow toolbox(design_tools());
     toolbox.show();
     auto* line = child<QLabel>(&toolbox, "设置提示");
