@@ -4,6 +4,7 @@
 #include "toolkit/spoken_line.h"
 #include "toolkit/tool_page.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,6 +60,7 @@ ToolboxWindow::ToolboxWindow(std::vector<Tool> tools, QWidget* parent)
     // Said only when the settings could not be read.
     settings_line_ = new QLabel(this);
     settings_line_->setObjectName(QStringLiteral("设置提示"));
+    settings_line_->setAccessibleName(QStringLiteral("设置提示"));
     settings_line_->setWordWrap(true);
     settings_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     settings_line_->hide();
@@ -74,8 +76,18 @@ ToolboxWindow::ToolboxWindow(std::vector<Tool> tools, QWidget* parent)
         if (index < 0)
             return;
         const bool from_list = list_->hasFocus();
-        built_page(index);
+        const bool from_page = stack_->isAncestorOf(QApplication::focusWidget());
+        ToolPage* page = built_page(index);
         stack_->setCurrentIndex(index);
+        // The keys stay in the pages: on the new page's first control, the
+        // one Tab takes from the list.
+        if (from_page)
+            for (QWidget* next = list_->nextInFocusChain(); next != list_; next = next->nextInFocusChain())
+                if (page->isAncestorOf(next) && next->isVisible() && next->isEnabled()
+                    && (next->focusPolicy() & Qt::TabFocus)) {
+                    next->setFocus(Qt::TabFocusReason);
+                    break;
+                }
         // The list says its own item; from elsewhere (Ctrl+PgDn) the line does.
         if (!from_list)
             tool_said_->say(tools_.at(std::size_t(index)).name);
@@ -91,6 +103,7 @@ ToolboxWindow::ToolboxWindow(std::vector<Tool> tools, QWidget* parent)
     connect(previous, &QShortcut::activated, this, [step] { step(-1); });
 
     restore_settings();
+    list_->setFocus();  // where the keyboard starts: Up and Down choose a tool, Tab enters it
 }
 
 ToolboxWindow::~ToolboxWindow() = default;
@@ -154,6 +167,7 @@ void ToolboxWindow::restore_settings()
     const auto [settings, kept_aside] = open_settings();
     if (!kept_aside.isEmpty()) {
         settings_line_->setText(QStringLiteral("设置文件无法读取，已另存为 %1；工具箱从默认设置开始。").arg(kept_aside));
+        settings_line_->setAccessibleDescription(settings_line_->text());
         settings_line_->show();
     }
     QRect remembered;

@@ -20,8 +20,10 @@ it exits 1 with a message when it still fails.
                                         TEXT, as its text
   atspi_check.py tabs                   prints the main window's page tabs in
                                         their order, one a line
-  atspi_check.py showing NAME           the main window's control NAME is on
-                                        the screen: its page is the one shown
+  atspi_check.py showing NAME           the control NAME is on the screen:
+                                        its page is the one shown
+  atspi_check.py within TITLE NAME...   the controls NAME lie whole inside the
+                                        window TITLE, which shows no scroll bar
 
 Needs DBUS_SESSION_BUS_ADDRESS of the program's session bus, on which the
 accessibility bus launcher runs.
@@ -98,10 +100,11 @@ def lineage(node):
 
 def check_focused(name):
     # Qt reports the current page tab as focused too, whatever has the focus,
-    # and a nameless part or container of the focused control (the frame of a
-    # text area, the tab widget around its tab bar).
+    # the current item of a focused list or table, and a nameless part or container of
+    # the focused control (the frame of a text area, the tab widget around
+    # its tab bar).
     nodes = [node for node in descendants(application())
-             if states(node).contains(pyatspi.STATE_FOCUSED) and node.getRoleName() != "page tab"]
+             if states(node).contains(pyatspi.STATE_FOCUSED) and node.getRoleName() not in ("page tab", "list item", "table cell")]
     named = [node for node in nodes if node.name]
     focused = [node.name for node in nodes
                if node.name or not any(node in list(lineage(other)) or other in list(lineage(node)) for other in named)]
@@ -136,7 +139,7 @@ def check_disabled(title, *names):
 
 
 def check_says(name, text):
-    controls = [node for node in descendants(window("Quillora")) if node.name == name]
+    controls = [node for node in descendants(application()) if node.name == name]
     if not controls:
         raise Mismatch("no control named %r" % name)
     said = controls[0].description or ""
@@ -151,17 +154,21 @@ def check_says(name, text):
 
 
 def check_text(name, text):
-    controls = [node for node in descendants(window("Quillora")) if node.name == name]
+    # A table of answers holds its lines as its description.
+    controls = [node for node in descendants(application()) if node.name == name]
     if not controls:
         raise Mismatch("no control named %r" % name)
-    held = controls[0].queryText().getText(0, -1)
+    try:
+        held = controls[0].queryText().getText(0, -1)
+    except NotImplementedError:
+        held = controls[0].description
     if held != text:
         raise Mismatch("%r holds %r, not %r" % (name, held, text))
     return "%s: %s" % (name, held)
 
 
 def check_showing(name):
-    controls = [node for node in descendants(window("Quillora")) if node.name == name]
+    controls = [node for node in descendants(application()) if node.name == name]
     if not controls:
         raise Mismatch("no control named %r" % name)
     if not states(controls[0]).contains(pyatspi.STATE_SHOWING):
@@ -169,7 +176,29 @@ def check_showing(name):
     return "showing: %s" % name
 
 
-CHECKS = {"names": check_names, "button": check_button, "focused": check_focused, "tab": check_tab, "tabs": list_tabs,
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.x + box.width, box.y + box.height
+
+
+def check_within(title, *names):
+    frame = window(title)
+    left, top, right, bottom = extents(frame)
+    for name in names:
+        controls = [node for node in descendants(frame) if node.name == name]
+        if not controls or not states(controls[0]).contains(pyatspi.STATE_SHOWING):
+            raise Mismatch("no control %r showing in %r" % (name, title))
+        x0, y0, x1, y1 = extents(controls[0])
+        if x1 <= x0 or y1 <= y0 or x0 < left or y0 < top or x1 > right or y1 > bottom:
+            raise Mismatch("%r at %r lies outside %r at %r" % (name, (x0, y0, x1, y1), title, (left, top, right, bottom)))
+    bars = [node for node in descendants(frame) if node.getRoleName() == "scroll bar"
+            and states(node).contains(pyatspi.STATE_SHOWING) and extents(node)[2] > extents(node)[0]]
+    if bars:
+        raise Mismatch("%r shows %d scroll bar(s)" % (title, len(bars)))
+    return "%s: %s whole, no scroll bar" % (title, ", ".join(names))
+
+
+CHECKS = {"within": check_within, "names": check_names, "button": check_button, "focused": check_focused, "tab": check_tab, "tabs": list_tabs,
           "disabled": check_disabled,
           "says": check_says, "text": check_text, "showing": check_showing}
 

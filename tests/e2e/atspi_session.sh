@@ -48,4 +48,4 @@ if [ -n "${SCREEN_READER_LOG:-}" ]; then
         || { echo "Orca did not start within 30 s" >&2; exit 1; }
 fi
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" "${@:3}"

@@ -16,6 +16,7 @@ export LC_ALL=C.UTF-8 LANG=C.UTF-8  # window titles and clipboard text are UTF-8
 work_dir=$(mktemp -d "${TMPDIR:-/tmp}/quillora-e2e.XXXXXX")
 started_pids=()  # Xvfb, openbox, dbus-run-session, xclip: stopped in reverse order
 app_pid=""       # dbus-run-session, whose exit code is the program's
+program_args=()  # the program's command line ("--tools")
 win=""           # the main window's X id
 ox=0 oy=0        # absolute screen position of the main window's client area
 
@@ -120,6 +121,9 @@ start_window_manager() {
 
 export XDG_RUNTIME_DIR="$work_dir/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# What the program keeps (工具箱's settings) starts afresh in every test; a
+# restart within a test finds it again.
+export XDG_CONFIG_HOME="$work_dir/config" XDG_DATA_HOME="$work_dir/data"
 start_display
 [ "${window_manager:-openbox}" = none ] || start_window_manager
 
@@ -168,12 +172,15 @@ start_program() { start_program_under 30; }
 start_program_under() {
     local seconds=$1 geometry
     shift
-    dbus-run-session -- "$@" "$program" >"$work_dir/program.log" 2>&1 &
+    dbus-run-session -- "$@" "$program" "${program_args[@]}" >"$work_dir/program.log" 2>&1 &
     app_pid=$!
     started_pids+=("$app_pid")
     win=$(timeout "$seconds" xdotool search --sync --onlyvisible --name '^Quillora$' | head -n 1) || true
     [ -n "$win" ] || fail "no visible window titled \"Quillora\" within $seconds s"
-    retry "$seconds" is_active "$win" || fail "the main window did not become active within $seconds s"
+    # With --tools, 工具箱 opens over it and takes the keys.
+    if [[ " ${program_args[*]} " != *" --tools "* ]]; then
+        retry "$seconds" is_active "$win" || fail "the main window did not become active within $seconds s"
+    fi
     geometry=$(window_geometry "$win") || fail "the main window $win vanished"
     read -r ox oy _ <<<"$geometry"
     log "main window $win, client area at $ox,$oy"
@@ -319,6 +326,46 @@ save_shot() {
     convert "$work_dir/full.png" -crop "640x480+$left+$top" +repage "$shots_dir/$1.png"
     log "saved $shots_dir/$1.png"
 }
+
+# ---- the window 工具箱 ----------------------------------------------------------------
+
+toolbox_title="Quillora 工具箱"
+tbx=""           # 工具箱's X id
+tx=0 ty=0 tw=0 th=0  # its client area on the screen
+
+# Waits for 工具箱 to show and take the keys, and reads where it stands.
+await_toolbox() {
+    local geometry
+    tbx=$(timeout 30 xdotool search --sync --onlyvisible --name "^$toolbox_title\$" | head -n 1) || true
+    [ -n "$tbx" ] || fail "no visible window titled \"$toolbox_title\" within 30 s"
+    await_keys "$toolbox_title" "工具箱"
+    geometry=$(window_geometry "$tbx") || fail "工具箱 $tbx vanished"
+    read -r tx ty tw th <<<"$geometry"
+    log "工具箱 $tbx, client area at $tx,$ty, ${tw}x$th"
+}
+
+# Opens 工具箱 from the main window with Ctrl+T.
+open_toolbox() {
+    await_keys Quillora "the main window"
+    press ctrl+t
+    await_toolbox
+}
+
+# Saves a picture of 工具箱 for a person to look at.
+save_toolbox_shot() {
+    screenshot "$work_dir/full.png"
+    convert "$work_dir/full.png" -crop "${tw}x$th+$tx+$ty" +repage "$shots_dir/$1.png"
+    log "saved $shots_dir/$1.png"
+}
+
+# Brings the main window to the front, where 工具箱 may have covered it.
+raise_main_window() {
+    xdotool windowactivate "$win"
+    await_keys Quillora "the main window"
+}
+
+# Clicks at client-area coordinates of 工具箱.
+toolbox_click() { click_at $(( tx + $1 )) $(( ty + $2 )); }
 
 # ---- windows by title, the colour picker ------------------------------------------
 

@@ -47,7 +47,7 @@ retry 10 window_gone 关于Quillora || fail "Escape did not close the About wind
 
 log "colours at start"
 expect_pixels "200,220 ${rgb[window]} the window background" \
-              "150,245 ${rgb[window]} the window background"
+              "118,245 ${rgb[window]} the window background"
 expect_bands brown black red gold
 
 log "↓ reads brown, black, red, gold"
