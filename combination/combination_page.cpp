@@ -72,10 +72,12 @@ CombinationPage::CombinationPage(QWidget* parent)
     auto* target_row = new QHBoxLayout;
     target_row->addWidget(target_, 1);
     target_row->addWidget(unit_);
+    // Captions as labels of their own, not buddies: a screen reader names
+    // each box by its accessible name, without the caption's colon.
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("目标阻值："), target_row);
-    form->addRow(QStringLiteral("系列："), series_);
-    form->addRow(QStringLiteral("不用的阻值："), left_out_);
+    form->addRow(new QLabel(QStringLiteral("目标阻值：")), target_row);
+    form->addRow(new QLabel(QStringLiteral("系列：")), series_);
+    form->addRow(new QLabel(QStringLiteral("不用的阻值：")), left_out_);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
     column->addWidget(message_);

@@ -48,6 +48,7 @@ ToolboxWindow::ToolboxWindow(std::vector<Tool> tools, QWidget* parent)
         stack_->addWidget(new QWidget);  // a place holder until the tool is first chosen
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("工具页"));
+    scroll_->setAccessibleName(QStringLiteral("工具页"));
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidget(stack_);
@@ -88,8 +89,10 @@ ToolboxWindow::ToolboxWindow(std::vector<Tool> tools, QWidget* parent)
                     next->setFocus(Qt::TabFocusReason);
                     break;
                 }
+        // A screen reader entering the page from the list names the tool.
+        stack_->setAccessibleName(tools_.at(std::size_t(index)).name);
         // The list says its own item; from elsewhere (Ctrl+PgDn) the line does.
-        if (!from_list)
+        if (!from_list && isVisible())
             tool_said_->say(tools_.at(std::size_t(index)).name);
     });
     const auto step = [this](int by) {

@@ -6,9 +6,10 @@
 # by their tabs' names, a band's colour picked from the keyboard, both
 # selectors changed by the keyboard (the choice is heard after the focus moves
 # to 阻值), the 5-band page, a refused Enter with its error box, and the pages
-# 贴片电阻 and 阻值组合 reached from their tabs, each saying what Enter finds
-# and 贴片电阻 not saying it again when shown again; no selection of 阻值 is heard
-# when the chip's marking writes it.
+# 贴片电阻 reached from its tab, saying what Enter finds and not saying it
+# again when shown again, no selection of 阻值 being heard when the chip's
+# marking writes it; then 工具箱 by Ctrl+T, its list and the tools named as
+# they are chosen, and 阻值组合 saying what Enter finds.
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/hearing.sh"
 
@@ -20,6 +21,7 @@ log "one lap of Tab from 阻值: every control, the selectors with their items, 
 hear Tab "单位 combo box." "Ω"
 hear Tab "误差（%） text."
 hear Tab "关于 push button."
+hear Tab "工具箱 push button."
 hear Tab "关闭 push button."
 hear Tab "4色环电阻 page tab list."
 hear Tab "4色环电阻" "第一环：棕色 push button." "单击选择第一环颜色..."
@@ -55,6 +57,7 @@ log "on to the 5-band page"
 hear Tab "单位 combo box." "KΩ"
 hear Tab "误差（%） text."
 hear Tab "关于 push button."
+hear Tab "工具箱 push button."
 hear Tab "关闭 push button."
 hear Tab "5色环电阻 page tab list."
 hear Tab "5色环电阻" "第一环：棕色 push button."
@@ -67,32 +70,34 @@ type_text 472
 from=$(heard count)
 hear Return "notification 贴片读数." "4.7 KΩ ±5%（三位码：47 ×100"
 
-log "the page 阻值组合: the target, 系列 with its item, the answer said after Enter and after E48, all five lines said after 1M21 is left out"
+log "back to 贴片电阻 by its tab: its reading, said once, is not said again when the page shows again"
 hear shift+Tab "贴片电阻 page tab list."
 # The marking wrote 阻值, which has not the focus: no selection of it is heard.
 transcript=$(heard never-after "$from" "selected") || fail_hearing "Orca heard a selection after the marking" "$transcript"
-hear Right "阻值组合 page tab."
+from=$(heard count)
+hear Left "5色环电阻 page tab."
+hear Right "贴片电阻 page tab."
+hear Tab "贴片电阻" "贴片标记 text."
+transcript=$(heard never-after "$from" "贴片读数") \
+    || fail_hearing "Orca said the reading of 贴片电阻 again when its page showed again" "$transcript"
+
+log "工具箱 by Ctrl+T: the list, 阻值组合 with the answer said after Enter and after E48, all five lines after 1M21 is left out; the tools named as Ctrl+PgDn and Ctrl+PgUp choose them"
+hear ctrl+t "Quillora 工具箱" "工具列表"
 hear Tab "阻值组合" "目标阻值 text."
-type_text 1234
+type_text 1234K
 hear Return "notification 组合提示." $'E24\n一个：1.2 MΩ'
+hear Tab "单位 combo box." "Ω"
 hear Tab "系列 combo box." "E24"
 hear Down "notification 组合提示." $'E48\n一个：1.21 MΩ'
 hear Tab "不用的阻值 text."
 type_text 1M21
 hear Return "notification 组合提示." $'E48\n一个：1.27 MΩ，+2.92%\n两个串联：1.1 MΩ + 133 KΩ = 1.233 MΩ，-0.081%\n两个并联：4.02 MΩ ∥ 1.78 MΩ = 1.23372 MΩ，-0.0224%\n★三个：464 KΩ + 422 KΩ + 348 KΩ = 1.234 MΩ，精确\n四个：316 KΩ + 316 KΩ + 301 KΩ + 301 KΩ = 1.234 MΩ，精确'
-
-log "back to 贴片电阻: its reading, said once, is not said again when the page shows again"
-from=$(heard count)
-hear shift+Tab "系列 combo box."
-hear shift+Tab "目标阻值 text."
-hear shift+Tab "阻值组合 page tab list."
-hear Left "贴片电阻 page tab."
-hear Tab "贴片电阻" "贴片标记 text."
-transcript=$(heard never-after "$from" "贴片读数") \
-    || fail_hearing "Orca said the reading of 贴片电阻 again when its page showed again" "$transcript"
+hear ctrl+Next "分压"
+hear ctrl+Prior "阻值组合"
 
 transcript=$(heard never "layered pane" "None") || fail_hearing "Orca said what it should not" "$transcript"
 
 log "关闭"
+raise_main_window
 click $close_button
 expect_exit_0_within 10

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Quick keys across the tabs of a program slowed on purpose: it shares one
-# core with two CPU-bound loops (and the sanitizer build is slower still), as
-# on an old laptop that is busy. From the start, 12 ms apart as a quick
-# keyboard user presses them: Tab to 组合框2, ↓ (KΩ), Tab on to the tab bar,
-# then → to 阻值组合, through every page built on its first show. Each →
-# moves the tab and the focus stays on the tab bar; the page 阻值组合 is on
-# the screen within 5 s of the last key, though the tables of its larger
-# series take many seconds to build on such a machine; and ← and → still
-# move the tab at once, to 分压 and back.
+# Quick keys across the tabs and the tools of a program slowed on purpose: it
+# shares one core with two CPU-bound loops (and the sanitizer build is slower
+# still), as on an old laptop that is busy. From the start, 12 ms apart as a
+# quick keyboard user presses them: Tab to 组合框2, ↓ (KΩ), Tab on to the tab
+# bar, then → to 贴片电阻, a page built on its first show. Each → moves the
+# tab and the focus stays on the tab bar; the page is on the screen within
+# 5 s of the last key. Then Ctrl+T opens 工具箱, and Ctrl+PgDn three times,
+# 12 ms apart, goes through tools built on their first choice, whose tables
+# are built off the window's thread: 分压 is shown within 5 s, and the window
+# still answers the keys at once.
 source "$(dirname "$0")/harness.sh"
 
 bus_file=$work_dir/session-bus
@@ -16,10 +17,6 @@ atspi() {
         || fail "AT-SPI check failed: $*"
 }
 
-# White only in the answer box of 阻值组合, below its lines: every other page
-# is the window's blue there.
-combination_page="20,170 255,255,255 the answer box of 阻值组合"
-
 core=0
 for _ in 1 2; do
     taskset -c "$core" sh -c 'while :; do :; done' &
@@ -27,34 +24,29 @@ for _ in 1 2; do
 done
 start_program_under 60 taskset -c "$core" bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
 mapfile -t tabs < <(atspi tabs)
-last=-1
-for i in "${!tabs[@]}"; do [ "${tabs[i]}" = 阻值组合 ] && last=$i; done
-[ "$last" -gt 0 ] || fail "no tab 阻值组合 among: ${tabs[*]}"
-rights=()
-for (( i = 0; i < last; i++ )); do rights+=(Right); done
+[ "${tabs[*]}" = "4色环电阻 5色环电阻 贴片电阻" ] || fail "the tabs are: ${tabs[*]}"
 
-log "Tab Down Tab Tab Tab Tab Tab, then → ${#rights[@]} times, 12 ms apart"
-xdotool key --delay 12 Tab Down Tab Tab Tab Tab Tab "${rights[@]}"
-expect_window_pixels_within 5 "$combination_page"
-atspi tab 阻值组合
-atspi showing 目标阻值
+log "Tab Down Tab Tab Tab Tab Tab Tab, then → twice, 12 ms apart"
+xdotool key --delay 12 Tab Down Tab Tab Tab Tab Tab Tab Right Right
+atspi tab 贴片电阻
+atspi showing 贴片标记
 save_shot tab-keys
 
 log "← and → still move the tab"
 press Left
-atspi tab "${tabs[last - 1]}"
+atspi tab 5色环电阻
 press Right
-expect_window_pixels_within 5 "$combination_page"
-atspi tab 阻值组合
+atspi tab 贴片电阻
 
-log "→ on to 分压, whose tables are built on its first show too, and back"
-press Right
-atspi tab 分压
+log "Ctrl+T, then Ctrl+PgDn three times: 分压, 阻值组合, 分压"
+press ctrl+t
+await_toolbox
+xdotool key --delay 12 ctrl+Next ctrl+Next ctrl+Next
 atspi showing 计算方式
-press Left
-expect_window_pixels_within 5 "$combination_page"
-atspi tab 阻值组合
+press ctrl+Prior
+atspi showing 目标阻值
 
 log "关闭"
+raise_main_window
 click $close_button
 expect_exit_0_within 30
