@@ -42,9 +42,13 @@ if [ -f "$desktop" ]; then
         fail "desktop-file-validate $id.desktop: $output"
     fi
     grep -qx "Icon=$id" "$desktop" && pass "Icon=$id" || fail "$id.desktop does not name the icon $id"
-    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+    exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
     [ -x "$prefix/bin/${exec_line%% *}" ] && pass "Exec=$exec_line is installed" \
         || fail "Exec=$exec_line names no program in bin/"
+    # The menu's second entry: 工具箱 straight away.
+    grep -qx 'Actions=tools;' "$desktop" && grep -qx '\[Desktop Action tools\]' "$desktop" \
+        && grep -qx 'Exec=quillora --tools' "$desktop" && pass "the action 工具箱 runs quillora --tools" \
+        || fail "$id.desktop has no action 工具箱 running quillora --tools"
     grep -q '^Name\[zh_CN\]=' "$desktop" && pass "Name[zh_CN]" || fail "$id.desktop has no Name[zh_CN]"
     grep -q '^Categories=.*Electronics;' "$desktop" && pass "Categories has Electronics" \
         || fail "$id.desktop is not in the Electronics category"

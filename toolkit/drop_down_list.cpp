@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QStyleOptionComboBox>
+#include <QPen>
 #include <QStylePainter>
 
 namespace {
@@ -118,6 +119,21 @@ void DropDownList::paintEvent(QPaintEvent*)
     const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
     QRect room = field.adjusted(1, 0, -1, 0);
     room.setRight(std::max(room.right(), arrow.center().x() - arrow_half_width - 2));
+    painter.save();
     painter.setClipRect(room);
     style()->drawItemText(&painter, room, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text);
+    painter.restore();
+
+    // Where the keyboard is: the style draws nothing for a list whose colours
+    // are set, so the list draws a frame of the highlight's colour itself.
+    if (hasFocus()) {
+        painter.setPen(QPen(focus_frame_colour(palette()), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+QColor focus_frame_colour(const QPalette& palette)
+{
+    return palette.color(QPalette::Active, QPalette::Highlight);
 }

@@ -4,6 +4,7 @@
 #include "toolkit/background_work.h"
 #include "toolkit/colour_button.h"
 #include "toolkit/colours.h"
+#include "toolkit/drop_down_list.h"
 #include "toolkit/error_box.h"
 #include "toolkit/number_edit.h"
 #include "toolkit/spoken_line.h"
@@ -40,6 +41,7 @@ private slots:
     void error_box_copies_title_and_text_with_ctrl_c();
     void spoken_line_is_a_notification_shown_on_every_say();
     void background_work_runs_in_order_away_from_the_window_and_qts_pool();
+    void a_focused_drop_down_list_shows_it();
 };
 
 void ToolkitTest::band_face_is_exactly_its_colour_data()
@@ -221,6 +223,27 @@ void ToolkitTest::background_work_runs_in_order_away_from_the_window_and_qts_poo
     QVERIFY(finished().isEmpty());  // the second waits for the first
     held.release();
     QTRY_COMPARE(finished(), (QStringList{"first", "second"}));
+}
+
+// Tab onto a list coloured as the main window colours its lists: a frame of
+// the highlight's colour around it, and none without the focus.
+void ToolkitTest::a_focused_drop_down_list_shows_it()
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* list = new DropDownList(&window);
+    list->addItems({"Ω", "KΩ"});
+    list->setGeometry(10, 40, 60, 20);
+    set_colours(list, black_colour, white_colour, QPalette::Button);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    const QColor frame = focus_frame_colour(list->palette());
+    const auto edge = [list] { return list->grab().toImage().pixelColor(QPoint(1, list->height() / 2) * list->devicePixelRatio()); };
+    QVERIFY(edge() != frame);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(edge(), frame);
 }
 
 QTEST_MAIN(ToolkitTest)
