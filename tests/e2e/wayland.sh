@@ -4,7 +4,8 @@
 # centre from the keyboard, grows, takes the arrows, Enter and Escape, and
 # closes on a pick, Escape, a click outside, a click on another band (which
 # opens that band's picker at once) and 关于; the About window and the error
-# box open and close; Enter in 编辑框1 paints the bands.
+# box open and close; Enter in 编辑框1 paints the bands; Ctrl+T opens 工具箱,
+# and asks for it again rather than making a second.
 source "$(dirname "$0")/wayland_harness.sh"
 
 window_count() { [ "$(sway_window_count "$1")" -eq "$2" ]; }
@@ -98,6 +99,23 @@ press Escape
 expect_picker_closed "Escape"
 move_main_window $(( home_x - 2 )) $(( home_y - 25 )) "$home_x" "$home_y"
 
+log "Ctrl+T opens 工具箱, a window of its own that takes the keys; from the main window Ctrl+T again makes no second"
+press ctrl+t
+retry 10 sway_window "Quillora 工具箱" >/dev/null || fail "Ctrl+T opened no window titled \"Quillora 工具箱\""
+retry 10 sway_focused "Quillora 工具箱" || fail "工具箱 did not take the keys"
+# sway tiles a window the user may size: 工具箱 takes the output beside the main window.
+read -r _ _ width height <<<"$(sway_window "Quillora 工具箱")"
+[ "$width" -ge 400 ] && [ "$height" -ge 300 ] || fail "工具箱 is $width x $height"
+click 200 220
+retry 10 sway_focused Quillora || fail "a click on the main window did not give it the keys"
+press ctrl+t
+# Whether it also takes the keys is the compositor's to grant; sway keeps them
+# with the window that was clicked.
+retry 3 window_count "Quillora 工具箱" 1 || fail "Ctrl+T made a second 工具箱"
+save_shot wayland-toolbox
+
 log "关闭"
+click 200 220
+retry 10 sway_focused Quillora || fail "a click on the main window did not give it the keys"
 click $close_button
 expect_exit_0_within 5
