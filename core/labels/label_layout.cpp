@@ -19,7 +19,6 @@ constexpr double letter_room = 0.4;    // beside a letter in its band
 constexpr double piece_gap = 1.5;      // between parts on a line
 constexpr double line_gap = 0.5;       // between lines
 
-constexpr double largest_scale = 2.5;
 constexpr double smallest_scale = smallest_text_size / small_size;
 constexpr double scale_step = 0.95;
 constexpr double fit_slack = 1e-9;
@@ -216,7 +215,8 @@ std::optional<double> largest_fitting_scale(const LabelContent& content, const s
                                             Room room, const LabelStyle& style, const TextMeasure& measure,
                                             bool grouped)
 {
-    for (double scale = largest_scale;; scale = std::max(scale * scale_step, smallest_scale)) {
+    for (double scale = std::max(style.largest_scale, smallest_scale);;
+         scale = std::max(scale * scale_step, smallest_scale)) {
         if (arrange(pieces_of(content, parts, scale, style, measure), scale, room, grouped))
             return scale;
         if (scale <= smallest_scale)
@@ -293,4 +293,22 @@ LabelLayout layout_label(const LabelContent& content, double width, double heigh
     layout.scale = scale;
     layout.squeezed = true;
     return layout;
+}
+
+std::vector<LabelLayout> layout_labels(const std::vector<LabelContent>& contents, double width, double height,
+                                       const LabelStyle& style, const TextMeasure& measure)
+{
+    std::vector<double> scales;
+    for (const LabelContent& content : contents)
+        scales.push_back(layout_label(content, width, height, style, measure).scale);
+    LabelStyle shared = style;
+    if (!scales.empty()) {
+        const auto median = scales.begin() + std::ptrdiff_t(scales.size() / 2);
+        std::nth_element(scales.begin(), median, scales.end());
+        shared.largest_scale = std::min(style.largest_scale, *median);
+    }
+    std::vector<LabelLayout> layouts;
+    for (const LabelContent& content : contents)
+        layouts.push_back(layout_label(content, width, height, shared, measure));
+    return layouts;
 }

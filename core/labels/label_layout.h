@@ -72,9 +72,13 @@ struct PlacedBands {
     double letter_size;  // the letters' em in mm, in black and white
 };
 
+// The largest scale a label's parts grow to.
+inline constexpr double largest_label_scale = 2.5;
+
 struct LabelStyle {
     std::array<bool, label_part_count> shown{true, true, true, true, true, true, true};
     bool black_and_white = false;
+    double largest_scale = largest_label_scale;
 
     bool shows(LabelPart part) const { return shown[static_cast<std::size_t>(part)]; }
 };
@@ -89,6 +93,12 @@ struct LabelLayout {
 
 LabelLayout layout_label(const LabelContent& content, double width, double height, const LabelStyle& style,
                          const TextMeasure& measure);
+
+// The labels of one job, laid out alike: each may grow only to the scale
+// that half of them reach alone (the median), so that a sheet's labels share
+// one size and one arrangement, and a label with more to say is smaller.
+std::vector<LabelLayout> layout_labels(const std::vector<LabelContent>& contents, double width, double height,
+                                       const LabelStyle& style, const TextMeasure& measure);
 
 // The inner room of a label: its size less a padding on every side that
 // grows with the label, 0.8 mm to 2.5 mm.

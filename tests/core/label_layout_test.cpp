@@ -198,3 +198,27 @@ TEST(LabelLayout, HiddenPartsAreNotDroppedAndTheCodeShrinksLast)
     const LabelLayout empty = layout_label(full_content(), 50, 30, nothing, measure);
     EXPECT_TRUE(empty.texts.empty() && empty.bands.empty() && empty.dropped.empty());
 }
+
+// A job's labels share the scale most of them reach: those with as much to
+// say as the most are as large as they are alone, one with more is smaller.
+TEST(LabelLayout, TheLabelsOfAJobShareOneSize)
+{
+    std::vector<LabelContent> contents;
+    for (const std::int64_t value : {1'200, 2'200, 3'300, 4'700})  // alike in the estimate
+        contents.push_back(label_content({value, 5, "格"}, 500));
+    contents.push_back(label_content({499'000, 12, "一条较长的备注写在这里"}, 100));
+    LabelContent code_only = label_content({100'000'000, std::nullopt, {}}, 500);  // less to say
+    code_only.four_band.reset();
+    code_only.five_band.reset();
+    code_only.chip_codes.clear();
+    contents.push_back(code_only);
+    const std::vector<LabelLayout> layouts = layout_labels(contents, 48.5, 25.4, {}, measure);
+    ASSERT_EQ(layouts.size(), contents.size());
+    const double shared = layout_label(contents[0], 48.5, 25.4, {}, measure).scale;
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(layouts[i].scale, shared) << i;
+    EXPECT_LT(layouts[4].scale, shared);
+    EXPECT_DOUBLE_EQ(layouts[5].scale, shared);  // could grow larger alone
+    EXPECT_GT(layout_label(contents[5], 48.5, 25.4, {}, measure).scale, shared);
+    EXPECT_TRUE(layout_labels({}, 48.5, 25.4, {}, measure).empty());
+}
