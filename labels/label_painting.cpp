@@ -135,7 +135,14 @@ QFont label_font(double size, bool bold)
 
 double QtTextMeasure::width(std::string_view text, double size, bool bold) const
 {
-    return QFontMetricsF(label_font(size, bold)).horizontalAdvance(to_qstring(text)) / units_per_mm * width_room;
+    constexpr double measured_size = 10;
+    const QString key = (bold ? QStringLiteral("b") : QStringLiteral("r")) + to_qstring(text);
+    auto found = widths_.find(key);
+    if (found == widths_.end()) {
+        const double width = QFontMetricsF(label_font(measured_size, bold)).horizontalAdvance(to_qstring(text));
+        found = widths_.insert(key, width / units_per_mm / measured_size);
+    }
+    return found.value() * size * width_room;
 }
 
 std::vector<LabelLayout> lay_out_labels(const LabelJob& job)

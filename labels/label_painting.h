@@ -8,6 +8,8 @@
 #include "core/labels/label_stock.h"
 
 #include <QFont>
+#include <QHash>
+#include <QString>
 
 #include <vector>
 
@@ -31,9 +33,14 @@ struct LabelJob {
 QFont label_font(double size, bool bold);
 
 // Measures with label_font, with a little room for the printer's rounding.
+// A text's width is measured once, at a large size, and scaled: the layout
+// asks for each text at many sizes.
 class QtTextMeasure : public TextMeasure {
 public:
     double width(std::string_view text, double size, bool bold) const override;
+
+private:
+    mutable QHash<QString, double> widths_;  // per mm of font size, by bold and text
 };
 
 // The job's labels laid out, one per content, in order.

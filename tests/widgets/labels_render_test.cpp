@@ -6,6 +6,7 @@
 // headers have been read.
 #include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -93,6 +94,7 @@ class LabelsRenderTest : public QObject {
 private slots:
     void initTestCase()
     {
+        QLocale::setDefault(QLocale::c());
         for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm"})
             QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
                      "poppler-utils is a test package of scripts/setup.sh");
@@ -127,6 +129,27 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("格 45")));
         QVERIFY(text.contains(QStringLiteral("数量 54")));
         QVERIFY(text.contains(QStringLiteral("471")));  // 470 Ω's chip code
+    }
+
+    // Every text as printed, measured in the printer's font at its size,
+    // stays within its box, and every box within its label.
+    void no_text_runs_over_its_label()
+    {
+        std::vector<LabelItem> items = parts_box();
+        items.push_back({499'000, 12345, "一条很长很长很长的备注，写着这一格里放的是什么以及从哪里买来"});
+        for (const char* stock : {"a4-5x13", "a4-4x10", "tape-12", "thermal-40x30"})
+            for (const bool black_and_white : {false, true}) {
+                LabelJob job = job_of(stock, items);
+                job.style.black_and_white = black_and_white;
+                for (const LabelLayout& layout : lay_out_labels(job))
+                    for (const PlacedText& text : layout.texts) {
+                        const double width = QFontMetricsF(label_font(text.size, text.bold)).horizontalAdvance(to_qstring(text.text)) / 100;
+                        QVERIFY2(width <= text.box.width + 1e-6, qPrintable(to_qstring(text.text)));
+                        QVERIFY(text.box.x >= 0 && text.box.y >= 0);
+                        QVERIFY(text.box.x + text.box.width <= job.stock.label_width);
+                        QVERIFY(text.box.y + text.box.height <= job.stock.label_height);
+                    }
+            }
     }
 
     // The bands of two labels, one on each page, sampled at the middle of
@@ -264,12 +287,6 @@ private:
     QTemporaryDir dir_;
 };
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale::c());
-    LabelsRenderTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(LabelsRenderTest)
 
 #include "labels_render_test.moc"
