@@ -64,8 +64,8 @@ bool write_labels_pdf(const QString& path, const LabelJob& job, QString* error)
 
 void prepare_printer(QPrinter& printer, const LabelStock& stock)
 {
-    printer.setFullPage(true);
     printer.setPageLayout(page_layout(stock));
+    printer.setFullPage(true);
 }
 
 QImage label_picture(const LabelJob& job, const LabelLayout& layout, int dpi)

@@ -102,9 +102,11 @@ void paint_calibration(QPainter& painter, const LabelJob& job)
                                  .arg(down)
                                  .arg(job.offset.right)
                                  .arg(job.offset.down);
-        painter.drawText(QRectF((8 + job.offset.right) * units_per_mm, (stock.page_height * 0.3 - 14 + job.offset.down) * units_per_mm,
-                                (stock.page_width - 16) * units_per_mm, 8 * units_per_mm),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+        const QRectF room((8 + job.offset.right) * units_per_mm, (stock.page_height * 0.3 - 14 + job.offset.down) * units_per_mm,
+                          (stock.page_width - 16) * units_per_mm, 8 * units_per_mm);
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        painter.fillRect(painter.boundingRect(room, flags, text), Qt::white);  // over the outlines
+        painter.drawText(room, flags, text);
     }
 }
 

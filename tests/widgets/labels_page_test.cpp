@@ -272,6 +272,35 @@ private slots:
                          qPrintable(widget->objectName()));
     }
 
+    // A label that lost a part for want of room is marked in the preview
+    // (red in its top right corner) and counted, and only that one.
+    void the_preview_marks_a_label_that_lost_a_part()
+    {
+        LabelsPage page;
+        page.resize(1000, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.set_source_items(QStringLiteral("元件盒"), {{470'000, 2, "短"}, {1'000'000, 3, "短"}});
+        QVERIFY(page.choose_source(QStringLiteral("元件盒")));
+        auto* preview = child<LabelPreview>(page, "预览");
+        const auto red_pixels = [&] {
+            const QImage image = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int red = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    red += (image.pixel(x, y) & 0xFFFFFF) == 0xDC0000 ? 1 : 0;
+            return red;
+        };
+        QTRY_COMPARE(int(page.job().contents.size()), 2);
+        QVERIFY(!message(page).contains(QStringLiteral("放不下")));
+        QCOMPARE(red_pixels(), 0);
+        page.set_source_items(QStringLiteral("元件盒"),
+                              {{470'000, 2, "短"}, {1'000'000, 3, "一条很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长的备注"}});
+        QTRY_VERIFY(message(page).contains(QStringLiteral("1 个标签放不下全部内容")));
+        QVERIFY(preview->accessibleDescription().contains(QStringLiteral("1 个标签缺项")));
+        QVERIFY(red_pixels() > 4);
+    }
+
     // From a small window to a large one the inputs keep their size and the
     // preview takes the room.
     void the_preview_grows_with_the_window()

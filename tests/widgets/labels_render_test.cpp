@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -262,6 +263,28 @@ private slots:
         QVERIFY2(std::abs(left - 550) <= 2 && std::abs(longest - 1001) <= 2,
                  qPrintable(QStringLiteral("%1 pixels from %2").arg(longest).arg(left)));
         QVERIFY(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("100")));
+    }
+
+    // The printer gets the same pages: a printer that writes PDF stands in
+    // for a real one, past the dialog.
+    void a_printer_prints_the_pages_at_their_size()
+    {
+        LabelJob job = job_of("thermal-50x30", parts_box());
+        job.contents.resize(5);
+        const QString pdf = dir_.filePath(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        prepare_printer(printer, job.stock);
+        paint_job(printer, job);
+        QVERIFY(printer.fullPage());
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))), qPrintable(info));
+        const QSizeF size = page_size_mm(info);
+        QVERIFY2(std::abs(size.width() - 50) < 0.2 && std::abs(size.height() - 30) < 0.2, qPrintable(info));
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        for (const LabelContent& content : job.contents)
+            QVERIFY2(text.contains(to_qstring(content.code)), qPrintable(text));
     }
 
     void label_pictures_are_one_bit_at_the_printers_dots()
