@@ -9,11 +9,12 @@ namespace {
 constexpr std::string_view unreadable_label_message = "标签阻值中无法识别：";
 constexpr std::string_view unprintable_label_message = "标签阻值须在 0.1 Ω 与 100 MΩ 之间，且不细于 0.01 Ω：";
 
-// The values a label carries. Each text is read as the box 不用的阻值 reads
-// its texts, in ohms, one at a time, so that a value that reading passes
-// over ("0.001") is named too.
-TypedItems read_items(std::string_view typed)
+}  // namespace
+
+TypedItems typed_items(std::string_view typed)
 {
+    // Each text is read as the box 不用的阻值 reads its texts, in ohms, one
+    // at a time, so that a value that reading passes over ("0.001") is named.
     std::string blanked(typed);
     for (const std::string_view comma : {std::string_view("，"), std::string_view("\u3000")})
         for (std::size_t at = blanked.find(comma); at != std::string::npos; at = blanked.find(comma))
@@ -35,8 +36,6 @@ TypedItems read_items(std::string_view typed)
     return read;
 }
 
-}  // namespace
-
 std::vector<LabelItem> series_items(const StandardSeries& series, std::int64_t from, std::int64_t to)
 {
     const std::int64_t low = std::max(std::min(from, to), smallest_label_value);
@@ -53,14 +52,9 @@ std::vector<LabelItem> series_items(const StandardSeries& series, std::int64_t f
     return items;
 }
 
-TypedItems typed_items(std::string_view typed)
-{
-    return read_items(typed);
-}
-
 std::optional<std::int64_t> typed_value(std::string_view typed)
 {
-    const TypedItems read = read_items(typed);
+    const TypedItems read = typed_items(typed);
     if (!read.message.empty() || read.items.size() != 1)
         return std::nullopt;
     return read.items.front().centiohms;
