@@ -196,7 +196,7 @@ void paint_page(QPainter& painter, const LabelJob& job, const std::vector<LabelL
             painter.drawRect(units({0, 0, stock.label_width, stock.label_height}));
         }
         paint_label(painter, layouts[index], job.style, units_per_mm);
-        if (marks.lost_parts && (!layouts[index].dropped.empty() || layouts[index].squeezed))
+        if (marks.lost_parts && layouts[index].lost_a_part())
             paint_lost_sign(painter, stock);
         painter.restore();
     }

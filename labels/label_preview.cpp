@@ -28,7 +28,7 @@ void LabelPreview::show_job(const LabelJob& job, std::vector<LabelLayout> layout
     pages_ = stock_problem(job.stock).empty() ? job_pages(job) : 0;
     int lost = 0;
     for (const LabelLayout& layout : layouts_)
-        lost += layout.dropped.empty() && !layout.squeezed ? 0 : 1;
+        lost += layout.lost_a_part() ? 1 : 0;
     setAccessibleDescription(QStringLiteral("%1 页，%2 个标签缺项").arg(pages_).arg(lost));
     updateGeometry();
     update();

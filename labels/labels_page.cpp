@@ -409,7 +409,7 @@ void LabelsPage::update_job()
     std::vector<LabelLayout> layouts = problem.isEmpty() ? lay_out_labels(job_) : std::vector<LabelLayout>();
     int lost = 0;
     for (const LabelLayout& layout : layouts)
-        lost += layout.dropped.empty() && !layout.squeezed ? 0 : 1;
+        lost += layout.lost_a_part() ? 1 : 0;
     LabelJob shown = job_;
     if (!problem.isEmpty())
         shown.contents.clear();
@@ -420,7 +420,8 @@ void LabelsPage::update_job()
         button->setEnabled(printable);
     export_pictures_->setEnabled(problem.isEmpty() && !job_.contents.empty());
     if (!problem.isEmpty()) {
-        say(problem);
+        if (problem != message_->text())  // said once, not again at every key
+            say(problem);
     } else if (job_.calibration) {
         message_->setText(QStringLiteral("校准页：以 100% 打印，量两条量尺；差多少，就在偏移中补多少"));
     } else {

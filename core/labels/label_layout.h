@@ -89,6 +89,9 @@ struct LabelLayout {
     std::vector<LabelPart> dropped;  // shown and with content, but no room: in drop order
     double scale = 0;                // 1 is the parts' size at the start
     bool squeezed = false;           // the code alone is below the smallest size
+
+    // Whether the label could not show all it was asked to as asked.
+    bool lost_a_part() const { return !dropped.empty() || squeezed; }
 };
 
 LabelLayout layout_label(const LabelContent& content, double width, double height, const LabelStyle& style,
