@@ -2,6 +2,7 @@
 
 #include "combination/combination_page.h"
 #include "divider/divider_page.h"
+#include "labels/labels_page.h"
 #include "toolbox/toolbox_window.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@ std::vector<Tool> design_tools()
     return {
         {QStringLiteral("阻值组合"), QStringLiteral("combination"), [] { return new CombinationPage; }},
         {QStringLiteral("分压"), QStringLiteral("divider"), [] { return new DividerPage; }},
+        {QStringLiteral("标签"), QStringLiteral("labels"), [] { return new LabelsPage; }},
     };
 }
 

@@ -1,0 +1,53 @@
+// What one label says of one resistor value: its code and its value with the
+// unit, its 4-band and 5-band colours at the tolerance chosen, its chip codes,
+// and the quantity and note a parts box keeps for it.
+#pragma once
+
+#include "core/solvers/divider_drawing.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One value to label, as every source hands it: a series, typed values, or a
+// parts box with its quantities and notes.
+struct LabelItem {
+    std::int64_t centiohms = 0;     // the value in hundredths of an ohm, above 0
+    std::optional<int> quantity;    // how many the box holds, when it keeps count
+    std::string note;               // the box's note, UTF-8; may be empty
+};
+
+// The parts a label can show, in the order they stand on it.
+enum class LabelPart { Code, Value, FourBand, FiveBand, ChipCodes, Quantity, Note };
+inline constexpr int label_part_count = 7;
+
+// The tolerances the bands can be printed with, in hundredths of a percent,
+// the usual ones first: ±5 %, ±1 %, ±2 %, ±10 %, ±0.5 %, ±0.25 %, ±0.1 %, ±0.05 %.
+inline constexpr std::array<int, 8> label_tolerances = {500, 100, 200, 1000, 50, 25, 10, 5};
+
+struct LabelContent {
+    std::string code;                  // "4K7"
+    std::string value;                 // "4.7 KΩ"
+    std::optional<PartBands> four_band;  // none where two figures cannot write the value
+    std::optional<PartBands> five_band;  // none where three figures cannot (0.1 Ω, 4.701 KΩ)
+    std::vector<std::string> chip_codes;  // 3-digit, 4-digit, EIA-96, those that hold the value
+    std::string quantity;              // "数量 20"; empty without a count
+    std::string note;
+
+    // Whether the label has anything to show for this part.
+    bool has(LabelPart part) const;
+};
+
+// The content of a label for an item, the bands with `tolerance` hundredths
+// of a percent (one of label_tolerances).
+LabelContent label_content(const LabelItem& item, int tolerance);
+
+// The palette rows of the bands, left to right.
+std::vector<int> band_rows(const PartBands& bands);
+
+// The colour's name as the black-and-white labels write it in its band: the
+// first character of the palette's name ("棕" for "棕色").
+std::string_view band_letter(int row);

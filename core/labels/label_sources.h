@@ -1,0 +1,39 @@
+// Where the values to label come from, besides a parts box: the values of a
+// standard series between two values, and values typed into the box 标签阻值
+// as 编辑框1 takes them ("4K7, 10K, 0.47"), several separated by blanks,
+// commas or the Chinese comma "，". Plain numbers there are ohms.
+#pragma once
+
+#include "core/labels/label_content.h"
+#include "core/values/standard_series.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The most labels one job makes: E192 over every decade is about 1700.
+inline constexpr int most_labels = 2000;
+
+// The values a label can carry: whole hundredths of an ohm, from 0.1 Ω to
+// just below 100 MΩ, the largest value the box takes.
+inline constexpr std::int64_t smallest_label_value = 10;
+inline constexpr std::int64_t largest_label_value = 9'999'999'999;
+
+// The series' values from `from` to `to` (hundredths of an ohm, both
+// included, in either order), ascending, within the values a label carries.
+std::vector<LabelItem> series_items(const StandardSeries& series, std::int64_t from, std::int64_t to);
+
+struct TypedItems {
+    std::vector<LabelItem> items;
+    std::string message;  // the text that is not a value, named; empty when all read
+};
+
+// The values typed into 标签阻值, in the order typed; or none and the
+// message that names the first text that is no value, or a value no label
+// carries (below 0.1 Ω, finer than a hundredth of an ohm, 100 MΩ and up).
+TypedItems typed_items(std::string_view typed);
+
+// One value as 编辑框1 takes it, in ohms ("4K7", "10", "R47"), or none.
+std::optional<std::int64_t> typed_value(std::string_view typed);

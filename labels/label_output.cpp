@@ -1,0 +1,109 @@
+#include "labels/label_output.h"
+
+#include "toolkit/qt_controls.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+constexpr double mm_per_inch = 25.4;
+
+QPageLayout page_layout(const LabelStock& stock)
+{
+    const QPageSize size(QSizeF(stock.page_width, stock.page_height), QPageSize::Millimeter, QString(),
+                         QPageSize::ExactMatch);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+void paint_job(QPagedPaintDevice& device, const LabelJob& job)
+{
+    const std::vector<LabelLayout> layouts = lay_out_labels(job);
+    const double pixels_per_mm = device.logicalDpiX() / mm_per_inch;
+    QPainter painter(&device);
+    const int pages = job_pages(job);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            device.newPage();
+        paint_page(painter, job, layouts, page, pixels_per_mm);
+    }
+}
+
+bool write_labels_pdf(const QString& path, const LabelJob& job, QString* error)
+{
+    // Into memory first, then through QSaveFile: a failed write leaves the
+    // old file as it was.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Quillora"));
+        writer.setTitle(QStringLiteral("标签"));
+        writer.setResolution(1200);
+        writer.setPageLayout(page_layout(job.stock));
+        paint_job(writer, job);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void prepare_printer(QPrinter& printer, const LabelStock& stock)
+{
+    printer.setPageLayout(page_layout(stock));
+    printer.setFullPage(true);
+}
+
+QImage label_picture(const LabelJob& job, const LabelLayout& layout, int dpi)
+{
+    const double pixels_per_mm = dpi / mm_per_inch;
+    QImage image(int(std::lround(job.stock.label_width * pixels_per_mm)),
+                 int(std::lround(job.stock.label_height * pixels_per_mm)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int dots_per_metre = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dots_per_metre);
+    image.setDotsPerMeterY(dots_per_metre);
+    LabelStyle style = job.style;
+    style.black_and_white = true;
+    {
+        QPainter painter(&image);
+        paint_label(painter, layout, style, pixels_per_mm);
+    }
+    return image.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
+}
+
+int write_label_pictures(const QString& folder, const LabelJob& job, int dpi, QString* error)
+{
+    // Laid out again in black and white: the letters make the bands wider.
+    LabelJob black_and_white = job;
+    black_and_white.style.black_and_white = true;
+    const std::vector<LabelLayout> layouts = lay_out_labels(black_and_white);
+    const QDir dir(folder);
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const QString name = QStringLiteral("label-%1-%2.png")
+                                 .arg(int(i + 1), 3, 10, QLatin1Char('0'))
+                                 .arg(to_qstring(job.contents[i].code));
+        QSaveFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || !label_picture(black_and_white, layouts[i], dpi).save(&file, "PNG") ||
+            !file.commit()) {
+            if (error)
+                *error = dir.filePath(name) + QStringLiteral("：") + file.errorString();
+            return -1;
+        }
+    }
+    return int(layouts.size());
+}

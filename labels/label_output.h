@@ -1,0 +1,34 @@
+// The job printed: a vector PDF whose text stays text, a printer chosen in
+// the system's print dialog, and a 1-bit PNG a label for label printers that
+// take pictures. All paint through label_painting.h.
+#pragma once
+
+#include "labels/label_painting.h"
+
+#include <QImage>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPrinter;
+
+// Paints every page of the job on a PDF writer or a printer, each page the
+// stock's page size, at 100 %, with no margin of the device's own.
+void paint_job(QPagedPaintDevice& device, const LabelJob& job);
+
+// Writes the job as a PDF; false, and why in `error`, when the file cannot
+// be written.
+bool write_labels_pdf(const QString& path, const LabelJob& job, QString* error = nullptr);
+
+// Sets the printer to the stock's page, full page, 100 %, before its dialog.
+void prepare_printer(QPrinter& printer, const LabelStock& stock);
+
+// The dots per inch of label printers that the pictures are made for.
+inline constexpr int label_printer_dpis[] = {203, 300};
+
+// One label as a 1-bit picture at `dpi`, in black and white whatever the
+// job's style: the colours' names in the bands.
+QImage label_picture(const LabelJob& job, const LabelLayout& layout, int dpi);
+
+// Writes label-001-4K7.png … into `folder`, one a label; the number of files
+// written, or -1 and why in `error`.
+int write_label_pictures(const QString& folder, const LabelJob& job, int dpi, QString* error = nullptr);

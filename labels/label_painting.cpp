@@ -1,0 +1,204 @@
+#include "labels/label_painting.h"
+
+#include "toolkit/colours.h"
+#include "toolkit/qt_controls.h"
+#include "core/markings/palette.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The painter draws in hundredths of a millimetre, so that a font's pixel
+// size, a whole number, holds its size in mm to 0.01 mm.
+constexpr double units_per_mm = 100;
+
+// A measured width is taken this much wider: the printer's metrics may round
+// a glyph's advance up.
+constexpr double width_room = 1.02;
+
+// The body of a resistor behind its bands, in colour.
+const QColor body_colour(234, 214, 170);
+const QColor line_colour(64, 64, 64);
+const QColor outline_colour(150, 150, 150);
+const QColor lost_colour(220, 0, 0);
+
+QRectF units(const LabelRect& rect)
+{
+    return {rect.x * units_per_mm, rect.y * units_per_mm, rect.width * units_per_mm, rect.height * units_per_mm};
+}
+
+QPen thin_pen(const QColor& colour, double width_mm)
+{
+    QPen pen(colour, width_mm * units_per_mm);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+void paint_bands(QPainter& painter, const PlacedBands& bands, bool black_and_white)
+{
+    const QColor line = black_and_white ? Qt::black : line_colour;
+    painter.setPen(thin_pen(line, 0.12));
+    painter.setBrush(black_and_white ? QColor(Qt::white) : body_colour);
+    painter.drawRect(units(bands.body));
+    painter.setFont(label_font(bands.letter_size, false));
+    for (const PlacedBand& band : bands.bands) {
+        painter.setPen(thin_pen(line, 0.08));
+        painter.setBrush(black_and_white ? QColor(Qt::white) : to_qcolor(palette_row(band.row).colour));
+        painter.drawRect(units(band.box));
+        if (black_and_white) {
+            painter.setPen(Qt::black);
+            painter.drawText(units(band.box), Qt::AlignCenter | Qt::TextDontClip, to_qstring(band.letter));
+        }
+    }
+}
+
+// A ruler of `length` mm from `from`, across (horizontal) or down, with a
+// tick every mm, a longer one every 5 and a number every 10.
+void paint_ruler(QPainter& painter, QPointF from, double length, bool horizontal)
+{
+    painter.setPen(thin_pen(Qt::black, 0.1));
+    painter.setFont(label_font(2.2, false));
+    const auto at = [&](double along, double across) {
+        return horizontal ? QPointF((from.x() + along) * units_per_mm, (from.y() + across) * units_per_mm)
+                          : QPointF((from.x() + across) * units_per_mm, (from.y() + along) * units_per_mm);
+    };
+    painter.drawLine(at(0, 0), at(length, 0));
+    for (int mm = 0; mm <= int(length); ++mm) {
+        const double tick = mm % 10 == 0 ? 4 : mm % 5 == 0 ? 2.5 : 1.5;
+        painter.drawLine(at(mm, 0), at(mm, tick));
+        if (mm % 10 == 0 && mm > 0) {
+            const QPointF corner = at(mm, 4.5);
+            painter.drawText(QRectF(corner.x() - 300, corner.y(), 600, 300), Qt::AlignHCenter | Qt::AlignTop,
+                             QString::number(mm));
+        }
+    }
+}
+
+// Outlines of every place, the two rulers and what to measure.
+void paint_calibration(QPainter& painter, const LabelJob& job)
+{
+    const LabelStock& stock = job.stock;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(thin_pen(Qt::black, 0.1));
+    for (int place = 0; place < labels_per_page(stock); ++place) {
+        const LabelPlace corner = label_place(stock, place, 1, job.offset);
+        painter.drawRect(units({corner.x, corner.y, stock.label_width, stock.label_height}));
+    }
+    // 100 mm where the page holds it, else as long as it does.
+    const double across = std::min(100.0, std::floor(stock.page_width - 8));
+    const double down = std::min(100.0, std::floor(stock.page_height - 8));
+    const QPointF shift(job.offset.right, job.offset.down);
+    paint_ruler(painter, QPointF((stock.page_width - across) / 2, stock.page_height * 0.3) + shift, across, true);
+    paint_ruler(painter, QPointF(stock.page_width * 0.3, (stock.page_height - down) / 2) + shift, down, false);
+    if (stock.page_height >= 60) {
+        painter.setFont(label_font(3.2, false));
+        const QString text = QStringLiteral("校准页：以 100% 打印，两条量尺应各长 %1 mm 与 %2 mm；偏移 右 %3 mm，下 %4 mm")
+                                 .arg(across)
+                                 .arg(down)
+                                 .arg(job.offset.right)
+                                 .arg(job.offset.down);
+        const QRectF room((8 + job.offset.right) * units_per_mm, (stock.page_height * 0.3 - 14 + job.offset.down) * units_per_mm,
+                          (stock.page_width - 16) * units_per_mm, 8 * units_per_mm);
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        painter.fillRect(painter.boundingRect(room, flags, text), Qt::white);  // over the outlines
+        painter.drawText(room, flags, text);
+    }
+}
+
+void paint_lost_sign(QPainter& painter, const LabelStock& stock)
+{
+    const double size = std::min(3.0, std::min(stock.label_width, stock.label_height) / 4) * units_per_mm;
+    const double right = stock.label_width * units_per_mm;
+    QPainterPath corner;
+    corner.moveTo(right - size, 0);
+    corner.lineTo(right, 0);
+    corner.lineTo(right, size);
+    corner.closeSubpath();
+    painter.fillPath(corner, lost_colour);
+}
+
+}  // namespace
+
+QFont label_font(double size, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei")});
+    font.setPixelSize(std::max(1, int(std::lround(size * units_per_mm))));
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return font;
+}
+
+double QtTextMeasure::width(std::string_view text, double size, bool bold) const
+{
+    constexpr double measured_size = 10;
+    const QString key = (bold ? QStringLiteral("b") : QStringLiteral("r")) + to_qstring(text);
+    auto found = widths_.find(key);
+    if (found == widths_.end()) {
+        const double width = QFontMetricsF(label_font(measured_size, bold)).horizontalAdvance(to_qstring(text));
+        found = widths_.insert(key, width / units_per_mm / measured_size);
+    }
+    return found.value() * size * width_room;
+}
+
+std::vector<LabelLayout> lay_out_labels(const LabelJob& job)
+{
+    return layout_labels(job.contents, job.stock.label_width, job.stock.label_height, job.style, QtTextMeasure());
+}
+
+int job_pages(const LabelJob& job)
+{
+    return job.calibration ? 1 : pages_needed(job.stock, int(job.contents.size()), job.start);
+}
+
+void paint_label(QPainter& painter, const LabelLayout& layout, const LabelStyle& style, double pixels_per_mm)
+{
+    painter.save();
+    painter.scale(pixels_per_mm / units_per_mm, pixels_per_mm / units_per_mm);
+    for (const PlacedBands& bands : layout.bands)
+        paint_bands(painter, bands, style.black_and_white);
+    painter.setPen(Qt::black);
+    for (const PlacedText& text : layout.texts) {
+        painter.setFont(label_font(text.size, text.bold));
+        painter.drawText(units(text.box), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, to_qstring(text.text));
+    }
+    painter.restore();
+}
+
+void paint_page(QPainter& painter, const LabelJob& job, const std::vector<LabelLayout>& layouts, int page,
+                double pixels_per_mm, PageMarks marks)
+{
+    const LabelStock& stock = job.stock;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, !job.style.black_and_white);
+    painter.fillRect(QRectF(0, 0, stock.page_width * pixels_per_mm, stock.page_height * pixels_per_mm), Qt::white);
+    painter.scale(pixels_per_mm / units_per_mm, pixels_per_mm / units_per_mm);
+    if (job.calibration) {
+        paint_calibration(painter, job);
+        painter.restore();
+        return;
+    }
+    for (std::size_t index = 0; index < layouts.size(); ++index) {
+        const LabelPlace place = label_place(stock, int(index), job.start, job.offset);
+        if (place.page != page)
+            continue;
+        painter.save();
+        painter.translate(place.x * units_per_mm, place.y * units_per_mm);
+        if (job.outlines) {
+            painter.setPen(thin_pen(job.style.black_and_white ? QColor(Qt::black) : outline_colour, 0.1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(units({0, 0, stock.label_width, stock.label_height}));
+        }
+        paint_label(painter, layouts[index], job.style, units_per_mm);
+        if (marks.lost_parts && layouts[index].lost_a_part())
+            paint_lost_sign(painter, stock);
+        painter.restore();
+    }
+    painter.restore();
+}

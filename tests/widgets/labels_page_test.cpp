@@ -1,0 +1,327 @@
+// The page 标签 as a user drives it: sources, stock, what is remembered, and
+// a PDF made from the page for a parts box handed in.
+// Qt first: moc cannot parse <compare>, which the core includes, before Qt's
+// headers have been read.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "labels/label_preview.h"
+#include "labels/labels_page.h"
+#include "core/labels/label_sources.h"
+#include "core/markings/palette.h"
+#include "toolkit/qt_controls.h"
+
+namespace {
+
+template <typename Widget = QWidget>
+Widget* child(const QWidget& page, const char* name)
+{
+    auto* widget = page.findChild<Widget*>(QString::fromUtf8(name));
+    if (!widget)
+        qWarning() << "no control named" << name;
+    return widget;
+}
+
+QStringList codes(const LabelJob& job)
+{
+    QStringList written;
+    for (const LabelContent& content : job.contents)
+        written << to_qstring(content.code);
+    return written;
+}
+
+QString message(const QWidget& page)
+{
+    return child<QLabel>(page, "标签提示")->text();
+}
+
+}  // namespace
+
+class LabelsPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(dir_.isValid());
+    }
+
+    void typed_values_become_labels_and_a_wrong_one_is_named()
+    {
+        LabelsPage page;
+        page.show();
+        child<QComboBox>(page, "来源")->setCurrentText(QStringLiteral("输入的阻值"));
+        QLineEdit* typed = child<QLineEdit>(page, "标签阻值");
+        QVERIFY(typed->isEnabled());
+        QVERIFY(!child(page, "系列")->isEnabled());
+        typed->setFocus();
+        QTest::keyClicks(typed, QStringLiteral("4K7, 10K"));
+        typed->insert(QStringLiteral("，"));  // as a Chinese input method types it
+        QTest::keyClicks(typed, QStringLiteral("0.47 1M5"));
+        QTRY_COMPARE(codes(page.job()), (QStringList{"4K7", "10K", "R47", "1M5"}));
+        QCOMPARE(message(page), QStringLiteral("4 个标签，1 页"));
+        QVERIFY(child<QPushButton>(page, "导出 PDF")->isEnabled());
+
+        QTest::keyClicks(typed, QStringLiteral(", 4x7"));
+        QTRY_COMPARE(page.problem(), QStringLiteral("标签阻值中无法识别：4x7"));
+        QCOMPARE(message(page), page.problem());
+        QVERIFY(!child<QPushButton>(page, "导出 PDF")->isEnabled());
+        QVERIFY(!child<QPushButton>(page, "打印…")->isEnabled());
+    }
+
+    void a_series_between_two_values()
+    {
+        const struct {
+            const char* series;
+            const char* from;
+            const char* to;
+            int labels;
+        } cases[] = {{"E12", "10", "1M", 61}, {"E3", "1M", "R1", 22}, {"E96", "4K7", "4K99", 3}};
+        LabelsPage page;
+        for (const auto& c : cases) {
+            child<QComboBox>(page, "系列")->setCurrentText(QString::fromUtf8(c.series));
+            child<QLineEdit>(page, "系列起点")->setText(QString::fromUtf8(c.from));
+            child<QLineEdit>(page, "系列终点")->setText(QString::fromUtf8(c.to));
+            QTRY_COMPARE(int(page.job().contents.size()), c.labels);
+        }
+        QCOMPARE(codes(page.job()), (QStringList{"4K75", "4K87", "4K99"}));
+        child<QLineEdit>(page, "系列终点")->setText(QStringLiteral("many"));
+        QTRY_VERIFY(!page.problem().isEmpty());
+        QVERIFY(page.job().contents.empty());
+    }
+
+    void the_stock_chooses_pages_and_a_custom_one_is_checked()
+    {
+        LabelsPage page;
+        QComboBox* stock = child<QComboBox>(page, "标签纸");
+        child<QComboBox>(page, "系列")->setCurrentText(QStringLiteral("E24"));
+        child<QLineEdit>(page, "系列起点")->setText(QStringLiteral("10"));
+        child<QLineEdit>(page, "系列终点")->setText(QStringLiteral("680"));  // 45 values
+        QTRY_COMPARE(int(page.job().contents.size()), 45);
+        QCOMPARE(child<LabelPreview>(page, "预览")->pages(), 2);
+        QCOMPARE(job_pages(page.job()), 2);
+
+        stock->setCurrentIndex(stock->findData(QStringLiteral("a4-5x13")));
+        QTRY_COMPARE(page.job().stock.rows, 13);
+        QCOMPARE(job_pages(page.job()), 1);
+        // From the 30th place of a used sheet: 45 labels need a second page.
+        child<QSpinBox>(page, "从第几个标签开始")->setValue(30);
+        QTRY_COMPARE(page.job().start, 30);
+        QCOMPARE(child<LabelPreview>(page, "预览")->pages(), 2);
+        QCOMPARE(child<QSpinBox>(page, "从第几个标签开始")->maximum(), 65);
+
+        stock->setCurrentIndex(stock->findData(QStringLiteral("tape-12")));
+        QVERIFY(child(page, "胶带长度")->isVisibleTo(&page));
+        QVERIFY(!child(page, "纸宽")->isVisibleTo(&page));
+        child<QDoubleSpinBox>(page, "胶带长度")->setValue(60);
+        QTRY_COMPARE(page.job().stock.page_width, 60.0);
+        QCOMPARE(page.job().stock.page_height, 12.0);
+        QCOMPARE(job_pages(page.job()), 45);
+
+        // The custom stock starts from the stock shown, then takes its own sizes.
+        stock->setCurrentIndex(stock->findData(QStringLiteral("custom")));
+        QVERIFY(child(page, "纸宽")->isVisibleTo(&page));
+        QVERIFY(!child(page, "胶带长度")->isVisibleTo(&page));
+        QCOMPARE(child<QDoubleSpinBox>(page, "纸宽")->value(), 60.0);
+        child<QSpinBox>(page, "列数")->setValue(3);
+        QTRY_COMPARE(page.problem(), QStringLiteral("标签超出了纸张"));
+        QVERIFY(!child<QPushButton>(page, "导出 PDF")->isEnabled());
+        child<QDoubleSpinBox>(page, "纸宽")->setValue(200);
+        QTRY_VERIFY(page.problem().isEmpty());
+        QCOMPARE(page.job().stock.columns, 3);
+    }
+
+    // The seam a parts box comes through: a list handed in under a name of
+    // 来源, made into a PDF from the page.
+    void a_parts_box_handed_in_makes_a_pdf_from_the_page()
+    {
+        LabelsPage page;
+        std::vector<LabelItem> box = series_items(series_named("E24"), 1'000, 68'000);
+        QCOMPARE(box.size(), std::size_t(45));
+        for (std::size_t i = 0; i < box.size(); ++i) {
+            box[i].quantity = int(i);
+            box[i].note = "第 " + std::to_string(i + 1) + " 格";
+        }
+        page.set_source_items(QStringLiteral("元件盒：抽屉"), box);
+        QVERIFY(page.choose_source(QStringLiteral("元件盒：抽屉")));
+        QVERIFY(!page.choose_source(QStringLiteral("元件盒：没有")));
+        QTRY_COMPARE(int(page.job().contents.size()), 45);
+        QCOMPARE(to_qstring(page.job().contents[3].note), QStringLiteral("第 4 格"));
+        QVERIFY(!child(page, "标签阻值")->isEnabled());
+
+        const QString pdf = dir_.filePath(QStringLiteral("box.pdf"));
+        QVERIFY(page.export_pdf(pdf));
+        QVERIFY(message(page).contains(QStringLiteral("已导出")));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(60'000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60'000));
+        const QString read = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& code : codes(page.job()))
+            QVERIFY2(read.contains(code), qPrintable(code));
+        QVERIFY(read.contains(QStringLiteral("第 45 格")));
+
+        // A second list under the same name replaces the first.
+        page.set_source_items(QStringLiteral("元件盒：抽屉"), {{470'000, 3, "新"}});
+        QTRY_COMPARE(codes(page.job()), QStringList{QStringLiteral("4K7")});
+        QCOMPARE(child<QComboBox>(page, "来源")->count(), 3);
+        QVERIFY(!page.export_pdf(dir_.filePath(QStringLiteral("no-such-folder/x.pdf"))));
+        QVERIFY(message(page).startsWith(QStringLiteral("无法写入")));
+    }
+
+    void the_inputs_are_remembered_and_nonsense_falls_back_to_the_default()
+    {
+        const QString file = dir_.filePath(QStringLiteral("labels.ini"));
+        {
+            LabelsPage page;
+            child<QComboBox>(page, "来源")->setCurrentText(QStringLiteral("输入的阻值"));
+            child<QLineEdit>(page, "标签阻值")->setText(QStringLiteral("4K7 22R"));
+            child<QCheckBox>(page, "备注")->setChecked(false);
+            child<QCheckBox>(page, "黑白")->setChecked(true);
+            child<QComboBox>(page, "误差")->setCurrentText(QStringLiteral("±1 %"));
+            QComboBox* stock = child<QComboBox>(page, "标签纸");
+            stock->setCurrentIndex(stock->findData(QStringLiteral("a4-3x8")));
+            child<QSpinBox>(page, "从第几个标签开始")->setValue(7);
+            child<QDoubleSpinBox>(page, "水平偏移")->setValue(1.5);
+            child<QDoubleSpinBox>(page, "垂直偏移")->setValue(-0.5);
+            child<QCheckBox>(page, "外框")->setChecked(false);
+            QSettings settings(file, QSettings::IniFormat);
+            settings.beginGroup(QStringLiteral("标签"));
+            page.save_inputs(settings);
+        }
+        QSettings settings(file, QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("标签"));
+        LabelsPage again;
+        again.restore_inputs(settings);
+        QCOMPARE(codes(again.job()), (QStringList{"4K7", "22R"}));
+        QVERIFY(!again.job().style.shows(LabelPart::Note));
+        QVERIFY(again.job().style.black_and_white);
+        QCOMPARE(again.job().stock.rows, 8);
+        QCOMPARE(again.job().start, 7);
+        QCOMPARE(again.job().offset.right, 1.5);
+        QCOMPARE(again.job().offset.down, -0.5);
+        QVERIFY(!again.job().outlines);
+        QCOMPARE(again.job().contents[0].four_band->tolerance, std::optional<int>(row::brown));  // ±1 %
+
+        // Nonsense in the file: each input so spoiled starts as it would.
+        settings.setValue(QStringLiteral("stock"), QStringLiteral("a9-sheet"));
+        settings.setValue(QStringLiteral("start"), QStringLiteral("9999"));
+        settings.setValue(QStringLiteral("offset_right"), QStringLiteral("eleven"));
+        settings.setValue(QStringLiteral("black_and_white"), QStringLiteral("maybe"));
+        settings.setValue(QStringLiteral("parts"), QStringLiteral("11x"));
+        settings.remove(QStringLiteral("typed"));
+        LabelsPage spoiled;
+        spoiled.restore_inputs(settings);
+        const LabelsPage fresh;
+        QCOMPARE(spoiled.job().stock.rows, fresh.job().stock.rows);
+        QCOMPARE(spoiled.job().start, 1);
+        QCOMPARE(spoiled.job().offset.right, 0.0);
+        QCOMPARE(spoiled.job().offset.down, -0.5);
+        QVERIFY(!spoiled.job().style.black_and_white);
+        QVERIFY(spoiled.job().style.shows(LabelPart::Note));
+        QVERIFY(spoiled.job().contents.empty());  // 输入的阻值, with nothing typed
+        QCOMPARE(child<QComboBox>(spoiled, "来源")->currentText(), QStringLiteral("输入的阻值"));
+    }
+
+    // Every input is named for screen readers and Tab reaches it, from the
+    // first to the buttons.
+    void every_control_is_named_and_reached_by_tab()
+    {
+        LabelsPage page;
+        page.resize(1000, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QList<QWidget*> inputs = page.findChildren<QWidget*>();
+        QStringList reached;
+        QWidget* first = child(page, "来源");
+        first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        for (int step = 0; step < 80; ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!reached.isEmpty() && focus == first)
+                break;
+            reached << focus->accessibleName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        for (const char* name : {"来源", "系列", "系列起点", "系列终点", "代号", "4色环", "备注", "误差", "黑白", "标签纸",
+                                 "从第几个标签开始", "外框", "水平偏移", "垂直偏移", "校准页", "导出 PDF", "打印…",
+                                 "图片分辨率", "导出 PNG…"})
+            QVERIFY2(reached.contains(QString::fromUtf8(name)), name);
+        QVERIFY2(!reached.contains(QString()), qPrintable(reached.join(QLatin1Char(','))));
+        for (QWidget* widget : inputs)
+            if (widget->focusPolicy() & Qt::TabFocus && (qobject_cast<QAbstractButton*>(widget) ||
+                                                         qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget)))
+                // A spin box's own line edit goes by the spin box's name.
+                QVERIFY2(!widget->accessibleName().isEmpty() || qobject_cast<QAbstractSpinBox*>(widget->parentWidget()),
+                         qPrintable(widget->objectName()));
+    }
+
+    // A label that lost a part for want of room is marked in the preview
+    // (red in its top right corner) and counted, and only that one.
+    void the_preview_marks_a_label_that_lost_a_part()
+    {
+        LabelsPage page;
+        page.resize(1000, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.set_source_items(QStringLiteral("元件盒"), {{470'000, 2, "短"}, {1'000'000, 3, "短"}});
+        QVERIFY(page.choose_source(QStringLiteral("元件盒")));
+        auto* preview = child<LabelPreview>(page, "预览");
+        const auto red_pixels = [&] {
+            const QImage image = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int red = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    red += (image.pixel(x, y) & 0xFFFFFF) == 0xDC0000 ? 1 : 0;
+            return red;
+        };
+        QTRY_COMPARE(int(page.job().contents.size()), 2);
+        QVERIFY(!message(page).contains(QStringLiteral("放不下")));
+        QCOMPARE(red_pixels(), 0);
+        page.set_source_items(QStringLiteral("元件盒"),
+                              {{470'000, 2, "短"}, {1'000'000, 3, "一条很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长的备注"}});
+        QTRY_VERIFY(message(page).contains(QStringLiteral("1 个标签放不下全部内容")));
+        QVERIFY(preview->accessibleDescription().contains(QStringLiteral("1 个标签缺项")));
+        QVERIFY(red_pixels() > 4);
+    }
+
+    // From a small window to a large one the inputs keep their size and the
+    // preview takes the room.
+    void the_preview_grows_with_the_window()
+    {
+        LabelsPage page;
+        page.resize(page.minimumSizeHint());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.minimumSizeHint().width() < 900);
+        auto* preview = child<LabelPreview>(page, "预览");
+        QTRY_VERIFY(preview->pages() > 0);
+        const double small = preview->pixels_per_mm();
+        page.resize(1600, 1000);
+        QTRY_VERIFY(preview->pixels_per_mm() > small * 1.5);
+        QVERIFY(preview->height() >= int(preview->page_rect(preview->pages() - 1).bottom()));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(LabelsPageTest)
+
+#include "labels_page_test.moc"

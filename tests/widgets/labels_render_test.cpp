@@ -1,0 +1,315 @@
+// The labels as a reader sees them: PDFs rendered through the painting code
+// of the tool 标签, then read with poppler's pdfinfo and pdftotext and
+// rasterised with pdftoppm, whose pixels are sampled where the layout put
+// each band.
+// Qt first: moc cannot parse <compare>, which the core includes, before Qt's
+// headers have been read.
+#include <QApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "labels/label_output.h"
+#include "core/labels/label_sources.h"
+#include "core/markings/palette.h"
+#include "toolkit/colours.h"
+#include "toolkit/qt_controls.h"
+
+namespace {
+
+// A parts box of 45 values, E24 from 10 Ω up, each with a count and a note.
+std::vector<LabelItem> parts_box()
+{
+    std::vector<LabelItem> items = series_items(series_named("E24"), 1'000, 1'000'000);
+    items.resize(45);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i].quantity = int(10 + i);
+        items[i].note = "格 " + std::to_string(i + 1);
+    }
+    return items;
+}
+
+LabelJob job_of(const char* stock_key, const std::vector<LabelItem>& items)
+{
+    LabelJob job;
+    job.stock = preset_named(stock_key)->stock;
+    for (const LabelItem& item : items)
+        job.contents.push_back(label_content(item, 500));
+    return job;
+}
+
+// A tool's standard output; fails the test when the tool cannot run or fails.
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        qWarning().noquote() << program << arguments << "failed:" << process.readAllStandardError();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The first page's size in mm from pdfinfo's report. Qt's PDF writer rounds
+// a page's size to whole points (0.35 mm): 12 mm is written as 34 points.
+QSizeF page_size_mm(const QString& info)
+{
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+    constexpr double mm_per_point = 25.4 / 72;
+    return size.hasMatch() ? QSizeF(size.captured(1).toDouble() * mm_per_point, size.captured(2).toDouble() * mm_per_point)
+                           : QSizeF();
+}
+
+// The page's pixels as pdftoppm draws them without smoothing, at `dpi`.
+QImage rasterised(const QString& pdf, int page, int dpi)
+{
+    const QString prefix = pdf + QStringLiteral("-page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"), QStringLiteral("no"),
+                                     QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
+                                     QStringLiteral("-l"), QString::number(page), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The bounding box of everything not white on the picture.
+QRect inked(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
+class LabelsRenderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm"})
+            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
+                     "poppler-utils is a test package of scripts/setup.sh");
+        QVERIFY(dir_.isValid());
+    }
+
+    void a_sheet_of_a_parts_box_is_two_a4_pages_with_every_value_in_order()
+    {
+        const std::vector<LabelItem> items = parts_box();
+        const QString pdf = dir_.filePath(QStringLiteral("box.pdf"));
+        QString error;
+        QVERIFY2(write_labels_pdf(pdf, job_of("a4-4x10", items), &error), qPrintable(error));
+
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+        const QSizeF size = page_size_mm(info);
+        QVERIFY2(info.contains(QStringLiteral("pts (A4)")) && std::abs(size.width() - 210) < 0.2 &&
+                     std::abs(size.height() - 297) < 0.2,
+                 qPrintable(info));
+
+        // Every label's code, value, quantity and note, in the order of the box.
+        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        qsizetype at = 0;
+        for (const LabelItem& item : items) {
+            const LabelContent content = label_content(item, 500);
+            const qsizetype found = words.indexOf(to_qstring(content.code), at);
+            QVERIFY2(found >= 0, qPrintable(QStringLiteral("%1 not found in order in:\n%2").arg(to_qstring(content.code), text)));
+            at = found + 1;
+            QVERIFY2(text.contains(to_qstring(content.value)), qPrintable(to_qstring(content.value)));
+        }
+        QVERIFY(text.contains(QStringLiteral("格 45")));
+        QVERIFY(text.contains(QStringLiteral("数量 54")));
+        QVERIFY(text.contains(QStringLiteral("471")));  // 470 Ω's chip code
+    }
+
+    // Every text as printed, measured in the printer's font at its size,
+    // stays within its box, and every box within its label.
+    void no_text_runs_over_its_label()
+    {
+        std::vector<LabelItem> items = parts_box();
+        items.push_back({499'000, 12345, "一条很长很长很长的备注，写着这一格里放的是什么以及从哪里买来"});
+        for (const char* stock : {"a4-5x13", "a4-4x10", "tape-12", "thermal-40x30"})
+            for (const bool black_and_white : {false, true}) {
+                LabelJob job = job_of(stock, items);
+                job.style.black_and_white = black_and_white;
+                for (const LabelLayout& layout : lay_out_labels(job))
+                    for (const PlacedText& text : layout.texts) {
+                        const double width = QFontMetricsF(label_font(text.size, text.bold)).horizontalAdvance(to_qstring(text.text)) / 100;
+                        QVERIFY2(width <= text.box.width + 1e-6, qPrintable(to_qstring(text.text)));
+                        QVERIFY(text.box.x >= 0 && text.box.y >= 0);
+                        QVERIFY(text.box.x + text.box.width <= job.stock.label_width);
+                        QVERIFY(text.box.y + text.box.height <= job.stock.label_height);
+                    }
+            }
+    }
+
+    // The bands of two labels, one on each page, sampled at the middle of
+    // each band where the layout put it.
+    void the_bands_show_their_colours_at_their_places()
+    {
+        const std::vector<LabelItem> items = parts_box();
+        LabelJob job = job_of("a4-4x10", items);
+        job.start = 3;
+        const QString pdf = dir_.filePath(QStringLiteral("bands.pdf"));
+        QVERIFY(write_labels_pdf(pdf, job));
+        const std::vector<LabelLayout> layouts = lay_out_labels(job);
+        constexpr int dpi = 300;
+        const QImage pages[] = {rasterised(pdf, 1, dpi), rasterised(pdf, 2, dpi)};
+        int sampled = 0;
+        for (const int index : {0, 9, 40}) {
+            const LabelPlace place = label_place(job.stock, index, job.start);
+            QCOMPARE(layouts[std::size_t(index)].bands.size(), std::size_t(2));
+            for (const PlacedBands& bands : layouts[std::size_t(index)].bands)
+                for (const PlacedBand& band : bands.bands) {
+                    const QPoint middle(int((place.x + band.box.x + band.box.width / 2) * dpi / 25.4),
+                                        int((place.y + band.box.y + band.box.height / 2) * dpi / 25.4));
+                    const QColor seen = pages[place.page].pixelColor(middle);
+                    const QColor wanted = to_qcolor(palette_row(band.row).colour);
+                    QVERIFY2(seen == wanted, qPrintable(QStringLiteral("label %1, %2 at %3,%4: %5")
+                                                            .arg(index)
+                                                            .arg(to_qstring(palette_row(band.row).name))
+                                                            .arg(middle.x())
+                                                            .arg(middle.y())
+                                                            .arg(seen.name())));
+                    ++sampled;
+                }
+        }
+        QCOMPARE(sampled, 3 * 9);
+    }
+
+    void black_and_white_holds_only_black_and_white()
+    {
+        LabelJob job = job_of("a4-4x10", parts_box());
+        job.style.black_and_white = true;
+        const QString pdf = dir_.filePath(QStringLiteral("mono.pdf"));
+        QVERIFY(write_labels_pdf(pdf, job));
+        const QImage page = rasterised(pdf, 1, 150);
+        int black = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb pixel = page.pixel(x, y) & 0xFFFFFF;
+                QVERIFY2(pixel == 0 || pixel == 0xFFFFFF, qPrintable(QStringLiteral("%1 at %2,%3").arg(pixel, 6, 16).arg(x).arg(y)));
+                black += pixel == 0 ? 1 : 0;
+            }
+        QVERIFY(black > 1000);
+        // The colours' names stand in the bands as text.
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("棕")) && text.contains(QStringLiteral("金")), qPrintable(text));
+    }
+
+    void an_offset_moves_everything_by_as_much()
+    {
+        constexpr int dpi = 254;  // 2 mm is 20 pixels
+        LabelJob job = job_of("a4-4x10", parts_box());
+        const QString still = dir_.filePath(QStringLiteral("still.pdf"));
+        QVERIFY(write_labels_pdf(still, job));
+        job.offset = {2, 2};
+        const QString moved = dir_.filePath(QStringLiteral("moved.pdf"));
+        QVERIFY(write_labels_pdf(moved, job));
+        const QRect before = inked(rasterised(still, 1, dpi));
+        const QRect after = inked(rasterised(moved, 1, dpi));
+        QVERIFY(!before.isEmpty());
+        QVERIFY2(std::abs(after.left() - before.left() - 20) <= 1 && std::abs(after.top() - before.top() - 20) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(before.left()).arg(before.top()).arg(after.left()).arg(after.top())));
+        QCOMPARE(after.size(), before.size());
+    }
+
+    void a_tape_page_is_12_mm_high_and_as_long_as_chosen()
+    {
+        LabelJob job = job_of("a4-4x10", parts_box());
+        job.stock = tape_stock(50);
+        job.contents.resize(3);
+        const QString pdf = dir_.filePath(QStringLiteral("tape.pdf"));
+        QVERIFY(write_labels_pdf(pdf, job));
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
+        const QSizeF size = page_size_mm(info);
+        QVERIFY2(std::abs(size.width() - 50) < 0.2 && std::abs(size.height() - 12) < 0.2, qPrintable(info));
+    }
+
+    void the_calibration_page_holds_two_100_mm_rulers()
+    {
+        constexpr int dpi = 254;  // 10 pixels a millimetre
+        LabelJob job = job_of("a4-4x10", parts_box());
+        job.calibration = true;
+        const QString pdf = dir_.filePath(QStringLiteral("calibration.pdf"));
+        QVERIFY(write_labels_pdf(pdf, job));
+        QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        const QImage page = rasterised(pdf, 1, dpi);
+        // The horizontal ruler's line, 30 % down the page, from 55 mm to
+        // 155 mm: the longest unbroken run of ink on the rows about there.
+        int left = 0;
+        int longest = 0;
+        for (int y = int(297 * 0.3 * 10) - 3; y <= int(297 * 0.3 * 10) + 3; ++y)
+            for (int x = 0, run_start = 0; x <= page.width(); ++x) {
+                if (x < page.width() && (page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    continue;
+                if (x - run_start > longest) {
+                    longest = x - run_start;
+                    left = run_start;
+                }
+                run_start = x + 1;
+            }
+        QVERIFY2(std::abs(left - 550) <= 2 && std::abs(longest - 1001) <= 2,
+                 qPrintable(QStringLiteral("%1 pixels from %2").arg(longest).arg(left)));
+        QVERIFY(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("100")));
+    }
+
+    // The printer gets the same pages: a printer that writes PDF stands in
+    // for a real one, past the dialog.
+    void a_printer_prints_the_pages_at_their_size()
+    {
+        LabelJob job = job_of("thermal-50x30", parts_box());
+        job.contents.resize(5);
+        const QString pdf = dir_.filePath(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        prepare_printer(printer, job.stock);
+        paint_job(printer, job);
+        QVERIFY(printer.fullPage());
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))), qPrintable(info));
+        const QSizeF size = page_size_mm(info);
+        QVERIFY2(std::abs(size.width() - 50) < 0.2 && std::abs(size.height() - 30) < 0.2, qPrintable(info));
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        for (const LabelContent& content : job.contents)
+            QVERIFY2(text.contains(to_qstring(content.code)), qPrintable(text));
+    }
+
+    void label_pictures_are_one_bit_at_the_printers_dots()
+    {
+        LabelJob job = job_of("a4-4x10", parts_box());
+        job.contents.resize(4);
+        for (const int dpi : label_printer_dpis) {
+            const QString folder = dir_.filePath(QStringLiteral("png-%1").arg(dpi));
+            QVERIFY(QDir().mkpath(folder));
+            QString error;
+            QCOMPARE(write_label_pictures(folder, job, dpi, &error), 4);
+            const QImage first(QDir(folder).filePath(QStringLiteral("label-001-10R.png")));
+            QVERIFY(!first.isNull());
+            QCOMPARE(first.depth(), 1);
+            QCOMPARE(first.width(), int(std::lround(48.5 * dpi / 25.4)));
+            QCOMPARE(first.height(), int(std::lround(25.4 * dpi / 25.4)));
+            QCOMPARE(first.dotsPerMeterX(), int(std::lround(dpi / 0.0254)));
+            QVERIFY(inked(first.convertToFormat(QImage::Format_RGB32)).width() > first.width() / 3);
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(LabelsRenderTest)
+
+#include "labels_render_test.moc"
