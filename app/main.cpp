@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     MainWindow window(state);
     window.show();
     if (QCoreApplication::arguments().contains(QStringLiteral("--tools")))
-        open_toolbox();
+        open_toolbox(&window);
     application.exec();
     return 0;
 }

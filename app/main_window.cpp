@@ -225,9 +225,9 @@ void MainWindow::build_bottom_row()
     // 工具箱 between 关于 and 关闭, in the row's empty middle; Ctrl+T too.
     QPushButton* toolbox = make_button(this, "工具箱按钮", "工具箱", QRect(148, 230, 80, 25));
     toolbox->setToolTip(QStringLiteral("阻值组合、分压等设计工具 (Ctrl+T)"));
-    connect(toolbox, &QAbstractButton::clicked, this, [] { open_toolbox(); });
+    connect(toolbox, &QAbstractButton::clicked, this, [this] { open_toolbox(this); });
     auto* toolbox_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
-    connect(toolbox_key, &QShortcut::activated, this, [] { open_toolbox(); });
+    connect(toolbox_key, &QShortcut::activated, this, [this] { open_toolbox(this); });
 
     QPushButton* close = make_button(this, "按钮1", "关闭", QRect(288, 230, 80, 25));
     connect(close, &QAbstractButton::clicked, this, [] { QCoreApplication::exit(0); });

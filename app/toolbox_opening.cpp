@@ -17,11 +17,13 @@ std::vector<Tool> design_tools()
     };
 }
 
-ToolboxWindow* open_toolbox()
+ToolboxWindow* open_toolbox(const QWidget* main_window)
 {
     static QPointer<ToolboxWindow> toolbox;
     if (!toolbox) {
         toolbox = new ToolboxWindow(design_tools());
+        if (main_window)
+            toolbox->place_beside(main_window->frameGeometry());
         toolbox->setAttribute(Qt::WA_DeleteOnClose);
         // At the end of the program, whichever window ended it.
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, toolbox, [] {

@@ -13,5 +13,8 @@ class ToolboxWindow;
 // The tools, in the order 工具箱 lists them.
 std::vector<Tool> design_tools();
 
-// Shows 工具箱, made if it is not open, and brings it to the front.
-ToolboxWindow* open_toolbox();
+class QWidget;
+
+// Shows 工具箱, made if it is not open, and brings it to the front. Made
+// anew, it stands beside `main_window` where the screen has room.
+ToolboxWindow* open_toolbox(const QWidget* main_window = nullptr);

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 std::unique_ptr<QSettings> settings_file()
@@ -61,4 +63,16 @@ QRect window_frame_for(const QRect& remembered, const QSize& default_size)
     QRect frame(QPoint(), default_size.boundedTo(primary_area.size() - frame_allowance));
     frame.moveCenter(primary_area.center() - QPoint(frame_allowance.width(), frame_allowance.height()) / 2);
     return frame;
+}
+
+QRect window_frame_beside(const QRect& other, const QSize& size)
+{
+    constexpr int gap = 8;
+    const QScreen* screen = QGuiApplication::screenAt(other.center());
+    if (!screen)
+        return {};
+    const QRect area = screen->availableGeometry();
+    QRect frame(QPoint(other.right() + 1 + gap, std::max(other.top(), area.top())), size);
+    const QRect with_frame = frame.adjusted(0, 0, frame_allowance.width(), frame_allowance.height());
+    return area.contains(with_frame) ? frame : QRect();
 }

@@ -26,3 +26,8 @@ OpenedSettings open_settings();
 // of `remembered` when a screen shows enough of it, else centred on the
 // primary screen at `default_size`.
 QRect window_frame_for(const QRect& remembered, const QSize& default_size);
+
+// A frame of `size` to the right of `other` on the screen that shows
+// `other`, its top level with `other`'s, or an invalid rectangle when that
+// screen has no room there.
+QRect window_frame_beside(const QRect& other, const QSize& size);

@@ -180,10 +180,20 @@ void ToolboxWindow::restore_settings()
     const QRect placed = window_frame_for(remembered, default_size);
     resize(placed.size());
     move(placed.topLeft());
+    place_remembered_ = placed.topLeft() == remembered.topLeft() && remembered.isValid();
 
     bool number = false;
     const int tool = settings->value(tool_key).toInt(&number);
     list_->setCurrentRow(number && tool >= 0 && tool < list_->count() ? tool : 0);
+}
+
+void ToolboxWindow::place_beside(const QRect& other)
+{
+    if (place_remembered_)
+        return;
+    const QRect beside = window_frame_beside(other, size());
+    if (beside.isValid())
+        move(beside.topLeft());
 }
 
 void ToolboxWindow::closeEvent(QCloseEvent* event)

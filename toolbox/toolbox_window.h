@@ -36,6 +36,11 @@ public:
     // Writes the window's place and every built tool's inputs to the settings.
     void save_settings() const;
 
+    // Unless a place was remembered, puts the window to the right of `other`
+    // (the main window's frame) when the screen has room there, so that
+    // neither covers the other.
+    void place_beside(const QRect& other);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -50,4 +55,5 @@ private:
     QScrollArea* scroll_ = nullptr;
     SpokenLine* tool_said_ = nullptr;
     QLabel* settings_line_ = nullptr;
+    bool place_remembered_ = false;
 };

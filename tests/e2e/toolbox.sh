@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The window 工具箱 of the real program: opened by its button, raised and not
-# made twice by Ctrl+T, its tools chosen by the keyboard (Down in the list,
-# Ctrl+PgDn from a box), an answer of 阻值组合 standing whole in the window
+# The window 工具箱 of the real program: opened by its button beside the main
+# window, raised and not made twice by Ctrl+T, its tools chosen by the
+# keyboard (Down in the list, Ctrl+PgUp from a box), an answer of 阻值组合 standing whole in the window
 # with no scroll bar. The program ends and starts again: 工具箱 opens at once
 # with --tools, on the tool and with the inputs it was left with. A damaged
 # settings file is kept aside and said, and the program starts from its
@@ -26,12 +26,12 @@ press ctrl+t
 await_keys "$toolbox_title" "工具箱, raised"
 retry 5 toolbox_count_is 1 || fail "Ctrl+T made a second 工具箱"
 
-log "Down in the list chooses 分压, Ctrl+PgDn from one of its boxes 阻值组合"
+log "Down in the list chooses 分压, Ctrl+PgUp from one of its boxes 阻值组合"
 press Down
 atspi showing 计算方式
 press Tab
 atspi focused 计算方式
-press ctrl+Next
+press ctrl+Prior
 atspi showing 目标阻值
 atspi says 工具 "阻值组合"
 

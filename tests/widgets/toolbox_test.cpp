@@ -5,6 +5,7 @@
 // thread, the newest only.
 #include "tests/widgets/widget_fixture.h"
 
+#include "toolbox/toolbox_settings.h"
 #include "toolkit/answer_table.h"
 #include "toolkit/latest_answer.h"
 
@@ -39,6 +40,7 @@ private slots:
     void keys_choose_the_tool();
     void is_opened_once_and_raised();
     void its_frame_and_tool_are_kept();
+    void it_opens_beside_the_main_window_where_there_is_room();
     void nonsense_settings_give_the_defaults_data();
     void nonsense_settings_give_the_defaults();
     void an_unreadable_settings_file_is_kept_aside();
@@ -121,6 +123,27 @@ void ToolboxTest::its_frame_and_tool_are_kept()
     QCOMPARE(again.size(), QSize(700, 500));
     QCOMPARE(again.pos(), area.topLeft() + QPoint(30, 40));
     QCOMPARE(again.chosen_tool(), 1);
+}
+
+void ToolboxTest::it_opens_beside_the_main_window_where_there_is_room()
+{
+    start_from_default_settings();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size(300, 200);
+    const QRect main(area.topLeft() + QPoint(10, 10), QSize(100, 80));
+    const QRect beside = window_frame_beside(main, size);
+    QCOMPARE(beside.topLeft(), QPoint(main.right() + 9, main.top()));
+    QVERIFY(!beside.intersects(main));
+    // No room to the right of a window at the screen's right edge.
+    QVERIFY(!window_frame_beside(main.translated(area.width() - 120, 0), size).isValid());
+    // A remembered place wins.
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "quillora", "quillora");
+        settings.setValue("toolbox/frame", QList<QVariant>{area.x() + 200, area.y() + 150, 300, 200});
+    }
+    ToolboxWindow toolbox(design_tools());
+    toolbox.place_beside(main);
+    QCOMPARE(toolbox.pos(), area.topLeft() + QPoint(200, 150));
 }
 
 void ToolboxTest::nonsense_settings_give_the_defaults_data()
