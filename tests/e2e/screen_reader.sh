@@ -61,6 +61,7 @@ hear Tab "5色环电阻" "第一环：棕色 push button."
 
 log "the page 贴片电阻 from its tab: the chip's box, a marking and Enter, the reading said"
 hear shift+Tab "5色环电阻 page tab list."
+hear Right "6色环电阻 page tab."
 hear Right "贴片电阻 page tab."
 hear Tab "贴片电阻" "贴片标记 text."
 type_text 472
