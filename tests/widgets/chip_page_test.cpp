@@ -216,6 +216,9 @@ void ChipPageTest::a_marking_paints_the_chosen_resistor_and_writes_the_value_box
                                            << "4色环：棕色、黑色、黑色";
     QTest::newRow("4702 5-band") << " 4702 " << 1 << 0 << "47000" << QStringList{"黄色", "紫色", "黑色", "红色", "金色"}
                                  << "5色环：黄色、紫色、黑色、红色";
+    QTest::newRow("68C 6-band") << "68C" << 2 << 1 << "49.9"
+                                << QStringList{"黄色", "白色", "白色", "红色", "棕色", "棕色"}
+                                << "6色环：黄色、白色、白色、红色";
 }
 
 void ChipPageTest::a_marking_paints_the_chosen_resistor_and_writes_the_value_box()
