@@ -158,7 +158,7 @@ void MainWindow::build_tab_control()
     tabs_->setObjectName("选择夹1");
     tabs_->setGeometry(0, 0, 375, 192);
 
-    // Both pages show the same picture, decoded once: 300 × 70 logical pixels,
+    // Every resistor's page shows the same picture, decoded once: 300 × 70 logical pixels,
     // from resistor@2x.png on a screen of device pixel ratio 2.
     const QPixmap resistor = load_picture(":/resistor.png", QSize(300, 70), devicePixelRatio());
     for (int band_count : band_counts) {

@@ -245,7 +245,7 @@ keys_for() {
 }
 
 box=-1  # the edit box with the focus: none at first, a band has it
-last_copied="" valid_enters=0 error_enters=0
+last_copied="" valid_enters=0 error_enters=0 coefficient_enters=0
 
 # Enter in edit box BOX (0 编辑框1, 1 编辑框2, 2 编辑框3) after a random text of its table.
 press_enter() {
@@ -266,6 +266,7 @@ press_enter() {
         read -r text gives <<<"${tolerance_table[RANDOM % ${#tolerance_table[@]}]}"
     else
         read -r text gives <<<"${coefficient_table[RANDOM % ${#coefficient_table[@]}]}"
+        coefficient_enters=$(( coefficient_enters + 1 ))
     fi
     [ "$text" = empty ] && text=""
     keys=$(keys_for "$text")
@@ -371,7 +372,7 @@ done
 
 program_ended && fail "the program ended during the run"
 log "$band_clicks band clicks with $picks picks, $escapes Escapes, $outside clicks outside: $(( band_ms / 1000 )) s"
-log "$enters Enters: $valid_enters painted bands, $error_enters showed a message: $(( enter_ms / 1000 )) s"
+log "$enters Enters: $valid_enters painted bands, $error_enters showed a message, $coefficient_enters in 编辑框3: $(( enter_ms / 1000 )) s"
 log "$switches switches of 组合框1, $actions actions in all"
 last_kb=$(resident_kb)
 log "resident memory: $first_kb kB after 100 actions, $last_kb kB at the end"
