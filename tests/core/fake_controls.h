@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
 class FakeControls : public Controls {
@@ -65,10 +64,10 @@ public:
     {
         return box == ComboBox::BandCount ? band_count_index : unit_index;
     }
-    std::string edit_text(EditBox box) const override { return text_of(box); }
+    std::string edit_text(EditBox box) const override { return text_of(*this, box); }
     void set_edit_text(EditBox box, std::string_view text) override
     {
-        text_of(box) = text;
+        text_of(*this, box) = text;
         writes.push_back("text " + std::to_string(static_cast<int>(box) + 1) + " " + std::string(text));
     }
     void show_error(std::string_view text) override { errors.emplace_back(text); }
@@ -88,11 +87,12 @@ public:
 private:
     static std::size_t index(BandSlot slot) { return static_cast<std::size_t>(slot - 1); }
 
-    const std::string& text_of(EditBox box) const
+    // The text of an edit box, of a const or a changeable FakeControls.
+    template <typename Self>
+    static auto text_of(Self& self, EditBox box) -> decltype((self.resistance_text))
     {
-        return box == EditBox::Resistance ? resistance_text
-               : box == EditBox::Tolerance ? tolerance_text
-                                           : coefficient_text;
+        return box == EditBox::Resistance ? self.resistance_text
+               : box == EditBox::Tolerance ? self.tolerance_text
+                                           : self.coefficient_text;
     }
-    std::string& text_of(EditBox box) { return const_cast<std::string&>(std::as_const(*this).text_of(box)); }
 };
