@@ -12,6 +12,8 @@
 // 组合框1, not the tab shown, decides which resistor every conversion uses.
 // 编辑框1's tooltip describes that resistor's bands (core/markings/describing.h) and
 // is made again after every paint of one of them, ↓ and change of a selector.
+// The 6-band page reads its sixth band, the temperature coefficient, on a
+// line of its own, and takes a typed one in 编辑框3.
 #include "app/main_window.h"
 
 #include "about/about_window.h"
@@ -25,8 +27,10 @@
 #include "toolkit/light_palette.h"
 #include "toolkit/number_edit.h"
 #include "toolkit/picture.h"
+#include "toolkit/spoken_line.h"
 #include "chip/chip_page.h"
 #include "core/markings/choices.h"
+#include "core/markings/coefficient.h"
 #include "core/markings/describing.h"
 #include "core/markings/reading.h"
 #include "core/markings/resistance.h"
@@ -58,7 +62,8 @@ const struct {
     const char* name;
 } accessible_names[] = {
     {"编辑框1", "阻值"},      {"编辑框2", "误差（%）"},    {"组合框1", "色环数"}, {"组合框2", "单位"},
-    {"图片框1", "4色环电阻图"}, {"图片框2", "5色环电阻图"}, {"按钮4", decode_name}, {"按钮5", decode_name},
+    {"图片框1", "4色环电阻图"}, {"图片框2", "5色环电阻图"}, {"图片框3", "6色环电阻图"},
+    {"按钮4", decode_name},     {"按钮5", decode_name},     {"按钮6", decode_name},
 };
 
 // Where the picker opens for a band: at the pointer for a click, but at the
@@ -129,12 +134,16 @@ MainWindow::MainWindow(AppState& state)
     build_tab_control();
     build_value_row();
     build_bottom_row();
-    controls_ = std::make_unique<QtControls>(QtControls::Widgets{bands_, band_count_, unit_, resistance_, tolerance_, this});
+    controls_ = std::make_unique<QtControls>(
+        QtControls::Widgets{bands_, band_count_, unit_, resistance_, tolerance_, this, coefficient_});
     controls_->band_painted = [this](BandSlot slot) {
         band_painted_ = true;
+        if (slot == coefficient_slot(6))
+            show_coefficient(true);
         if (slot_info(slot).band_count == chosen_band_count(*controls_))
             describe_bands();
     };
+    show_coefficient(false);
     prepare_main_window();
     build_chip_page();
     resistance_->setFocus();
@@ -148,10 +157,10 @@ void MainWindow::build_tab_control()
     tabs_->setObjectName("选择夹1");
     tabs_->setGeometry(0, 0, 375, 192);
 
-    // Both pages show the same picture, decoded once: 300 × 70 logical pixels,
+    // Every resistor's page shows the same picture, decoded once: 300 × 70 logical pixels,
     // from resistor@2x.png on a screen of device pixel ratio 2.
     const QPixmap resistor = load_picture(":/resistor.png", QSize(300, 70), devicePixelRatio());
-    for (int band_count : {4, 5}) {
+    for (int band_count : band_counts) {
         const BandPage band_page = build_band_page(band_count, resistor);
         auto* page = new QWidget;
         page->setAutoFillBackground(true);  // the window's blue, into which the picture blends
@@ -169,12 +178,22 @@ void MainWindow::build_tab_control()
             decode_bands(state_, *controls_);
             describe_bands();
         });
+        if (band_page.coefficient) {
+            coefficient_ = band_page.coefficient;
+            coefficient_reading_ = band_page.coefficient_reading;
+            coefficient_reading_->show();  // always read, though spoken only when it changes
+            connect(coefficient_, &NumberEdit::key_down, this,
+                    [this](int key) { coefficient_key_down(state_, *controls_, key); });
+        }
     }
 }
 
 void MainWindow::build_value_row()
 {
-    band_count_ = make_combo(this, "组合框1", {"4色环", "5色环"}, QRect(8, 192, 56, 20));
+    QStringList band_count_items;
+    for (int band_count : band_counts)
+        band_count_items << QStringLiteral("%1色环").arg(band_count);
+    band_count_ = make_combo(this, "组合框1", band_count_items, QRect(8, 192, 56, 20));
     connect(band_count_, &QComboBox::currentIndexChanged, this, &MainWindow::select_band_count);
 
     make_label(this, "标签1", "阻值：", black_colour, QRect(73, 192, 36, 20));
@@ -205,7 +224,7 @@ void MainWindow::build_value_row()
     make_label(this, "标签4", "%", red_colour, QRect(360, 192, 14, 20));
 }
 
-// The third page, 贴片电阻, after the two resistors' pages; 组合框1 never
+// The page 贴片电阻, after the resistors' pages; 组合框1 never
 // turns to it. Its markings start from the bands of the moment it is built.
 void MainWindow::build_chip_page()
 {
@@ -241,7 +260,7 @@ void MainWindow::prepare_main_window()
         QApplication::setStyle(QStyleFactory::create("Fusion"));
     for (const SlotInfo& slot : slot_table)
         bands_.at(std::size_t(slot.slot - 1))->setToolTip(band_tooltip(slot));
-    for (const char* name : {"按钮4", "按钮5"})
+    for (const char* name : {"按钮4", "按钮5", "按钮6"})
         findChild<QPushButton*>(QString::fromUtf8(name))->setToolTip(QString::fromUtf8(decode_tooltip));
     for (const auto& control : accessible_names)
         findChild<QWidget*>(QString::fromUtf8(control.control))->setAccessibleName(QString::fromUtf8(control.name));
@@ -250,8 +269,9 @@ void MainWindow::prepare_main_window()
 // The page follows 组合框1; a tab clicked by hand never changes 组合框1.
 void MainWindow::select_band_count()
 {
+    // The resistors' pages come first, in the order of 组合框1's items.
     const int index = band_count_->currentIndex();
-    if (index == 0 || index == 1)
+    if (index >= 0 && index < int(band_counts.size()))
         tabs_->setCurrentIndex(index);
     resistance_->setFocus();
     describe_bands();
@@ -276,4 +296,14 @@ void MainWindow::describe_bands(std::optional<double> typed_ohms)
     resistance_->setAccessibleDescription(description.isEmpty() ? description : choice + description);
     if (chip_page_)
         chip_page_->show_band_markings();
+}
+
+// 标签6 reads the 6-band resistor's sixth band whichever resistor 组合框1
+// chooses; a screen reader hears it when the band changes.
+void MainWindow::show_coefficient(bool say)
+{
+    const QString text = QString::fromStdString(coefficient_text(*controls_));
+    coefficient_reading_->setText(text);
+    if (say)
+        coefficient_reading_->say(text);
 }

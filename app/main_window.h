@@ -1,4 +1,4 @@
-// The main window: the two drawn resistors on the tabs of 选择夹1, the row of
+// The main window: the three drawn resistors on the tabs of 选择夹1, the row of
 // selectors and edit boxes below them, and 关于 and 关闭.
 #pragma once
 
@@ -15,6 +15,7 @@ class ChipPage;
 class ColourButton;
 class NumberEdit;
 class QComboBox;
+class SpokenLine;
 class TabControl;
 
 class MainWindow : public QWidget {
@@ -37,14 +38,17 @@ private:
     void select_band_count();
     void select_unit();
     void describe_bands(std::optional<double> typed_ohms = std::nullopt);
+    void show_coefficient(bool say);
 
     AppState& state_;
     TabControl* tabs_ = nullptr;
-    std::array<ColourButton*, 9> bands_{};
+    std::array<ColourButton*, slot_table.size()> bands_{};
     QComboBox* band_count_ = nullptr;
     QComboBox* unit_ = nullptr;
     NumberEdit* resistance_ = nullptr;
     NumberEdit* tolerance_ = nullptr;
+    NumberEdit* coefficient_ = nullptr;           // 编辑框3 on the 6-band page
+    SpokenLine* coefficient_reading_ = nullptr;   // 标签6 beside it
     std::unique_ptr<QtControls> controls_;
     bool band_painted_ = false;  // set by every paint of a band control
     ChipPage* chip_page_ = nullptr;  // built when its tab is first shown

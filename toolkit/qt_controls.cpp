@@ -30,7 +30,15 @@ QWidget* QtControls::band_widget(BandSlot slot) const
 
 NumberEdit* QtControls::edit(EditBox box) const
 {
-    return box == EditBox::Resistance ? widgets_.resistance : widgets_.tolerance;
+    switch (box) {
+    case EditBox::Resistance:
+        return widgets_.resistance;
+    case EditBox::Tolerance:
+        return widgets_.tolerance;
+    case EditBox::Coefficient:
+        return widgets_.coefficient;
+    }
+    return nullptr;
 }
 
 ColourRef QtControls::band_colour(BandSlot slot) const

@@ -18,12 +18,13 @@ class QWidget;
 class QtControls : public Controls {
 public:
     struct Widgets {
-        std::array<ColourButton*, 9> bands;  // 色环按钮4_1 .. 色环按钮5_5, by slot
-        QComboBox* band_count;               // 组合框1
-        QComboBox* unit;                     // 组合框2
-        NumberEdit* resistance;              // 编辑框1
-        NumberEdit* tolerance;               // 编辑框2
-        QWidget* window;                     // parent of the error box
+        std::array<ColourButton*, slot_table.size()> bands;  // 色环按钮4_1 .. 色环按钮6_6, by slot
+        QComboBox* band_count;                               // 组合框1
+        QComboBox* unit;                                     // 组合框2
+        NumberEdit* resistance;                              // 编辑框1
+        NumberEdit* tolerance;                               // 编辑框2
+        QWidget* window;                                     // parent of the error box
+        NumberEdit* coefficient = nullptr;                   // 编辑框3, on the 6-band page
     };
 
     explicit QtControls(const Widgets& widgets);
@@ -31,7 +32,7 @@ public:
     // The entries 颜色按钮1 .. 颜色按钮12 of the open picker, or none.
     void attach_picker_entries(const std::array<ColourButton*, 12>& entries);
 
-    // The band control of a slot, or none for a slot outside 1..9.
+    // The band control of a slot, or none for a slot outside 1..15.
     QWidget* band_widget(BandSlot slot) const;
 
     // Where error messages go: the modal error box, unless a test listens instead.

@@ -11,10 +11,10 @@
 
 // The band meanings read at the last reading of the bands, one per slot
 // (element i belongs to slot i + 1). Every access checks the index first: an
-// index of 9 or more throws std::out_of_range and touches no memory.
+// index of 15 or more throws std::out_of_range and touches no memory.
 class BandValues {
 public:
-    static constexpr std::size_t count = 9;
+    static constexpr std::size_t count = slot_table.size();
 
     double& at(std::size_t index) { return values_.at(index); }
     double at(std::size_t index) const { return values_.at(index); }
@@ -32,6 +32,7 @@ struct AppState {
     ColourRef picked_colour = 0;    // that colour; written together with picked_name, after it
     float typed_tolerance = 0.0f;   // percent, narrowed to single precision
     double typed_resistance = 0.0;  // ohms
+    double typed_coefficient = 0.0;  // ppm/K, typed for the 6-band resistor's sixth band
 };
 
 // The end-of-run routine: releases band_values, then the text of picked_name.

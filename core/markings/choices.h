@@ -9,7 +9,7 @@
 #include <string_view>
 
 // The band counts of the resistors in the order 组合框1 lists them.
-inline constexpr std::array<int, 2> band_counts = {4, 5};
+inline constexpr std::array<int, 3> band_counts = {4, 5, 6};
 
 struct Unit {
     std::string_view sign;  // 组合框2's item
@@ -24,7 +24,7 @@ inline constexpr std::array<Unit, 3> units = {{
     {"MΩ", 1000000, 6},
 }};
 
-// The band count (4 or 5) of the resistor chosen in 组合框1; none without a choice.
+// The band count (4, 5 or 6) of the resistor chosen in 组合框1; none without a choice.
 std::optional<int> chosen_band_count(const Controls& controls);
 
 // The unit chosen in 组合框2, and its ohms per unit; none without a choice.

@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-enum class ComboBox { BandCount, Unit };        // 组合框1 ("4色环", "5色环"), 组合框2 ("Ω", "KΩ", "MΩ")
-enum class EditBox { Resistance, Tolerance };  // 编辑框1, 编辑框2
+enum class ComboBox { BandCount, Unit };  // 组合框1 ("4色环", "5色环", "6色环"), 组合框2 ("Ω", "KΩ", "MΩ")
+// 编辑框1, 编辑框2, and 编辑框3 on the 6-band page (ppm/K)
+enum class EditBox { Resistance, Tolerance, Coefficient };
 
 inline constexpr int no_selection = -1;
 

@@ -1,6 +1,7 @@
 #include "core/markings/describing.h"
 
 #include "core/markings/choices.h"
+#include "core/markings/coefficient.h"
 #include "core/values/number_text.h"
 #include "core/values/standard_series.h"
 
@@ -24,6 +25,8 @@ std::string_view role_word(BandRole role)
         return "倍率";
     case BandRole::ToleranceBand:
         return "误差";
+    case BandRole::CoefficientBand:
+        return "温度系数";
     }
     return {};
 }
@@ -59,11 +62,13 @@ std::vector<Band> from_other_end(const std::vector<Band>& bands)
     return turned;
 }
 
-// The place (0-based) of the first band whose colour its role does not take.
+// The place (0-based) of the first band of the value whose colour its role
+// does not take. The temperature coefficient is no part of the value: its
+// band is told of on a line of its own.
 std::optional<std::size_t> first_unrecognised(const std::vector<Band>& bands)
 {
     for (std::size_t i = 0; i < bands.size(); ++i)
-        if (!colour_meaning(bands[i].colour, bands[i].role))
+        if (bands[i].role != BandRole::CoefficientBand && !colour_meaning(bands[i].colour, bands[i].role))
             return i;
     return std::nullopt;
 }
@@ -84,6 +89,8 @@ BandCode read_code(const std::vector<Band>& bands)
             break;
         case BandRole::ToleranceBand:
             code.tolerance_percent = value;
+            break;
+        case BandRole::CoefficientBand:
             break;
         }
     }
@@ -168,7 +175,10 @@ std::string band_description(const Controls& controls, std::optional<double> typ
         return unrecognised_text(bands[*place], *place);
 
     const BandCode code = read_code(bands);
-    std::string text = "色环：" + code_text(code, unit) + "\n范围：" + range_text(code, unit);
+    std::string text = "色环：" + code_text(code, unit);
+    if (coefficient_slot(*band_count) != 0)
+        text += "\n" + coefficient_text(controls, true);
+    text += "\n范围：" + range_text(code, unit);
     if (typed_ohms) {
         const std::string typed = number_to_text(*typed_ohms / unit.factor);
         if (typed != number_in(code.value, unit))

@@ -9,7 +9,8 @@
 #include <string>
 
 // Describes the bands of the resistor chosen in 组合框1, in the unit of
-// 组合框2: the value and tolerance, the range the tolerance allows and the
+// 组合框2: the value and tolerance, on the 6-band resistor its temperature
+// coefficient (coefficient.h), the range the tolerance allows and the
 // standard series that hold the value. For a value in none of them it adds
 // the nearest E24 and E96 values, and the reading from the other end when
 // that one is standard. For a band whose colour its role does not take it

@@ -53,6 +53,11 @@ BandSlot tolerance_slot(int band_count)
     return slot_with_role(band_count, BandRole::ToleranceBand);
 }
 
+BandSlot coefficient_slot(int band_count)
+{
+    return slot_with_role(band_count, BandRole::CoefficientBand);
+}
+
 bool accepts(BandRole role, int row)
 {
     return accept_table.at(static_cast<std::size_t>(role)).at(static_cast<std::size_t>(row - 1));
@@ -73,6 +78,8 @@ std::optional<double> band_meaning(const BandColour& colour, BandRole role)
         return colour.multiplier;
     case BandRole::ToleranceBand:
         return colour.tolerance_percent;
+    case BandRole::CoefficientBand:
+        return colour.coefficient_ppm;
     }
     return std::nullopt;
 }

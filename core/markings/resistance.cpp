@@ -14,6 +14,7 @@ struct ResistorRange {
     double highest;  // ohms: accepted and cut down to the largest code
 };
 
+// The 6-band resistor's digits and multiplier are the 5-band one's.
 ResistorRange range_of(int band_count)
 {
     return band_count == 4 ? ResistorRange{0.1, 99999999} : ResistorRange{1, 999999999};
@@ -73,6 +74,8 @@ void encode_resistance(AppState& state, Controls& controls, int band_count)
     // Divide by 0.01, 0.1, 1, 10, ... until the quotient has one integer
     // digit. Every digit is read from the quotient's 15-digit text, so the
     // noise of the division (0.3 / 0.1 is just below 3) cannot lower a digit.
+    // The 5- and 6-band resistors carry three digits, the 4-band one two.
+    const bool three_digits = band_count != 4;
     double divisor = 0.01;
     std::int64_t first_digit = 0;
     std::int64_t second_digit = 0;
@@ -82,18 +85,18 @@ void encode_resistance(AppState& state, Controls& controls, int band_count)
         const std::string text = number_to_text(quotient);
         first_digit = to_integer(text_to_number(text));
         second_digit = digit_at(text, 3);
-        if (band_count == 5)
+        if (three_digits)
             third_digit = digit_at(text, 4);
         divisor = divisor * 10;
     } while (first_digit >= 10);
-    const double multiplier = band_count == 4 ? divisor / 100 : divisor / 1000;
+    const double multiplier = three_digits ? divisor / 1000 : divisor / 100;
 
     const BandSlot first = first_slot(band_count);
     colour_for_digit(state, static_cast<double>(first_digit));
     paint_band_from_picked(state, controls, first);
     colour_for_digit(state, static_cast<double>(second_digit));
     paint_band_from_picked(state, controls, first + 1);
-    if (band_count == 5) {
+    if (three_digits) {
         colour_for_digit(state, static_cast<double>(third_digit));
         paint_band_from_picked(state, controls, first + 2);
     }

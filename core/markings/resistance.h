@@ -17,14 +17,15 @@ inline constexpr std::string_view invalid_resistance_message = "非法数值，�
 // paints it, or shows one of the two messages above.
 void resistance_key_down(AppState& state, Controls& controls, std::int32_t key_code);
 
-// Whether the 4- or 5-band resistor takes a resistance in ohms: the range
-// test of Enter in 编辑框1, whose failure shows invalid_resistance_message.
-// 0.1 Ω to 99999999 Ω on the 4-band resistor, 1 Ω to 999999999 Ω on the
-// 5-band one, both widened by match_epsilon; NaN fails.
+// Whether the 4-, 5- or 6-band resistor takes a resistance in ohms: the
+// range test of Enter in 编辑框1, whose failure shows
+// invalid_resistance_message. 0.1 Ω to 99999999 Ω on the 4-band resistor,
+// 1 Ω to 999999999 Ω on the 5- and 6-band ones, both widened by
+// match_epsilon; NaN fails.
 bool resistor_holds(int band_count, double ohms);
 
-// Paints the digit bands and the multiplier band of the 4- or 5-band resistor
-// from typed_resistance, which the caller has tested against its range.
+// Paints the digit bands and the multiplier band of the 4-, 5- or 6-band
+// resistor from typed_resistance, which the caller has tested against its range.
 // Digits are cut, never rounded: 1.234 KΩ becomes 12 × 100 Ω.
 void encode_resistance(AppState& state, Controls& controls, int band_count);
 

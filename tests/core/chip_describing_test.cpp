@@ -42,6 +42,9 @@ TEST(ChipEntry, PutsTheValueWhereATypedResistanceGoes)
         {"1006", 0, 0, "", {brown, black, red, gold}, "4色环电阻表示不了 100 MΩ，色环与阻值框未改变"},
         {"9996", 1, 2, "999", {white, white, white, blue, gold}, "5色环：白色、白色、白色、蓝色"},
         {"1007", 1, 2, "", {brown, black, black, red, gold}, "5色环电阻表示不了 1 GΩ，色环与阻值框未改变"},
+        {"68C", 2, 1, "49.9", {yellow, white, white, red, brown, brown}, "6色环：黄色、白色、白色、红色"},
+        {"9996", 2, 2, "999", {white, white, white, blue, brown, brown}, "6色环：白色、白色、白色、蓝色"},
+        {"R47", 2, 0, "", {brown, black, black, red, brown, brown}, "6色环电阻表示不了 470 mΩ，色环与阻值框未改变"},
     };
     for (const Entry& row : rows) {
         SCOPED_TRACE(std::string(row.marking) + " on " + std::to_string(row.band_count_index) + ", unit " +
@@ -116,5 +119,9 @@ TEST(ChipDescribing, WritesTheMarkingsOfTheBandsValue)
 
     controls.set_band(5, gold);  // gold cannot be a first digit
     EXPECT_EQ(band_markings_text(controls), "色环读不出阻值，没有贴片标记");
+
+    controls.band_count_index = 2;  // 6 bands: 1, 0, 0, ×100, whatever the coefficient
+    controls.set_band(15, gray);
+    EXPECT_EQ(band_markings_text(controls), "色环阻值 10 KΩ 的贴片标记：\n三位码：103\n四位码：1002\nEIA-96：01C");
     EXPECT_TRUE(controls.errors.empty());
 }

@@ -106,6 +106,50 @@ TEST(BandDescription, TellsValueRangeSeriesNearestValuesAndTheOtherEnd)
         check(c);
 }
 
+// The 6-band resistor reads as the 5-band one, its temperature coefficient
+// told on the line after the value; read from the other end, the coefficient
+// band is the first digit.
+TEST(BandDescription, TellsTheSixBandResistorsCoefficient)
+{
+    using namespace row;
+    const std::string old_charts = "黑色、绿色、灰色的温度系数只见于 IEC 60062:2016，一些旧色环表读法不同";
+    const Description cases[] = {
+        {"start 6-band", 2, {brown, black, black, red, brown, brown}, 0, {},
+         {"色环：10000 Ω ±1%", "温度系数：100 ppm/K", "范围：9900 ~ 10100 Ω", "标准系列：" + all_series}},
+        {"black: 250 ppm/K, new in 2016", 2, {brown, black, black, red, brown, black}, 1, {},
+         {"色环：10 KΩ ±1%", "温度系数：250 ppm/K", old_charts, "范围：9.9 ~ 10.1 KΩ", "标准系列：" + all_series}},
+        {"green", 2, {yellow, purple, black, brown, gold, green}, 1, {},
+         {"色环：4.7 KΩ ±5%", "温度系数：20 ppm/K", old_charts, "范围：4.465 ~ 4.935 KΩ",
+          "标准系列：E3、E6、E12、E24、E192"}},
+        {"gray, smallest", 2, {brown, black, black, silver, silver, gray}, 0, {},
+         {"色环：1 Ω ±10%", "温度系数：1 ppm/K", old_charts, "范围：0.9 ~ 1.1 Ω", "标准系列：" + all_series}},
+        {"purple, largest", 2, {white, white, white, blue, green, purple}, 2, {},
+         {"色环：999 MΩ ±0.5%", "温度系数：5 ppm/K", "范围：994.005 ~ 1003.995 MΩ", "不是标准阻值",
+          "E24 中最接近：910 MΩ 和 1000 MΩ", "E96 中最接近：976 MΩ 和 1000 MΩ"}},
+        {"260 KΩ read from the wrong end", 2, {red, blue, black, orange, brown, brown}, 1, {},
+         {"色环：260 KΩ ±1%", "温度系数：100 ppm/K", "范围：257.4 ~ 262.6 KΩ", "不是标准阻值",
+          "E24 中最接近：240 KΩ 和 270 KΩ", "E96 中最接近：255 KΩ 和 261 KΩ",
+          "从另一端读（棕色、棕色、橙色、黑色、蓝色、红色）：0.113 KΩ ±0.25%，E96、E192"}},
+        {"a white sixth band is no coefficient but the value reads", 2, {brown, black, black, red, brown, white}, 0, {},
+         {"色环：10000 Ω ±1%", "温度系数：白色不能作温度系数", "范围：9900 ~ 10100 Ω", "标准系列：" + all_series}},
+        {"a black first band", 2, {black, black, black, red, brown, brown}, 0, {},
+         {"第一环：黑色不能作首位数字，读不出阻值"}},
+    };
+    for (const Description& c : cases)
+        check(c);
+
+    // Every coefficient colour is told with its value.
+    for (int row = 1; row <= palette_size; ++row) {
+        const std::optional<double> ppm = palette_row(row).coefficient_ppm;
+        if (!ppm)
+            continue;
+        FakeControls controls;
+        controls.set_band(15, row);
+        controls.band_count_index = 2;
+        EXPECT_EQ(describe(controls).at(1), "温度系数：" + std::to_string(static_cast<int>(*ppm)) + " ppm/K");
+    }
+}
+
 // 3.3 Ω is 33 × 0.1, a double just above 3.3: the range is worked out on the
 // decimal digits, so no noise shows at any tolerance.
 TEST(BandDescription, RangeOfEachToleranceWithoutNoise)

@@ -12,12 +12,13 @@
 
 class FakeControls : public Controls {
 public:
-    std::array<ColourRef, 9> colours{};
-    std::array<std::string, 9> captions;
+    std::array<ColourRef, slot_table.size()> colours{};
+    std::array<std::string, slot_table.size()> captions;
     int band_count_index = 0;  // 组合框1: "4色环"
     int unit_index = 0;        // 组合框2: "Ω"
     std::string resistance_text;
     std::string tolerance_text;
+    std::string coefficient_text;  // 编辑框3
     std::array<bool, palette_size> entry_disabled{};
     std::vector<std::string> errors;
     std::vector<std::string> writes;  // "caption 1 棕色", "colours 1 0x0060c0", ...
@@ -63,14 +64,11 @@ public:
     {
         return box == ComboBox::BandCount ? band_count_index : unit_index;
     }
-    std::string edit_text(EditBox box) const override
-    {
-        return box == EditBox::Resistance ? resistance_text : tolerance_text;
-    }
+    std::string edit_text(EditBox box) const override { return text_of(*this, box); }
     void set_edit_text(EditBox box, std::string_view text) override
     {
-        (box == EditBox::Resistance ? resistance_text : tolerance_text) = text;
-        writes.push_back(std::string(box == EditBox::Resistance ? "text 1 " : "text 2 ") + std::string(text));
+        text_of(*this, box) = text;
+        writes.push_back("text " + std::to_string(static_cast<int>(box) + 1) + " " + std::string(text));
     }
     void show_error(std::string_view text) override { errors.emplace_back(text); }
     void set_entry_disabled(int row, bool disabled) override
@@ -88,4 +86,13 @@ public:
 
 private:
     static std::size_t index(BandSlot slot) { return static_cast<std::size_t>(slot - 1); }
+
+    // The text of an edit box, of a const or a changeable FakeControls.
+    template <typename Self>
+    static auto text_of(Self& self, EditBox box) -> decltype((self.resistance_text))
+    {
+        return box == EditBox::Resistance ? self.resistance_text
+               : box == EditBox::Tolerance ? self.tolerance_text
+                                           : self.coefficient_text;
+    }
 };

@@ -14,9 +14,10 @@ TEST(ApplyAcceptTable, DisablesTheColoursTheBandCannotTake)
     const std::set<int> later = {silver, gold};
     const std::set<int> multiplier = {purple, gray, white};
     const std::set<int> tolerance = {black, orange, yellow, white};
-    const std::set<int> disabled_by_slot[] = {first, later, multiplier, tolerance, first,
-                                              later, later, multiplier, tolerance};
-    for (int slot = 1; slot <= 9; ++slot) {
+    const std::set<int> coefficient = {silver, gold, white};
+    const std::set<int> disabled_by_slot[] = {first, later, multiplier, tolerance, first,      later, later, multiplier,
+                                              tolerance, first, later,      later,     multiplier, tolerance, coefficient};
+    for (int slot = 1; slot <= 15; ++slot) {
         AppState state;
         state.current_slot = slot;
         FakeControls controls;
@@ -29,9 +30,9 @@ TEST(ApplyAcceptTable, DisablesTheColoursTheBandCannotTake)
     }
 }
 
-TEST(ApplyAcceptTable, ChangesNoEntryOutsideTheNineSlots)
+TEST(ApplyAcceptTable, ChangesNoEntryOutsideTheFifteenSlots)
 {
-    for (int slot : {0, 10, -1}) {
+    for (int slot : {0, 16, -1}) {
         AppState state;
         state.current_slot = slot;
         FakeControls controls;
@@ -50,11 +51,17 @@ TEST(ApplyPickedColour, PaintsTheBandOfTheCurrentSlotCaptionFirst)
     EXPECT_EQ(state.picked_name, "紫色");
     EXPECT_EQ(state.picked_colour, 0xFF0090u);
     EXPECT_EQ(controls.writes, (std::vector<std::string>{"caption 2 紫色", "colours 2 0xFF0090"}));
+
+    state.current_slot = 15;  // the 6-band resistor's temperature coefficient
+    pick_colour(state, row::black);
+    apply_picked_colour(state, controls);
+    EXPECT_EQ(controls.captions.at(14), "黑色");
+    EXPECT_EQ(controls.band_colour(15), 0x000000u);
 }
 
-TEST(ApplyPickedColour, PaintsNoBandOutsideTheNineSlots)
+TEST(ApplyPickedColour, PaintsNoBandOutsideTheFifteenSlots)
 {
-    for (int slot : {0, 10}) {
+    for (int slot : {0, 16}) {
         AppState state;
         state.current_slot = slot;
         FakeControls controls;

@@ -44,6 +44,12 @@ TEST(DecodeBands, ReadsTheChosenResistorInTheChosenUnit)
         {"33 × 0.1 shows 3.3", 0, {orange, orange, gold, blue}, 0, "3.3", "0.25"},
         {"purple tolerance", 0, {brown, black, red, purple}, 0, "1000", "0.1"},
         {"gray tolerance", 1, {brown, black, black, red, gray}, 0, "10000", "0.05"},
+        {"start 6-band Ω", 2, {brown, black, black, red, brown, brown}, 0, "10000", "1"},
+        {"start 6-band KΩ", 2, {brown, black, black, red, brown, brown}, 1, "10", "1"},
+        {"smallest 6-band", 2, {brown, black, black, silver, silver, black}, 0, "1", "10"},
+        {"largest 6-band", 2, {white, white, white, blue, gray, gray}, 2, "999", "0.05"},
+        {"4.7 KΩ 6-band", 2, {yellow, purple, black, brown, gold, red}, 1, "4.7", "5"},
+        {"1.23 KΩ 6-band", 2, {brown, red, orange, brown, purple, yellow}, 1, "1.23", "0.1"},
     };
     for (const Reading& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,14 +64,42 @@ TEST(DecodeBands, ReadsTheChosenResistorInTheChosenUnit)
     }
 }
 
-TEST(DecodeBands, ReadsAllNineBandsIntoBandValues)
+TEST(DecodeBands, ReadsEveryBandIntoBandValues)
 {
     AppState state;
     FakeControls controls;
     decode_bands(state, controls);
-    const double expected[] = {1, 0, 100, 5, 1, 0, 0, 100, 5};
-    for (std::size_t i = 0; i < 9; ++i)
+    const double expected[] = {1, 0, 100, 5, 1, 0, 0, 100, 5, 1, 0, 0, 100, 1, 100};
+    for (std::size_t i = 0; i < 15; ++i)
         EXPECT_EQ(state.band_values.at(i), expected[i]) << "element " << i;
+}
+
+TEST(DecodeBands, ReadsEveryCoefficientColourOfTheSixthBand)
+{
+    using namespace row;
+    const struct { int row; double ppm; } coefficients[] = {
+        {black, 250}, {brown, 100}, {red, 50}, {orange, 15}, {yellow, 25},
+        {green, 20},  {blue, 10},   {purple, 5}, {gray, 1},
+    };
+    for (const auto& c : coefficients) {
+        AppState state;
+        FakeControls controls;
+        controls.band_count_index = 2;
+        controls.set_band(15, c.row);
+        decode_bands(state, controls);
+        EXPECT_EQ(state.band_values.at(14), c.ppm) << palette_row(c.row).name;
+        // The value and tolerance are the 5-band resistor's, whatever the coefficient.
+        EXPECT_EQ(controls.resistance_text, "10000");
+        EXPECT_EQ(controls.tolerance_text, "1");
+    }
+    for (int no_coefficient : {silver, gold, white}) {
+        AppState state;
+        state.band_values.at(14) = 7;
+        FakeControls controls;
+        controls.set_band(15, no_coefficient);
+        decode_bands(state, controls);
+        EXPECT_EQ(state.band_values.at(14), 7) << palette_row(no_coefficient).name;
+    }
 }
 
 TEST(DecodeBands, AnUnrecognisedColourKeepsTheEarlierReading)

@@ -1,4 +1,5 @@
 #include "tests/core/fake_controls.h"
+#include "core/markings/choices.h"
 #include "core/markings/resistance.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 struct Typed {
     const char* text;
     int unit_index;        // 0 "Ω", 1 "KΩ", 2 "MΩ"
-    int band_count_index;  // 0 "4色环", 1 "5色环"
+    int band_count_index;  // 0 "4色环", 1 "5色环", 2 "6色环"
 };
 
 FakeControls enter(AppState& state, const Typed& typed)
@@ -27,7 +28,8 @@ FakeControls enter(AppState& state, const Typed& typed)
 std::string describe(const Typed& typed)
 {
     static const char* units[] = {"Ω", "KΩ", "MΩ"};
-    return std::string(typed.text) + " " + units[typed.unit_index] + (typed.band_count_index ? " 5-band" : " 4-band");
+    return std::string(typed.text) + " " + units[typed.unit_index] + " " +
+           std::to_string(band_counts.at(static_cast<std::size_t>(typed.band_count_index))) + "-band";
 }
 
 }  // namespace
@@ -79,6 +81,35 @@ TEST(ResistanceKeyDown, PaintsTheDigitAndMultiplierBands)
     }
 }
 
+// The 6-band resistor's digits and multiplier are the 5-band one's: the same
+// range, the same cutting, the same bands; its tolerance and coefficient and
+// the other resistors keep their colours.
+TEST(ResistanceKeyDown, PaintsTheSixBandResistorAsTheFiveBandOne)
+{
+    const struct { const char* text; int unit_index; } cases[] = {
+        {"1", 0},     {"0.99999995", 0}, {"4.7", 1},     {"1.234", 1},   {"4.799", 1}, {"10.7", 0},
+        {"100", 0},   {"0.47", 1},       {"0.3", 1},     {"4K7", 0},     {"999.9", 2}, {"999999999", 0},
+        {"1000", 0},  {"0.0000067", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(describe({c.text, c.unit_index, 2}));
+        AppState five_state;
+        const FakeControls five = enter(five_state, {c.text, c.unit_index, 1});
+        AppState six_state;
+        const FakeControls six = enter(six_state, {c.text, c.unit_index, 2});
+        EXPECT_TRUE(six.errors.empty());
+        std::vector<int> painted = six.band_rows(6);
+        EXPECT_EQ(std::vector<int>(painted.end() - 2, painted.end()), (std::vector<int>{row::brown, row::brown}));
+        painted.resize(4);
+        std::vector<int> five_painted = five.band_rows(5);
+        five_painted.pop_back();
+        EXPECT_EQ(painted, five_painted);
+        for (int other : {4, 5})
+            EXPECT_EQ(six.band_rows(other), FakeControls().band_rows(other));
+        EXPECT_EQ(six_state.picked_name, five_state.picked_name);
+    }
+}
+
 TEST(ResistanceKeyDown, RejectsValuesOutsideTheResistorsRangeAndKeepsThem)
 {
     const struct { Typed typed; double kept; } cases[] = {
@@ -88,6 +119,9 @@ TEST(ResistanceKeyDown, RejectsValuesOutsideTheResistorsRangeAndKeepsThem)
         {{"100", 2, 0}, 100000000},
         {{"0.9", 0, 1}, 0.9},
         {{"1000", 2, 1}, 1000000000},
+        {{"0.9", 0, 2}, 0.9},
+        {{"0.99999985", 0, 2}, 0.99999985},
+        {{"1000", 2, 2}, 1000000000},
         {{"abc", 0, 0}, 0},
         {{".", 0, 1}, 0},
     };
@@ -106,7 +140,7 @@ TEST(ResistanceKeyDown, RejectsValuesOutsideTheResistorsRangeAndKeepsThem)
 
 TEST(ResistanceKeyDown, AnEmptyBoxAsksForAValueAndKeepsTheEarlierOne)
 {
-    for (int band_count_index : {0, 1, no_selection})
+    for (int band_count_index : {0, 1, 2, no_selection})
         for (int unit_index : {0, 2, no_selection}) {
             AppState state;
             state.typed_resistance = 47;
@@ -151,17 +185,21 @@ TEST(ResistanceKeyDown, IgnoresEveryKeyButEnter)
 
 TEST(EncodeResistance, PaintsCaptionThenColoursBandByBandAndLeavesTheLastColourPicked)
 {
-    AppState state;
-    const FakeControls controls = enter(state, {"1.234", 1, 1});
-    const std::vector<std::string> expected = {
-        "caption 5 棕色", "colours 5 0x0060C0",
-        "caption 6 红色", "colours 6 0x0000FF",
-        "caption 7 橙色", "colours 7 0x0080FF",
-        "caption 8 棕色", "colours 8 0x0060C0",
-    };
-    EXPECT_EQ(controls.writes, expected);
-    EXPECT_EQ(state.picked_name, "棕色");
-    EXPECT_EQ(state.picked_colour, 0x0060C0u);
+    const struct { const char* name; const char* colour; } bands[] = {
+        {"棕色", "0x0060C0"}, {"红色", "0x0000FF"}, {"橙色", "0x0080FF"}, {"棕色", "0x0060C0"}};
+    for (const int band_count_index : {1, 2}) {  // the 5-band and 6-band resistors
+        AppState state;
+        const FakeControls controls = enter(state, {"1.234", 1, band_count_index});
+        std::vector<std::string> expected;
+        BandSlot slot = first_slot(band_counts.at(static_cast<std::size_t>(band_count_index)));
+        for (const auto& band : bands) {
+            expected.push_back("caption " + std::to_string(slot) + " " + band.name);
+            expected.push_back("colours " + std::to_string(slot++) + " " + band.colour);
+        }
+        EXPECT_EQ(controls.writes, expected);
+        EXPECT_EQ(state.picked_name, "棕色");
+        EXPECT_EQ(state.picked_colour, 0x0060C0u);
+    }
 }
 
 TEST(ColourForDigit, MatchesWithinEpsilonAndOtherwiseKeepsThePickedColour)

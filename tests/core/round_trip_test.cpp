@@ -1,7 +1,8 @@
 // Every colour code survives the round trip through the two edit-box
 // conversions: the bands are read into the resistance box (↓), the bands are
 // wiped, and Enter in the resistance box paints the same digit and multiplier
-// bands again, in each of the three units, on both resistors. The same holds
+// bands again, in each of the three units, on every resistor (a code of three
+// digits on the 5- and the 6-band one). The same holds
 // for the value written in the resistor code ("4K7", "R47", "999M") and typed
 // with each unit chosen.
 #include "tests/core/fake_controls.h"
@@ -43,15 +44,15 @@ struct Outcome {
     std::string report;  // for a failure: the code, the unit, the text and what came back
 };
 
-// One round trip of the code whose digit and multiplier band rows are `rows`;
-// `in_code` reads the bands in ohms and types them in the resistor code.
-Outcome round_trip(const std::vector<int>& rows, int unit_index, bool in_code)
+// One round trip of the code whose digit and multiplier band rows are `rows`
+// on the resistor with band_count bands; `in_code` reads the bands in ohms
+// and types them in the resistor code.
+Outcome round_trip(const std::vector<int>& rows, int band_count, int unit_index, bool in_code)
 {
-    const int band_count = static_cast<int>(rows.size()) + 1;
     const BandSlot first = first_slot(band_count);
     AppState state;
     FakeControls controls;
-    controls.band_count_index = band_count == 4 ? 0 : 1;
+    controls.band_count_index = band_count - 4;
     controls.unit_index = unit_index;
     for (std::size_t i = 0; i < rows.size(); ++i)
         controls.set_band(first + static_cast<int>(i), rows[i]);
@@ -81,18 +82,19 @@ void expect_every_code_in_every_unit_paints_its_own_bands(bool in_code)
     int passed = 0;
     std::vector<std::string> first_failures;
     for (const std::vector<int>& code : every_colour_code())
-        for (int unit_index = 0; unit_index < 3; ++unit_index) {
-            const Outcome outcome = round_trip(code, unit_index, in_code);
-            ++total;
-            if (outcome.passed)
-                ++passed;
-            else if (first_failures.size() < 5)
-                first_failures.push_back(outcome.report);
-        }
+        for (const int band_count : code.size() == 3 ? std::vector<int>{4} : std::vector<int>{5, 6})
+            for (int unit_index = 0; unit_index < 3; ++unit_index) {
+                const Outcome outcome = round_trip(code, band_count, unit_index, in_code);
+                ++total;
+                if (outcome.passed)
+                    ++passed;
+                else if (first_failures.size() < 5)
+                    first_failures.push_back(outcome.report);
+            }
 
     std::cout << (in_code ? "round trip in the resistor code: " : "round trip: ") << passed << " of " << total << "\n";
     testing::Test::RecordProperty(in_code ? "passed in the resistor code" : "passed", passed);
-    EXPECT_EQ(total, (810 + 8100) * 3);
+    EXPECT_EQ(total, (810 + 8100 * 2) * 3);
     std::string failures;
     for (const std::string& failure : first_failures)
         failures += "\n  " + failure;

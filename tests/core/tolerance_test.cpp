@@ -2,6 +2,7 @@
 
 #include "core/values/number_text.h"
 #include "tests/core/fake_controls.h"
+#include "tests/core/listed_values.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST(ToleranceKeyDown, PaintsTheToleranceBandOfTheChosenResistor)
         {"05.00", "金色", 0x00FFFF},
     };
     for (const auto& c : cases)
-        for (const auto& [index, band] : {std::pair{0, 4}, std::pair{1, 9}}) {
+        for (const auto& [index, band] : {std::pair{0, 4}, std::pair{1, 9}, std::pair{2, 14}}) {
             SCOPED_TRACE(std::string(c.text) + " on band " + std::to_string(band));
             AppState state;
             state.picked_name = "红色";
@@ -104,21 +105,7 @@ TEST(ToleranceMessage, IsNinetyNineBytesInGbkOverFourLines)
 
 TEST(ToleranceMessage, ListsThePaletteTolerancesInRisingOrder)
 {
-    std::vector<double> tolerances;
-    for (const BandColour& colour : palette)
-        if (colour.tolerance_percent)
-            tolerances.push_back(*colour.tolerance_percent);
-    std::sort(tolerances.begin(), tolerances.end());
-    std::string expected;
-    for (const double tolerance : tolerances)
-        expected += (expected.empty() ? "" : "，") + number_to_text(tolerance);
-
-    const std::string message(tolerance_message);
-    const std::size_t open = message.find("“");
-    const std::size_t close = message.find("”");
-    ASSERT_NE(open, std::string::npos);
-    ASSERT_NE(close, std::string::npos);
-    const std::size_t start = open + std::string("“").size();
-    EXPECT_EQ(message.substr(start, close - start), expected);
-    EXPECT_EQ(message.substr(close), "” 8种！");
+    const ListedValues listed = listed_values(std::string(tolerance_message));
+    EXPECT_EQ(listed.values, rising_list(&BandColour::tolerance_percent));
+    EXPECT_EQ(listed.after, "” 8种！");
 }

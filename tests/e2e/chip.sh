@@ -6,7 +6,7 @@
 # no band changed.
 source "$(dirname "$0")/harness.sh"
 
-chip_tab="195 12"    # the third tab, 贴片电阻
+chip_tab="277 12"    # the fourth tab, 贴片电阻, after the resistors' three
 first_tab="40 12"    # 4色环电阻
 chip_box="70 63"     # the marking box on the chip's body
 chip_body="34,62"    # the chip's body, left of the box

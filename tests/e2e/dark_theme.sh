@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The windows under a real dark desktop: Qt's GTK 3 platform theme with
 # Adwaita:dark, as a GNOME desktop in dark mode hands it to a Qt program. The
-# main window (boxes filled in, tabs, buttons, combo boxes), the About window
-# and the colour picker must be pixel for pixel what they are on a light
-# desktop.
+# main window (boxes filled in, tabs, buttons, combo boxes), its 6-band page
+# (the coefficient typed and read), the About window and the colour picker
+# must be pixel for pixel what they are on a light desktop.
 source "$(dirname "$0")/harness.sh"
 
 picker_grown() { [ "$(window_geometry "$1" | cut -d' ' -f3-4)" = "150 300" ]; }
@@ -22,8 +22,8 @@ picture_of() {
     fail "the window $window did not settle within 5 s"
 }
 
-# Takes pictures of the three windows into the folder $1, the program run
-# with the environment given.
+# Takes pictures of the three windows and of the 6-band page into the folder
+# $1, the program run with the environment given.
 picture_windows() {
     local folder=$work_dir/$1 about picker
     shift
@@ -68,6 +68,15 @@ picture_windows() {
     press Return
     retry 10 window_gone 错误： || fail "Return did not close the error box"
 
+    # The 6-band page, a coefficient typed into its box and read beside ↓.
+    choose_in_combo 36 202 2
+    click 247 155  # 编辑框3
+    type_text 25
+    press Return
+    expect_pixels "266,56 ${rgb[yellow]} band 6_6, 25 ppm/K"
+    press shift+Tab
+    picture_of "$win" "$folder/six-band.png"
+
     click $close_button
     expect_exit_0_within 30
 }
@@ -95,4 +104,4 @@ picture_windows dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 
 differing=$(compare -metric AE "$work_dir/light/error.png" "$work_dir/dark/error.png" null: 2>&1) || true
 [ "$differing" != 0 ] || fail "the error box looks the same on both desktops: the dark theme did not reach the program"
-for window in main about picker; do expect_same_picture "$window"; done
+for window in main six-band about picker; do expect_same_picture "$window"; done

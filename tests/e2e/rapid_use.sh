@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Rapid use, end to end, as a soak: 300 band clicks with picks, clicks outside
-# and Escapes mixed in, and 1000 Enters in both edit boxes with random texts,
-# in rounds of both; 组合框1 switches now and then. All of it is drawn from a
+# and Escapes mixed in, and 1000 Enters in the edit boxes with random texts
+# (the 6-band page's coefficient box too, while it shows), in rounds of both;
+# 组合框1 switches among the three resistors now and then. All of it is drawn from a
 # seed, printed first (QUILLORA_SEED=N repeats a run). Never two pickers or two
 # error boxes at once, every pick lands on the band clicked last, every Enter
 # gives its bands or its exact message, and resident memory stays flat.
@@ -18,26 +19,32 @@ log "seed $seed"
 
 colours=(silver gold black brown red orange yellow green blue purple gray white)  # the picker's entries
 entry_top=(2 28 62 86 110 134 158 182 206 230 254 278)
-band_left=(110 150 190 248 110 140 170 200 248)  # the nine bands: 4_1 .. 4_4, 5_1 .. 5_5
-band_role=(first later multiplier tolerance first later later multiplier tolerance)
+# The fifteen bands: 4_1 .. 4_4, 5_1 .. 5_5, 6_1 .. 6_6.
+band_left=(110 150 190 248 110 140 170 200 248 110 136 162 188 230 256)
+band_role=(first later multiplier tolerance first later later multiplier tolerance
+           first later later multiplier tolerance coefficient)
 declare -A role_takes=(  # the entries each role takes, counted from 0
     [first]="3 4 5 6 7 8 9 10 11" [later]="2 3 4 5 6 7 8 9 10 11"
-    [multiplier]="0 1 2 3 4 5 6 7 8" [tolerance]="0 1 3 4 7 8 9 10")
-page_bands=("0 1 2 3" "4 5 6 7 8")  # the bands of each resistor, 组合框1's index
+    [multiplier]="0 1 2 3 4 5 6 7 8" [tolerance]="0 1 3 4 7 8 9 10"
+    [coefficient]="2 3 4 5 6 7 8 9 10")
+page_bands=("0 1 2 3" "4 5 6 7 8" "9 10 11 12 13 14")  # the bands of each resistor, 组合框1's index
+first_band=(0 4 9) tolerance_band=(3 8 13)  # of each resistor
+coefficient_band=14
 combo1="36 202"
-edit_boxes=("$resistance_box" "$tolerance_box")
-edit_left=(110 304)        # their left edges
+edit_boxes=("$resistance_box" "$tolerance_box" "247 155")  # 编辑框1, 编辑框2, 编辑框3 on the 6-band page
+edit_left=(110 304 222)    # their left edges
+edit_top=(192 192 145)     # and tops
 focus_frame="38,112,158"   # the left edge of the box with the focus, in the Fusion style
 
 # The state the program should be in.
-band=(brown black red gold brown black black red gold)
+band=(brown black red gold brown black black red gold brown black black red brown brown)
 page=0        # 组合框1's index, and so the page shown
 picker=""     # the open picker's window, if any
 slot=0 sx=0 sy=0  # its band, and the screen point where that band was clicked
 
 # Texts for 编辑框1 (unit Ω) and what Enter gives on the 4-band and the 5-band
-# resistor: the digit and multiplier bands, or a message. "empty" stands for
-# the empty text.
+# resistor (the 6-band one as the 5-band): the digit and multiplier bands, or
+# a message. "empty" stands for the empty text.
 value_table=(
     "0.1 brown,black,silver invalid"      "0.5 green,black,silver invalid"
     "0.47 yellow,purple,silver invalid"   "0.9 white,black,silver invalid"
@@ -66,10 +73,17 @@ tolerance_table=(
     "0 tolerance" "20 tolerance" "0.2 tolerance" "3 tolerance" "-5 tolerance"
     "-0.05 tolerance" "100 tolerance" "0.06 tolerance" ". tolerance" "empty tolerance"
 )
+# Texts for 编辑框3 and the colour of the coefficient band, or the message.
+coefficient_table=(
+    "250 black" "100 brown" "50 red" "050. red" "15 orange" "25 yellow" "20 green" "10 blue" "+10 blue"
+    "5 purple" "1 gray" "1.0 gray"
+    "0 coefficient" "200 coefficient" "2 coefficient" "-50 coefficient" ". coefficient" "empty coefficient"
+)
 declare -A message=(
     [empty]="请输入需要计算的阻值！"
     [invalid]="非法数值，请重新输入"
     [tolerance]=$'误差数值输入错误，请重新输入！\n\n提示： \n误差数值只有 “0.05，0.1，0.25，0.5，1，2，5，10” 8种！'
+    [coefficient]=$'温度系数输入错误，请重新输入！\n\n提示： \n温度系数只有 “1，5，10，15，20，25，50，100，250” 9种（ppm/K）！'
 )
 junk=(a c x z percent comma space)  # keys the edit boxes refuse or drop
 
@@ -196,15 +210,17 @@ click_outside() {
 
 combo_list_shown() { [ -n "$(xdotool search --onlyvisible --classname quillora 2>/dev/null | grep -vx "$win")" ]; }
 
+# To one of the two other resistors, through 组合框1's list.
 switch_resistor() {
-    local key=Down
-    [ "$page" -eq 1 ] && key=Up
-    did "组合框1 $key"
+    local next=$(( (page + 1 + RANDOM % 2) % 3 )) keys=() i
+    for (( i = page; i < next; i++ )); do keys+=(Down); done
+    for (( i = page; i > next; i-- )); do keys+=(Up); done
+    did "组合框1 ${keys[*]}"
     xdotool mousemove $(( ox + ${combo1% *} )) $(( oy + ${combo1#* } )) click --delay 1 1
     retry 3 combo_list_shown || fail "expected 组合框1's list to open (action $actions)"
-    xdotool key --delay 1 "$key" Return $park
+    xdotool key --delay 1 "${keys[@]}" Return $park
     retry 3 eval '! combo_list_shown' || fail "expected 组合框1's list to close (action $actions)"
-    page=$(( 1 - page ))
+    page=$next
     box=0  # the choice gives 编辑框1 the focus
     expect_page_bands
 }
@@ -229,9 +245,9 @@ keys_for() {
 }
 
 box=-1  # the edit box with the focus: none at first, a band has it
-last_copied="" valid_enters=0 error_enters=0
+last_copied="" valid_enters=0 error_enters=0 coefficient_enters=0
 
-# Enter in edit box BOX (0 编辑框1, 1 编辑框2) after a random text of its table.
+# Enter in edit box BOX (0 编辑框1, 1 编辑框2, 2 编辑框3) after a random text of its table.
 press_enter() {
     local text four five gives keys boxes painted i x y
     if [ "$1" -ne "$box" ]; then
@@ -240,14 +256,17 @@ press_enter() {
         xdotool mousemove $(( ox + x )) $(( oy + y )) click --delay 1 1
         # openbox holds the click a moment and lets it through after: keys
         # sent before the box shows the focus would reach the one before.
-        expect_window_pixels_within 3 "${edit_left[box]},200 $focus_frame 编辑框$(( box + 1 ))'s focus frame (action $actions)"
+        expect_window_pixels_within 3 "${edit_left[box]},$(( edit_top[box] + 8 )) $focus_frame 编辑框$(( box + 1 ))'s focus frame (action $actions)"
     fi
     if [ "$box" -eq 0 ]; then
         read -r text four five <<<"${value_table[RANDOM % ${#value_table[@]}]}"
         gives=$four
         [ "$page" -eq 0 ] || gives=$five
-    else
+    elif [ "$box" -eq 1 ]; then
         read -r text gives <<<"${tolerance_table[RANDOM % ${#tolerance_table[@]}]}"
+    else
+        read -r text gives <<<"${coefficient_table[RANDOM % ${#coefficient_table[@]}]}"
+        coefficient_enters=$(( coefficient_enters + 1 ))
     fi
     [ "$text" = empty ] && text=""
     keys=$(keys_for "$text")
@@ -261,10 +280,12 @@ press_enter() {
         if [ "$box" -eq 0 ]; then
             read -r -a painted <<<"${gives//,/ }"
             for i in "${!painted[@]}"; do
-                band[$(( 4 * page + i ))]=${painted[i]}  # the digit bands, then the multiplier
+                band[$(( first_band[page] + i ))]=${painted[i]}  # the digit bands, then the multiplier
             done
+        elif [ "$box" -eq 1 ]; then
+            band[${tolerance_band[page]}]=$gives
         else
-            band[$(( page == 0 ? 3 : 8 ))]=$gives
+            band[$coefficient_band]=$gives
         fi
         [ $(( valid_enters % 3 )) -ne 0 ] || expect_page_bands  # every third: each check takes 0.1 s
         return
@@ -326,8 +347,9 @@ use_edit_boxes() {
             switch_resistor
             switches=$(( switches + 1 ))
         fi
+        # 编辑框3 only while its page, the 6-band one, shows.
         next=$box
-        if [ "$box" -lt 0 ] || [ $(( RANDOM % 5 )) -eq 0 ]; then next=$(( RANDOM % 2 )); fi
+        if [ "$box" -lt 0 ] || [ $(( RANDOM % 5 )) -eq 0 ]; then next=$(( RANDOM % (page == 2 ? 3 : 2) )); fi
         press_enter "$next"
     done
 }
@@ -350,7 +372,7 @@ done
 
 program_ended && fail "the program ended during the run"
 log "$band_clicks band clicks with $picks picks, $escapes Escapes, $outside clicks outside: $(( band_ms / 1000 )) s"
-log "$enters Enters: $valid_enters painted bands, $error_enters showed a message: $(( enter_ms / 1000 )) s"
+log "$enters Enters: $valid_enters painted bands, $error_enters showed a message, $coefficient_enters in 编辑框3: $(( enter_ms / 1000 )) s"
 log "$switches switches of 组合框1, $actions actions in all"
 last_kb=$(resident_kb)
 log "resident memory: $first_kb kB after 100 actions, $last_kb kB at the end"

@@ -2,13 +2,18 @@
 # The program on a scaled screen (QT_SCALE_FACTOR 1.25, 1.5 and 2, as a
 # HiDPI desktop sets it): the window and its layout scale as one, the
 # resistor picture stays sharp at 2 (its 2x drawing, not the small one
-# enlarged), the picker's frame is whole at 2, and a picture of each is kept
-# in shots/ for a person to look at.
+# enlarged), the picker's frame is whole at 2, the 6-band page shows its
+# bands and its coefficient box where the layout puts them, and a picture of
+# each, the 6-band page's too, is kept in shots/ for a person to look at.
 # That every text is whole is checked pixel by pixel in scaled_text_test.
 source "$(dirname "$0")/harness.sh"
 
 picker_grown() { [ "$(picker_count)" -eq 1 ] && [ "$(window_geometry "$(pickers)" | cut -d ' ' -f 3,4)" = "300 600" ]; }
 no_picker() { [ "$(picker_count)" -eq 0 ]; }
+# The client-area point X Y of the layout on a screen scaled by $scale, as "X Y".
+scaled() { awk -v x="$1" -v y="$2" -v s="$scale" 'BEGIN { printf "%d %d", int(x * s), int(y * s) }'; }
+# The same as an absolute "X,Y" on the screen.
+on_screen() { awk -v x="$1" -v y="$2" -v s="$scale" -v ox="$ox" -v oy="$oy" 'BEGIN { printf "%d,%d", ox + int(x * s), oy + int(y * s) }'; }
 
 for scale in 1.25 1.5 2; do
     log "scale factor $scale"
@@ -45,6 +50,18 @@ for scale in 1.25 1.5 2; do
     screenshot "$work_dir/full.png"
     convert "$work_dir/full.png" -crop "$(( width + 80 ))x$(( height + 80 ))+$(( ox - 40 ))+$(( oy - 40 ))" +repage \
         "$shots_dir/scale-$scale.png"
+
+    # The 6-band page: its first and sixth bands, the white of the
+    # coefficient's box, the blue between the reading and ↓.
+    choose_in_combo $(scaled 36 202) 2
+    expect_screen_pixels "$(on_screen 120 80) ${rgb[brown]} band 6_1" \
+                         "$(on_screen 266 56) ${rgb[brown]} band 6_6, above its caption" \
+                         "$(on_screen 252 80) 247,219,247 the body between bands 6_5 and 6_6" \
+                         "$(on_screen 268 160) ${rgb[white]} the coefficient's box" \
+                         "$(on_screen 189 155) ${rgb[window]} between the reading and ↓"
+    screenshot "$work_dir/full.png"
+    convert "$work_dir/full.png" -crop "$(( width + 80 ))x$(( height + 80 ))+$(( ox - 40 ))+$(( oy - 40 ))" +repage \
+        "$shots_dir/scale-$scale-six-band.png"
     press alt+F4
     expect_exit_0_within 30
 done

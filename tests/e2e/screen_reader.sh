@@ -64,6 +64,7 @@ hear Tab "5色环电阻" "第一环：棕色 push button."
 
 log "the page 贴片电阻 from its tab: the chip's box, a marking and Enter, the reading said"
 hear shift+Tab "5色环电阻 page tab list."
+hear Right "6色环电阻 page tab."
 hear Right "贴片电阻 page tab."
 hear Tab "贴片电阻" "贴片标记 text."
 type_text 472
@@ -75,7 +76,7 @@ hear shift+Tab "贴片电阻 page tab list."
 # The marking wrote 阻值, which has not the focus: no selection of it is heard.
 transcript=$(heard never-after "$from" "selected") || fail_hearing "Orca heard a selection after the marking" "$transcript"
 from=$(heard count)
-hear Left "5色环电阻 page tab."
+hear Left "6色环电阻 page tab."
 hear Right "贴片电阻 page tab."
 hear Tab "贴片电阻" "贴片标记 text."
 transcript=$(heard never-after "$from" "贴片读数") \

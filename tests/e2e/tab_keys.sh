@@ -3,7 +3,7 @@
 # shares one core with two CPU-bound loops (and the sanitizer build is slower
 # still), as on an old laptop that is busy. From the start, 12 ms apart as a
 # quick keyboard user presses them: Tab to 组合框2, ↓ (KΩ), Tab on to the tab
-# bar, then → to 贴片电阻, a page built on its first show. Each → moves the
+# bar, then → past the 6-band page to 贴片电阻, a page built on its first show. Each → moves the
 # tab and the focus stays on the tab bar; the page is on the screen within
 # 5 s of the last key. Then Ctrl+T opens 工具箱, and Ctrl+PgDn four times,
 # 12 ms apart, goes through tools built on their first choice, whose tables
@@ -24,17 +24,17 @@ for _ in 1 2; do
 done
 start_program_under 60 taskset -c "$core" bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
 mapfile -t tabs < <(atspi tabs)
-[ "${tabs[*]}" = "4色环电阻 5色环电阻 贴片电阻" ] || fail "the tabs are: ${tabs[*]}"
+[ "${tabs[*]}" = "4色环电阻 5色环电阻 6色环电阻 贴片电阻" ] || fail "the tabs are: ${tabs[*]}"
 
-log "Tab Down Tab Tab Tab Tab Tab Tab, then → twice, 12 ms apart"
-xdotool key --delay 12 Tab Down Tab Tab Tab Tab Tab Tab Right Right
+log "Tab Down Tab Tab Tab Tab Tab Tab, then → three times, 12 ms apart"
+xdotool key --delay 12 Tab Down Tab Tab Tab Tab Tab Tab Right Right Right
 atspi tab 贴片电阻
 atspi showing 贴片标记
 save_shot tab-keys
 
 log "← and → still move the tab"
 press Left
-atspi tab 5色环电阻
+atspi tab 6色环电阻
 press Right
 atspi tab 贴片电阻
 

@@ -2,18 +2,20 @@
 // of band_values either keeps its value or takes the meaning of its band's
 // colour, and the boxes change only as the selections allow.
 #include "tests/fuzz/fuzz_checks.h"
+#include "core/markings/choices.h"
 #include "core/values/number_text.h"
 #include "core/markings/reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
-    if (size < 2 + 9 * 3)
+    constexpr int slots = static_cast<int>(slot_table.size());
+    if (size < 2 + slots * 3)
         return 0;
     AppState state;
     FakeControls controls;
-    controls.band_count_index = selection(data[0], 2);
+    controls.band_count_index = selection(data[0], static_cast<int>(band_counts.size()));
     controls.unit_index = selection(data[1], 3);
-    for (int slot = 1; slot <= 9; ++slot) {
+    for (int slot = 1; slot <= slots; ++slot) {
         const unsigned char* bytes = data + 2 + (slot - 1) * 3;
         // Mostly palette colours, sometimes any 24-bit colour.
         controls.colours.at(std::size_t(slot - 1)) =

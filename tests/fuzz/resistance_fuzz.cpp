@@ -3,6 +3,7 @@
 // multiplier bands painted with a code that reads back as the typed value cut
 // to its significant digits.
 #include "tests/fuzz/fuzz_checks.h"
+#include "core/markings/choices.h"
 #include "core/values/number_text.h"
 #include "core/markings/reading.h"
 #include "core/markings/resistance.h"
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     AppState state;
     FakeControls controls;
     controls.unit_index = selection(data[0], 3);
-    controls.band_count_index = selection(data[0] / 4, 2);
+    controls.band_count_index = selection(data[0] / 4, static_cast<int>(band_counts.size()));
     controls.resistance_text.assign(reinterpret_cast<const char*>(data + 1), size - 1);
     const FakeControls before = controls;
     resistance_key_down(state, controls, enter_key);
@@ -32,15 +33,22 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         FUZZ_CHECK(controls.writes.empty());  // a stored 0 is rejected, so nothing is painted
         return 0;
     }
-    const int band_count = controls.band_count_index == 0 ? 4 : 5;
-    FUZZ_CHECK(controls.writes.size() == static_cast<std::size_t>(2 * (band_count - 1)));
-    FUZZ_CHECK(controls.band_rows(band_count == 4 ? 5 : 4) == before.band_rows(band_count == 4 ? 5 : 4));
-    FUZZ_CHECK(controls.band_rows(band_count).back() == before.band_rows(band_count).back());
+    const int band_count = band_counts.at(std::size_t(controls.band_count_index));
+    const int painted_bands = multiplier_slot(band_count) - first_slot(band_count) + 1;
+    FUZZ_CHECK(controls.writes.size() == static_cast<std::size_t>(2 * painted_bands));
+    for (const int other : band_counts)
+        if (other != band_count)
+            FUZZ_CHECK(controls.band_rows(other) == before.band_rows(other));
 
-    // Every painted band holds a colour its role takes, captioned with its name.
+    // Every painted band holds a colour its role takes, captioned with its
+    // name; the tolerance and coefficient bands keep theirs.
     for (const SlotInfo& slot : slot_table) {
-        if (slot.band_count != band_count || slot.role == BandRole::ToleranceBand)
+        if (slot.band_count != band_count)
             continue;
+        if (slot.role == BandRole::ToleranceBand || slot.role == BandRole::CoefficientBand) {
+            FUZZ_CHECK(controls.band_colour(slot.slot) == before.band_colour(slot.slot));
+            continue;
+        }
         const auto row = row_of_colour(controls.band_colour(slot.slot));
         FUZZ_CHECK(row && accepts(slot.role, *row));
         FUZZ_CHECK(controls.captions.at(std::size_t(slot.slot - 1)) == palette_row(*row).name);

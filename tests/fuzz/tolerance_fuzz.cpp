@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         return 0;
     AppState state;
     FakeControls controls;
-    controls.band_count_index = selection(data[0], 2);
+    controls.band_count_index = selection(data[0], static_cast<int>(band_counts.size()));
     controls.tolerance_text.assign(reinterpret_cast<const char*>(data + 1), size - 1);
     tolerance_key_down(state, controls, enter_key);
 

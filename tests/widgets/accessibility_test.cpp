@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -111,10 +112,18 @@ private slots:
             {"色环按钮5_3", "第三环：黑色", "单击选择第三环颜色..."},
             {"色环按钮5_4", "第四环：红色", "单击选择第四环颜色..."},
             {"色环按钮5_5", "第五环（误差）：金色", "单击选择第五环颜色..."},
+            {"色环按钮6_1", "第一环：棕色", "单击选择第一环颜色..."},
+            {"色环按钮6_4", "第四环：红色", "单击选择第四环颜色..."},
+            {"色环按钮6_5", "第五环（误差）：棕色", "单击选择第五环颜色..."},
+            {"色环按钮6_6", "第六环（温度系数）：棕色", "单击选择第六环颜色..."},
             {"按钮4", "计算阻值", "单击计算阻值..."},
             {"按钮5", "计算阻值", "单击计算阻值..."},
+            {"按钮6", "计算阻值", "单击计算阻值..."},
+            {"编辑框3", "温度系数", "输入温度系数（ppm/K），回车写入第六环..."},
+            {"标签6", "温度系数：100 ppm/K", ""},
             {"图片框1", "4色环电阻图", ""},
             {"图片框2", "5色环电阻图", ""},
+            {"图片框3", "6色环电阻图", ""},
             {"组合框1", "色环数", ""},
             {"编辑框1", "阻值", ""},
             {"组合框2", "单位", ""},
@@ -154,6 +163,7 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::newRow("组合框1 at start") << "组合框1" << 0 << "色环数" << "4色环";
         QTest::newRow("组合框1 on 5色环") << "组合框1" << 1 << "色环数" << "5色环";
+        QTest::newRow("组合框1 on 6色环") << "组合框1" << 2 << "色环数" << "6色环";
         QTest::newRow("组合框2 at start") << "组合框2" << 0 << "单位" << "Ω";
         QTest::newRow("组合框2 on KΩ") << "组合框2" << 1 << "单位" << "KΩ";
         QTest::newRow("组合框2 on MΩ") << "组合框2" << 2 << "单位" << "MΩ";
@@ -189,6 +199,8 @@ private slots:
         QCOMPARE(accessible_text(area, QAccessible::Name), QStringLiteral("4色环电阻"));
         main_->child<QComboBox>("组合框1")->setCurrentIndex(1);
         QCOMPARE(accessible_text(area, QAccessible::Name), QStringLiteral("5色环电阻"));
+        main_->child<QComboBox>("组合框1")->setCurrentIndex(2);
+        QCOMPARE(accessible_text(area, QAccessible::Name), QStringLiteral("6色环电阻"));
         tabs->setCurrentIndex(tabs->addTab(new QWidget, QStringLiteral("新页")));
         QCOMPARE(accessible_text(area, QAccessible::Name), QStringLiteral("新页"));
         for (int page = 0; page < tabs->count(); ++page)
@@ -263,6 +275,9 @@ private slots:
         QTest::newRow("1 %: 4-band tolerance brown") << "tolerance" << "色环按钮4_4" << "第四环（误差）：棕色";
         QTest::newRow("0.5 %: 5-band tolerance green") << "tolerance 5-band" << "色环按钮5_5"
                                                         << "第五环（误差）：绿色";
+        QTest::newRow("pick 黑 色, the first offered, for the coefficient")
+            << "pick first" << "色环按钮6_6" << "第六环（温度系数）：黑色";
+        QTest::newRow("15 ppm/K: coefficient orange") << "coefficient" << "色环按钮6_6" << "第六环（温度系数）：橙色";
     }
 
     void band_names_follow_their_colours()
@@ -272,17 +287,38 @@ private slots:
         QFETCH(QString, name);
         if (how.endsWith("5-band"))
             main_->child<QComboBox>("组合框1")->setCurrentIndex(1);
-        if (how == "pick") {
+        if (how.startsWith("pick")) {
             QVERIFY(open_from_keyboard(main_->child<QWidget>(band)));
-            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return})  // silver is first, gold next
-                QTest::keyClick(main_->picker()->windowHandle(), key);
+            if (how == "pick")
+                QTest::keyClick(main_->picker()->windowHandle(), Qt::Key_Down);  // silver is first, gold next
+            QTest::keyClick(main_->picker()->windowHandle(), Qt::Key_Return);
             QTRY_VERIFY(!main_->picker());
+        } else if (how == "coefficient") {
+            type_and_enter(main_->child<QLineEdit>("编辑框3"), "15");
         } else if (how.startsWith("resistance")) {
             type_and_enter(main_->child<QLineEdit>("编辑框1"), "47");
         } else {
             type_and_enter(main_->child<QLineEdit>("编辑框2"), how.endsWith("5-band") ? "0.5" : "1");
         }
         QCOMPARE(accessible_text(main_->child<QWidget>(band), QAccessible::Name), name);
+    }
+
+    void picker_offers_the_coefficients_for_the_sixth_band()
+    {
+        main_->child<QComboBox>("组合框1")->setCurrentIndex(2);
+        QVERIFY(open_from_keyboard(main_->child<QWidget>("色环按钮6_6")));
+        const QList<int> no_coefficient{1, 2, 12};  // silver, gold, white
+        for (int row = 1; row <= palette_size; ++row) {
+            QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(picker_entry(main_->picker(), row));
+            QCOMPARE(bool(interface->state().disabled), no_coefficient.contains(row));
+        }
+        // The arrows go round the nine: up from black, the first, is gray, the last.
+        QTest::keyClick(main_->picker()->windowHandle(), Qt::Key_Up);
+        QTest::keyClick(main_->picker()->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!main_->picker());
+        QCOMPARE(accessible_text(main_->child<QWidget>("色环按钮6_6"), QAccessible::Name),
+                 QStringLiteral("第六环（温度系数）：灰色"));
+        QCOMPARE(main_->child<QLabel>("标签6")->text(), QStringLiteral("温度系数：1 ppm/K"));
     }
 
     void picker_names_its_window_and_entries()
@@ -370,6 +406,9 @@ private slots:
         QTest::newRow("5-band page") << 1
                                      << QStringList{"色环按钮5_1", "色环按钮5_2", "色环按钮5_3", "色环按钮5_4",
                                                     "色环按钮5_5", "按钮5"};
+        QTest::newRow("6-band page") << 2
+                                     << QStringList{"色环按钮6_1", "色环按钮6_2", "色环按钮6_3", "色环按钮6_4",
+                                                    "色环按钮6_5", "色环按钮6_6", "按钮6", "编辑框3"};
     }
 
     void tab_reaches_the_shown_page_only()

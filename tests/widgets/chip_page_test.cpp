@@ -47,8 +47,8 @@ private slots:
     void init();
     void cleanup();
 
-    void the_third_tab_shows_the_page_and_nothing_else_happens();
-    void the_selector_still_turns_only_the_first_two_pages();
+    void the_chip_tab_shows_the_page_and_nothing_else_happens();
+    void the_selector_still_turns_only_the_resistors_pages();
     void the_tabs_fit_the_tab_bar();
     void the_page_names_its_controls_and_tab_reaches_the_chip();
     void a_marking_paints_the_chosen_resistor_and_writes_the_value_box_data();
@@ -61,6 +61,8 @@ private slots:
 
 private:
     QTabWidget* tabs() const { return main_->child<QTabWidget>("选择夹1"); }
+    // The index of the tab 贴片电阻, after the resistors' tabs.
+    int chip_tab_index() const { return int(band_counts.size()); }
     void click_chip_tab() const;
     void type_marking(const QString& marking) const;
     QString reading() const { return main_->child<QLabel>("贴片读数")->text(); }
@@ -84,7 +86,7 @@ void ChipPageTest::cleanup()
 void ChipPageTest::click_chip_tab() const
 {
     QTabBar* bar = tabs()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(chip_tab_index()).center());
 }
 
 void ChipPageTest::type_marking(const QString& marking) const
@@ -105,9 +107,9 @@ Snapshot ChipPageTest::snapshot() const
             main_->state.typed_resistance};
 }
 
-void ChipPageTest::the_third_tab_shows_the_page_and_nothing_else_happens()
+void ChipPageTest::the_chip_tab_shows_the_page_and_nothing_else_happens()
 {
-    QCOMPARE(tabs()->tabText(2), QString("贴片电阻"));
+    QCOMPARE(tabs()->tabText(chip_tab_index()), QString("贴片电阻"));
     // Nothing of the page exists before it is first shown.
     QVERIFY(!main_->window.findChild<ChipPage*>());
 
@@ -115,7 +117,7 @@ void ChipPageTest::the_third_tab_shows_the_page_and_nothing_else_happens()
     type_and_enter(value_box, "4.7");
     const QString tooltip = value_box->toolTip();
     click_chip_tab();
-    QCOMPARE(tabs()->currentIndex(), 2);
+    QCOMPARE(tabs()->currentIndex(), chip_tab_index());
     QVERIFY(main_->window.findChild<ChipPage*>()->isVisible());
     QCOMPARE(main_->child<QComboBox>("组合框1")->currentIndex(), 0);
     QCOMPARE(value_box->text(), QString("4.7"));
@@ -133,16 +135,16 @@ void ChipPageTest::the_third_tab_shows_the_page_and_nothing_else_happens()
     QCOMPARE(main_->window.findChildren<ChipPage*>(), QList<ChipPage*>{page});
 }
 
-void ChipPageTest::the_selector_still_turns_only_the_first_two_pages()
+void ChipPageTest::the_selector_still_turns_only_the_resistors_pages()
 {
     auto* band_count = main_->child<QComboBox>("组合框1");
-    QCOMPARE(band_count->count(), 2);
-    click_chip_tab();
-    band_count->setCurrentIndex(1);
-    QCOMPARE(tabs()->currentIndex(), 1);
-    click_chip_tab();
-    band_count->setCurrentIndex(0);
-    QCOMPARE(tabs()->currentIndex(), 0);
+    QCOMPARE(band_count->count(), 3);
+    QCOMPARE(tabs()->tabText(chip_tab_index()), QString("贴片电阻"));
+    for (int index : {1, 2, 0}) {
+        click_chip_tab();
+        band_count->setCurrentIndex(index);
+        QCOMPARE(tabs()->currentIndex(), index);
+    }
 }
 
 // All tabs show whole, so the tab bar needs no scroll buttons. The high-DPI
@@ -150,7 +152,8 @@ void ChipPageTest::the_selector_still_turns_only_the_first_two_pages()
 void ChipPageTest::the_tabs_fit_the_tab_bar()
 {
     QTabBar* bar = tabs()->tabBar();
-    QVERIFY2(bar->tabRect(2).right() < tabs()->width(), qPrintable(QString::number(bar->tabRect(2).right())));
+    const int right = bar->tabRect(chip_tab_index()).right();
+    QVERIFY2(right < tabs()->width(), qPrintable(QString::number(right)));
     QVERIFY(!main_->child<QWidget>("ScrollRightButton")->isVisible());
     QVERIFY(!main_->child<QWidget>("ScrollLeftButton")->isVisible());
 }
@@ -213,6 +216,9 @@ void ChipPageTest::a_marking_paints_the_chosen_resistor_and_writes_the_value_box
                                            << "4色环：棕色、黑色、黑色";
     QTest::newRow("4702 5-band") << " 4702 " << 1 << 0 << "47000" << QStringList{"黄色", "紫色", "黑色", "红色", "金色"}
                                  << "5色环：黄色、紫色、黑色、红色";
+    QTest::newRow("68C 6-band") << "68C" << 2 << 1 << "49.9"
+                                << QStringList{"黄色", "白色", "白色", "红色", "棕色", "棕色"}
+                                << "6色环：黄色、白色、白色、红色";
 }
 
 void ChipPageTest::a_marking_paints_the_chosen_resistor_and_writes_the_value_box()
@@ -232,7 +238,7 @@ void ChipPageTest::a_marking_paints_the_chosen_resistor_and_writes_the_value_box
     QCOMPARE(main_->captions(resistor), bands);
     QCOMPARE(reading().split('\n').last(), bands_line);
     QVERIFY(main_->errors.isEmpty());
-    QCOMPARE(tabs()->currentIndex(), 2);
+    QCOMPARE(tabs()->currentIndex(), chip_tab_index());
     // The tooltip Enter in 编辑框1 leaves, the note of a cut value included.
     QCOMPARE(box->toolTip(), QString::fromStdString(band_description(main_->window.controls(),
                                                                      main_->state.typed_resistance)));
@@ -307,6 +313,7 @@ void ChipPageTest::the_resistors_pages_look_as_without_the_chip_page_data()
     QTest::addColumn<int>("page");
     QTest::newRow("4色环电阻") << 0;
     QTest::newRow("5色环电阻") << 1;
+    QTest::newRow("6色环电阻") << 2;
 }
 
 // The window with the chip page, once shown, and the same window with the
@@ -320,10 +327,10 @@ void ChipPageTest::the_resistors_pages_look_as_without_the_chip_page()
     tabs()->setCurrentIndex(page);
     main_->child<QLineEdit>("编辑框1")->setFocus();
     QTabBar* bar = tabs()->tabBar();
-    const QRect chip_tab(bar->mapTo(&main_->window, bar->tabRect(2).topLeft()), bar->tabRect(2).size());
+    const QRect chip_tab(bar->mapTo(&main_->window, bar->tabRect(chip_tab_index()).topLeft()), bar->tabRect(chip_tab_index()).size());
     const QImage with_page = main_->window.grab().toImage();
 
-    tabs()->removeTab(2);
+    tabs()->removeTab(chip_tab_index());
     const QImage without_page = main_->window.grab().toImage();
     QCOMPARE(with_page.size(), without_page.size());
     const qreal ratio = with_page.devicePixelRatio();

@@ -111,6 +111,9 @@ private slots:
         QTest::newRow("阻值：") << "标签1" << black << blue;
         QTest::newRow("±") << "标签5" << red << blue;
         QTest::newRow("%") << "标签4" << red << blue;
+        QTest::newRow("temperature coefficient") << "标签6" << black << blue;
+        QTest::newRow("ppm/K") << "标签7" << black << blue;
+        QTest::newRow("coefficient box") << "编辑框3" << black << white;
         QTest::newRow("resistance box") << "编辑框1" << black << white;
         QTest::newRow("tolerance box") << "编辑框2" << black << white;
         QTest::newRow("band count") << "组合框1" << black << white;
@@ -145,8 +148,11 @@ private slots:
         // labels' and boxes' backgrounds are flat.
         if (qobject_cast<QComboBox*>(widget))
             return;
+        if (main.child<QWidget>("选择夹1")->isAncestorOf(widget))
+            main.child<QComboBox>("组合框1")->setCurrentIndex(2);  // the 6-band page, the only one tested here
         const QImage image = main.window.grab().toImage();
-        const QRect area = widget == &main.window ? QRect(150, 215, 100, 10) : widget->geometry();
+        const QRect area = widget == &main.window ? QRect(150, 215, 100, 10)
+                                                  : QRect(widget->mapTo(&main.window, QPoint(0, 0)), widget->size());
         QVERIFY(count_pixels(image, area, background) >= area.width() * area.height() / 3);
         if (widget != &main.window)  // thin glyphs are drawn blended into the background
             QVERIFY(count_pixels(image, area, text, 60) > 0);

@@ -7,8 +7,10 @@
 #include "picker/picker_window.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
@@ -37,6 +39,7 @@ private slots:
     void follows_enter_data();
     void follows_enter();
     void follows_both_selectors();
+    void tells_the_six_band_resistors_coefficient();
 
 private:
     QString description() const;
@@ -164,6 +167,33 @@ void DescriptionTest::follows_both_selectors()
     QVERIFY(value_box->accessibleDescription().startsWith("5色环，单位：Ω\n色环：10000 Ω"));
     QCOMPARE(main_->child<QLineEdit>("编辑框1")->text(), QString("4.75"));
     QVERIFY(main_->child<QLineEdit>("编辑框2")->text().isEmpty());
+}
+
+// The sixth band's coefficient follows the value on the 6-band resistor, with
+// a note on the colours new in 2016; 标签6 reads the band whichever resistor
+// is chosen, the description only when the 6-band one is.
+void DescriptionTest::tells_the_six_band_resistors_coefficient()
+{
+    auto* reading = main_->child<QLabel>("标签6");
+    main_->child<QComboBox>("组合框1")->setCurrentIndex(2);
+    QCOMPARE(description(), lines({"色环：10000 Ω ±1%", "温度系数：100 ppm/K", "范围：9900 ~ 10100 Ω", all_series}));
+    QVERIFY(main_->child<QLineEdit>("编辑框1")->accessibleDescription().startsWith("6色环，单位：Ω\n色环：10000 Ω"));
+
+    QVERIFY(pick("色环按钮6_6", row::green));
+    QCOMPARE(description(), lines({"色环：10000 Ω ±1%", "温度系数：20 ppm/K",
+                                   "黑色、绿色、灰色的温度系数只见于 IEC 60062:2016，一些旧色环表读法不同",
+                                   "范围：9900 ~ 10100 Ω", all_series}));
+    QCOMPARE(reading->text(), QString("温度系数：20 ppm/K"));
+
+    type_and_enter(main_->child<QLineEdit>("编辑框3"), "10");
+    QCOMPARE(description(), lines({"色环：10000 Ω ±1%", "温度系数：10 ppm/K", "范围：9900 ~ 10100 Ω", all_series}));
+
+    main_->child<QComboBox>("组合框1")->setCurrentIndex(0);
+    main_->child<QTabWidget>("选择夹1")->setCurrentIndex(2);  // by hand: 组合框1 stays
+    QVERIFY(pick("色环按钮6_6", row::red));
+    QCOMPARE(reading->text(), QString("温度系数：50 ppm/K"));
+    QVERIFY(!description().contains("温度系数"));
+    QVERIFY(main_->errors.isEmpty());
 }
 
 QTEST_MAIN(DescriptionTest)

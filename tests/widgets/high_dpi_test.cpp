@@ -31,6 +31,7 @@ void HighDpiTest::pictures_are_drawn_at_twice_their_size()
     const struct { QWidget* window; const char* name; QSize logical; } boxes[] = {
         {&window, "图片框1", {300, 70}},
         {&window, "图片框2", {300, 70}},
+        {&window, "图片框3", {300, 70}},
         {about.get(), "图片框1", {150, 60}},
         {about.get(), "图片框2", {100, 100}},
     };
@@ -52,7 +53,7 @@ void HighDpiTest::the_tabs_fit_the_tab_bar()
     auto* tabs = main.child<QTabWidget>("选择夹1");
     QVERIFY(tabs->tabBar()->tabRect(tabs->count() - 1).right() < tabs->width());
     QVERIFY(!main.child<QWidget>("ScrollRightButton")->isVisible());
-    tabs->setCurrentIndex(2);
+    tabs->setCurrentIndex(int(band_counts.size()));  // 贴片电阻, after the resistors
     const QPixmap chip = main.child<QLabel>("贴片图片框")->pixmap();
     QCOMPARE(chip.devicePixelRatio(), 2.0);
     QCOMPARE(chip.size(), QSize(240, 100));

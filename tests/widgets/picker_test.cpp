@@ -46,12 +46,12 @@ public:
     int band_captions_written = 0;
 };
 
-// Stands in for the main window: the nine bands in their starting colours,
+// Stands in for the main window: the fifteen bands in their starting colours,
 // the two selectors and the two edit boxes.
 struct StandInWindow {
     StandInWindow()
     {
-        window.setGeometry(300, 200, 400, 200);
+        window.setGeometry(300, 200, 480, 200);
         QtControls::Widgets widgets{};
         for (const SlotInfo& slot : slot_table) {
             const BandColour& colour = palette_row(slot.starting_row);
@@ -64,7 +64,7 @@ struct StandInWindow {
             widgets.bands[std::size_t(slot.slot - 1)] = band;
         }
         widgets.band_count = new QComboBox(&window);
-        widgets.band_count->addItems({"4色环", "5色环"});
+        widgets.band_count->addItems({"4色环", "5色环", "6色环"});
         widgets.unit = new QComboBox(&window);
         widgets.unit->addItems({"Ω", "KΩ", "MΩ"});
         widgets.resistance = new NumberEdit(&window);
@@ -76,7 +76,7 @@ struct StandInWindow {
     }
 
     QWidget window;
-    std::array<ColourButton*, 9> bands{};
+    std::array<ColourButton*, slot_table.size()> bands{};
     std::unique_ptr<RecordingControls> controls;
     AppState state;
 };
@@ -261,8 +261,14 @@ private slots:
         QTest::newRow("5-band 3rd: silver gold") << 7 << QList<int>{1, 2};
         QTest::newRow("5-band 4th: purple gray white") << 8 << QList<int>{10, 11, 12};
         QTest::newRow("5-band 5th: black orange yellow white") << 9 << QList<int>{3, 6, 7, 12};
+        QTest::newRow("6-band 1st: silver gold black") << 10 << QList<int>{1, 2, 3};
+        QTest::newRow("6-band 2nd: silver gold") << 11 << QList<int>{1, 2};
+        QTest::newRow("6-band 3rd: silver gold") << 12 << QList<int>{1, 2};
+        QTest::newRow("6-band 4th: purple gray white") << 13 << QList<int>{10, 11, 12};
+        QTest::newRow("6-band 5th: black orange yellow white") << 14 << QList<int>{3, 6, 7, 12};
+        QTest::newRow("6-band 6th, coefficient: silver gold white") << 15 << QList<int>{1, 2, 12};
         QTest::newRow("slot 0: none") << 0 << QList<int>{};
-        QTest::newRow("slot 10: none") << 10 << QList<int>{};
+        QTest::newRow("slot 16: none") << 16 << QList<int>{};
     }
 
     void offered_colours()

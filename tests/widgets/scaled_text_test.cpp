@@ -60,6 +60,7 @@ private slots:
         QTest::addColumn<int>("item");
         QTest::newRow("4色环") << "组合框1" << 0;
         QTest::newRow("5色环") << "组合框1" << 1;
+        QTest::newRow("6色环") << "组合框1" << 2;
         QTest::newRow("Ω") << "组合框2" << 0;
         QTest::newRow("KΩ") << "组合框2" << 1;
         QTest::newRow("MΩ") << "组合框2" << 2;
@@ -89,6 +90,8 @@ private slots:
         QTest::newRow("阻值：") << "标签1";
         QTest::newRow("±") << "标签5";
         QTest::newRow("%") << "标签4";
+        QTest::newRow("温度系数：100 ppm/K") << "标签6";
+        QTest::newRow("ppm/K") << "标签7";
     }
 
     void labels_are_whole()

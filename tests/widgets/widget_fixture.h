@@ -66,15 +66,18 @@ inline void paste(QLineEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-// The captions of one resistor's bands (BAND_COUNT 4 or 5) in WINDOW, left to
-// right. A band's caption must name its colour and both its backgrounds must
-// agree; a band that breaks this reads "mismatch at slot N", which no
+// The captions of one resistor's bands (BAND_COUNT 4, 5 or 6) in WINDOW, left
+// to right. A band's caption must name its colour and both its backgrounds
+// must agree; a band that breaks this reads "mismatch at slot N", which no
 // expected caption matches.
 inline QStringList band_captions(const QWidget& window, int band_count)
 {
     QStringList captions;
-    for (BandSlot slot = first_slot(band_count); slot <= tolerance_slot(band_count); ++slot) {
-        const auto* band = child<ColourButton>(&window, to_qstring(slot_info(slot).control));
+    for (const SlotInfo& info : slot_table) {
+        if (info.band_count != band_count)
+            continue;
+        const BandSlot slot = info.slot;
+        const auto* band = child<ColourButton>(&window, to_qstring(info.control));
         const auto row = row_of_colour(band->background_colour());
         const bool names_its_colour = row && band->text() == to_qstring(palette_row(*row).name);
         if (names_its_colour && band->second_background_colour() == band->background_colour())
@@ -129,7 +132,7 @@ struct MainWindowFixture {
         return ::child<T>(&window, name, where);
     }
 
-    // Chooses a resistor (组合框1's index: 0 4-band, 1 5-band) and a unit
+    // Chooses a resistor (组合框1's index: 0 4-band, 1 5-band, 2 6-band) and a unit
     // (组合框2's index: 0 Ω, 1 KΩ, 2 MΩ), as the user does in the two lists.
     void choose(int resistor, int unit) const
     {
