@@ -23,6 +23,7 @@ TEST(LeftOutReading, TakesWhatTheResistanceBoxTakesBetweenBlanksAndCommas)
         {"the code, whatever the unit", "4K7，R47,1M", 6, {470000, 47, 100000000}},
         {"full-width digits and the Chinese comma", "４ｋ７，２.２", 0, {470000, 220}},
         {"trailing zeros", "4.700", 0, {470}},
+        {"tabs, as a pasted table row brings", "4.7\t10\t\t22", 3, {470000, 1000000, 2200000}},
         {"finer than a centiohm: no part", "0.001 22", 0, {2200}},
         {"100 MΩ and more: no part", "100 22", 6, {2200000000}},
     };
