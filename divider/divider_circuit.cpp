@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // The body of the resistor pictures: pink, outlined in gray.
@@ -31,7 +33,7 @@ constexpr int terminal_y = 10;
 constexpr int first_leg_top = 24;
 constexpr int node_gap = 12;
 constexpr int bracket_x = chain_x + 122;
-constexpr int drawing_width = 330;
+constexpr int drawing_width = 304;
 
 // The bands' places down the body, from its top edge: three apart from each
 // other, the tolerance band set off by a wider gap.
@@ -223,11 +225,20 @@ void DividerCircuit::wire(int x, int top, int bottom)
     wires_.push_back(QRect(x, top, 1, bottom - top));
 }
 
+int DividerCircuit::zoom() const
+{
+    if (height_ == 0)
+        return 1;
+    return std::clamp(std::min(width() / drawing_width, height() / height_), 1, 4);
+}
+
 void DividerCircuit::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), to_qcolor(white_colour));
     draw_outline(painter, rect(), to_qcolor(outline_colour));
+    // A whole-number scale keeps every band and wire on whole device pixels.
+    painter.scale(zoom(), zoom());
     const QColor black = to_qcolor(black_colour);
     for (const QRect& wire : wires_)
         painter.fillRect(wire, black);

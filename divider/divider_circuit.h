@@ -2,8 +2,8 @@
 // bottom (Vin or Vout, R1, the output or feedback node, R2, ground), each
 // part a small upright resistor with its colour bands and its value beside
 // it, and a bracket marked Vref beside the leg the reference lies across.
-// Everything is placed on whole logical pixels and painted as such, so that
-// it stays sharp at any scale.
+// Everything is placed on whole logical pixels and painted as such, scaled
+// by a whole number as the widget grows, so that it stays sharp at any scale.
 #pragma once
 
 #include "core/markings/palette.h"
@@ -39,6 +39,10 @@ public:
         QRect label;
     };
     const std::vector<DrawnPart>& parts() const { return parts_; }
+
+    // The whole number the drawing is scaled by, as large as the widget
+    // holds it, from 1 to 4: the places above are before it.
+    int zoom() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

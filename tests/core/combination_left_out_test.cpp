@@ -55,13 +55,14 @@ TEST(CombinationReply, UsesNoValueLeftOut)
     controls.unit_index = 1;  // KΩ
     const StandardSeries& e12 = series_named("E12");
     // 4.3 KΩ is 3.3 KΩ + 1 KΩ; without 3.3 KΩ and 1 KΩ the pairs change.
+    // ★ on the pair in series: -0.233 % is within a tenth of E12's ±10 %.
     const CombinationReply reply = combination_reply("4.3", controls, e12, "3.3，1");
     ASSERT_TRUE(reply.answered);
     EXPECT_EQ(reply.text,
               "一个：3.9 KΩ，-9.3%\n"
-              "两个串联：3.9 KΩ + 390 Ω = 4.29 KΩ，-0.233%\n"
+              "★两个串联：3.9 KΩ + 390 Ω = 4.29 KΩ，-0.233%\n"
               "两个并联：47 KΩ ∥ 4.7 KΩ = 4.27273 KΩ，-0.634%\n"
-              "★三个：2.7 KΩ + 1.5 KΩ + 100 Ω = 4.3 KΩ，精确\n"
+              "三个：2.7 KΩ + 1.5 KΩ + 100 Ω = 4.3 KΩ，精确\n"
               "四个：1.5 KΩ + 1.5 KΩ + 1.2 KΩ + 100 Ω = 4.3 KΩ，精确");
     EXPECT_EQ(reply.text.find("3.3 KΩ"), std::string::npos);
 
