@@ -8,6 +8,7 @@
 #include "toolkit/qt_controls.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -114,9 +115,23 @@ void DividerCircuit::show_drawing(const std::optional<DividerDrawing>& drawing)
     update();
 }
 
+// As tall as the drawing at the scale the widget's width allows, so that
+// a wider page gives it the height to grow.
 QSize DividerCircuit::sizeHint() const
 {
+    return {drawing_width, height_ * std::clamp(width() / drawing_width, 1, 4)};
+}
+
+QSize DividerCircuit::minimumSizeHint() const
+{
     return {drawing_width, height_};
+}
+
+void DividerCircuit::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (width() / drawing_width != event->oldSize().width() / drawing_width)
+        updateGeometry();
 }
 
 void DividerCircuit::place_circuit(const DividerDrawing& drawing)
@@ -209,7 +224,10 @@ void DividerCircuit::place_part(Centiohms value, int x, int top, int tolerance, 
     for (std::size_t band = 0; band < rows.size(); ++band) {
         // Inside the body's outline, across its whole width.
         part.bands.push_back(QRect(part.body.left() + 1, part.body.top() + places[band], body_width - 2, band_height));
-        part.colours.push_back(rows[band] ? std::optional(palette_row(*rows[band]).colour) : std::nullopt);
+        std::optional<ColourRef> colour;
+        if (rows[band])
+            colour = *rows[band] == row::gold ? drawn_gold : palette_row(*rows[band]).colour;
+        part.colours.push_back(colour);
     }
 
     const int label_y = part.body.center().y() - text_height / 2;

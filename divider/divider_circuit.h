@@ -16,6 +16,11 @@
 #include <optional>
 #include <vector>
 
+// The gold of a ±5 % band as the drawing paints it: a dull metallic gold,
+// told apart from the yellow of a digit band (the colour code's own table
+// paints gold as a bright yellow). As the table, 0x00BBGGRR.
+inline constexpr ColourRef drawn_gold = 0x2F93BF;
+
 struct DividerDrawing;
 struct Leg;
 
@@ -45,10 +50,11 @@ public:
     int zoom() const;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Text {

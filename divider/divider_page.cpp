@@ -409,7 +409,13 @@ void DividerPage::lay_out_boxes()
     add_row(power_caption_, power_, nullptr);
     add_box(DividerBox::LowerLimit, limit_unit_);
     add_box(uses_box(mode, DividerBox::UpperLimit) ? DividerBox::UpperLimit : DividerBox::MinimumLoad);
-    grid_->addWidget(circuit_, 0, 3, row, 1);
+    // The drawing spans the rows and one empty row below them, the only one
+    // that grows: the boxes keep their height while a wide page gives the
+    // drawing the height to grow in.
+    for (int other = 0; other < grid_->rowCount(); ++other)
+        grid_->setRowStretch(other, 0);
+    grid_->setRowStretch(row, 1);
+    grid_->addWidget(circuit_, 0, 3, row + 1, 1);
 
     // Tab walks the shown controls as they read, then the answer; the
     // hidden boxes follow, for Qt to pass over.

@@ -86,6 +86,7 @@ private slots:
     void everything_is_in_view_at_the_toolbox_size_data();
     void everything_is_in_view_at_the_toolbox_size();
     void a_smaller_page_scrolls_rather_than_cuts();
+    void the_drawing_grows_with_the_page();
     void the_drawing_shows_the_answers_parts_data();
     void the_drawing_shows_the_answers_parts();
     void tab_reads_the_page_in_order_data();
@@ -502,6 +503,23 @@ void DividerPageTest::a_smaller_page_scrolls_rather_than_cuts()
     QTRY_VERIFY(scroll->viewport()->rect().intersects(QRect(worst->mapTo(scroll->viewport(), QPoint(0, 0)), worst->size())));
 }
 
+// On a page twice as large the drawing is drawn at twice its size, still
+// on whole pixels; back at 工具箱's size, at its own.
+void DividerPageTest::the_drawing_grows_with_the_page()
+{
+    enter_all({{"输入电压", "5"}, {"输出电压", "3.3"}});
+    QCOMPARE(circuit()->zoom(), 1);
+    host_->resize(1400, 1100);
+    QTRY_COMPARE(circuit()->zoom(), 2);
+    const QImage image = circuit()->grab().toImage();
+    const DividerCircuit::DrawnPart& part = circuit()->parts().front();
+    const qreal ratio = image.devicePixelRatio() * 2;
+    const QRect band(part.bands.front().topLeft() * ratio, part.bands.front().size() * ratio);
+    QCOMPARE(image.pixelColor(band.bottomRight()), to_qcolor(*part.colours.front()));
+    host_->resize(toolbox_page + QSize(0, before_->sizeHint().height()));
+    QTRY_COMPARE(circuit()->zoom(), 1);
+}
+
 void DividerPageTest::the_drawing_shows_the_answers_parts_data()
 {
     QTest::addColumn<int>("mode");
@@ -560,6 +578,11 @@ void DividerPageTest::the_drawing_shows_the_answers_parts()
                 QCOMPARE(image.pixelColor(device.left(), device.top() - 1), body);
         }
         QCOMPARE(part.colours.back().has_value(), best.tolerance != 2000);
+        // Gold is drawn as gold, not as the yellow of a digit.
+        if (best.tolerance == 500) {
+            QCOMPARE(*part.colours.back(), drawn_gold);
+            QVERIFY(drawn_gold != palette_row(row::yellow).colour);
+        }
     }
 }
 
