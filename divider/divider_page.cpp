@@ -354,6 +354,12 @@ void DividerPage::build_boxes()
             if (key == enter_key)
                 answer();
         });
+        // A text changed and left without Enter answers too: no answer stays
+        // under boxes that ask something else.
+        connect(edit, &QLineEdit::editingFinished, this, [this] {
+            if (!asked_ || !(*asked_ == request()))
+                answer();
+        });
         boxes_.push_back({name.box, edit, field, make_label(contents, object_name + QStringLiteral("：")),
                           make_label(contents, QString::fromUtf8(name.unit))});
     }
@@ -465,6 +471,7 @@ DividerRequest DividerPage::request() const
 void DividerPage::answer()
 {
     const DividerRequest asked = request();
+    asked_ = std::make_shared<const DividerRequest>(asked);
     reply_.reset();
     shown_line_ = -1;
     table_->setRowCount(0);

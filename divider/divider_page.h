@@ -86,6 +86,7 @@ private:
     LatestAnswer* latest_ = nullptr;
     QWidget* tab_before_ = nullptr;
     std::shared_ptr<const DividerReply> reply_;  // the answer shown, none while working
+    std::shared_ptr<const DividerRequest> asked_;  // the last question asked
     int shown_line_ = -1;
 };
 

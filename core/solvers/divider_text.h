@@ -133,6 +133,8 @@ struct DividerRequest {
     int series = default_divider_series;  // index into divider_series_names
     int tolerance = 0;                    // choice, as for chosen_tolerance
     int power_rating = default_power_rating;  // index into power_ratings
+
+    friend bool operator==(const DividerRequest&, const DividerRequest&) = default;
 };
 
 // What the drawing shows: a divider, where Vin/Vout/Vref sit (the mode) and

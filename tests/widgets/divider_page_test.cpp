@@ -282,6 +282,7 @@ void DividerPageTest::no_stale_answer_stays_under_a_new_question_data()
     QTest::newRow("the mode changed to a gain not yet given") << "mode" << "请输入增益";
     QTest::newRow("a refused output voltage") << "refuse" << "输出电压须高于参考电压";
     QTest::newRow("the upper limit below the lower") << "limits" << "总阻值下限不能高于上限";
+    QTest::newRow("a reference typed and left by Tab, no Enter") << "type 0.8" << "";
 }
 
 // Regulator 1.25 V to 5 V, then a change: the answer is either renewed
@@ -302,6 +303,13 @@ void DividerPageTest::no_stale_answer_stays_under_a_new_question()
         references->setCurrentIndex(index);
         emit references->activated(index);
         QCOMPARE(references->currentText(), "0.8");
+    } else if (change == "type 0.8") {
+        QLineEdit* typed = list("参考电压")->lineEdit();
+        typed->setFocus();
+        typed->clear();
+        type(typed, "0.8");
+        QTest::keyClick(typed, Qt::Key_Tab);
+        QVERIFY(!typed->hasFocus());
     } else if (change == "mode") {
         list("计算方式")->setCurrentIndex(3);
     } else if (change == "refuse") {
