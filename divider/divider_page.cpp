@@ -475,6 +475,7 @@ void DividerPage::answer()
     reply_.reset();
     shown_line_ = -1;
     table_->setRowCount(0);
+    table_->setAccessibleDescription(QString());
     table_->updateGeometry();
     notes_->hide();
     worst_->hide();
@@ -551,6 +552,8 @@ void DividerPage::show_line(int line)
         reply_->shown_line(line >= 0 ? std::optional<std::size_t>(std::size_t(line)) : std::nullopt);
     worst_->setText(to_qstring(reply_->worst_case(shown)));
     worst_->show();
+    // What a screen reader says of the table, and what a test reads over AT-SPI.
+    table_->setAccessibleDescription(answer_text());
     circuit_->show_drawing(shown ? std::optional(reply_->drawing(*shown)) : std::nullopt);
 }
 

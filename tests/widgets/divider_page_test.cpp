@@ -649,6 +649,8 @@ void DividerPageTest::a_screen_reader_hears_each_answer_with_its_series()
     enter_all({{"输入电压", "5"}, {"输出电压", "3.3"}});
     QCOMPARE(line->text(QAccessible::Description), "E24\n" + answer());
     QCOMPARE(notification->text(QAccessible::Description), "E24\n" + answer());
+    // The table describes itself with the whole answer.
+    QCOMPARE(QAccessible::queryAccessibleInterface(table())->text(QAccessible::Description), answer());
     list("分压系列")->setFocus();
     QTest::keyClick(list("分压系列"), Qt::Key_Down);
     wait_for_answer();
