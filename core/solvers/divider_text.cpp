@@ -355,6 +355,10 @@ DividerReply divider_reply(const DividerRequest& request)
     }
     if (!none_fits.empty())
         reply.notes.push_back(joined(none_fits) + "：总阻值限值内没有合适的组合");
+    if (read.minimum_load_microamps != 0)
+        reply.notes.push_back("最小负载电流 " + with_unit(double(read.minimum_load_microamps) * 1e-6, ampere_units) +
+                              "：R1 上的电流 Vref/R1 须不低于它，故 R1 + R2 不超过 " +
+                              ohms_text(double(goal.upper) / 100));
 
     std::vector<AnswerFit> fits;
     std::size_t best = 0;

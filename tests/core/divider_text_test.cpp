@@ -243,6 +243,7 @@ TEST(DividerLoads, TheAdjModeKeepsItsMinimumLoad)
         EXPECT_GE(loads->current1, 5e-3 * (1 - 1e-9)) << line.text();
         EXPECT_EQ(line.warning, "") << line.text();
     }
+    EXPECT_EQ(reply.notes.back(), nb("最小负载电流 5_mA：R1 上的电流 Vref/R1 须不低于它，故 R1 + R2 不超过 1_KΩ"));
     request.minimum_load = "10";
     EXPECT_EQ(divider_reply(request).lines.at(0).r1, nb("100_Ω"));  // 1.25 V / 10 mA = 125 Ω at most
     request.lower_limit = "1K";
