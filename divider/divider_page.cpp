@@ -3,6 +3,8 @@
 #include "core/markings/controls.h"
 #include "core/solvers/divider_reading.h"
 #include "core/solvers/divider_text.h"
+#include "divider/answer_table.h"
+#include "divider/divider_boxes.h"
 #include "divider/divider_circuit.h"
 #include "toolkit/background_work.h"
 #include "toolkit/colours.h"
@@ -12,135 +14,21 @@
 #include "toolkit/qt_controls.h"
 #include "toolkit/spoken_line.h"
 
-#include <QAbstractItemView>
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSettings>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <string>
 
-// The answers: one row a line, read-only, a row chosen at a time; Ctrl+C
-// and 复制 in its menu put the whole answer on the clipboard. As tall as its
-// rows, so that the page shows every line without a scroll bar of its own.
-class AnswerTable : public QTableWidget {
-public:
-    explicit AnswerTable(QWidget* parent)
-        : QTableWidget(parent)
-    {
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-        setSelectionBehavior(QAbstractItemView::SelectRows);
-        setSelectionMode(QAbstractItemView::SingleSelection);
-        setTabKeyNavigation(false);
-        setWordWrap(false);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        verticalHeader()->hide();
-        horizontalHeader()->setStretchLastSection(true);
-        verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        auto* copy = new QAction(QStringLiteral("复制"), this);
-        copy->setShortcut(QKeySequence::Copy);
-        copy->setShortcutContext(Qt::WidgetShortcut);
-        connect(copy, &QAction::triggered, this, [this] { copy_(); });
-        addAction(copy);
-        setContextMenuPolicy(Qt::ActionsContextMenu);
-    }
-
-    std::function<void()> copy_;
-
-    QSize sizeHint() const override
-    {
-        int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
-        for (int row = 0; row < rowCount(); ++row)
-            height += rowHeight(row);
-        return {columns_width(), height};
-    }
-    // Never narrower than its columns: a narrow page scrolls the table whole.
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-    // The columns as fitted, before the last one stretches to the table's width.
-    int columns_width() const { return 2 * frameWidth() + fitted_width_ + 2; }
-
-    // Each column as wide as its widest line, with room for the cell's margins.
-    void fit_columns()
-    {
-        const int margins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
-        fitted_width_ = 0;
-        for (int column = 0; column < columnCount(); ++column) {
-            int width = horizontalHeader()->fontMetrics().horizontalAdvance(horizontalHeaderItem(column)->text()) + 2 * margins;
-            for (int row = 0; row < rowCount(); ++row)
-                if (const QTableWidgetItem* cell = item(row, column))
-                    width = std::max(width, fontMetrics().size(0, cell->text()).width() + margins);
-            setColumnWidth(column, width);
-            fitted_width_ += width;
-        }
-        updateGeometry();
-    }
-
-private:
-    int fitted_width_ = 0;
-
-public:
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        // The view would copy the current cell alone.
-        if (event->matches(QKeySequence::Copy)) {
-            copy_();
-            return;
-        }
-        QTableWidget::keyPressEvent(event);
-    }
-};
-
 namespace {
 
 const QString working_text = QStringLiteral("正在计算…");
-
-// Each box: its object and accessible name (also its caption), its unit,
-// what its tooltip says, and the field of the request that carries its text.
-const struct BoxName {
-    DividerBox box;
-    const char* name;
-    const char* unit;
-    const char* tooltip;
-    std::string DividerRequest::*text;
-} box_names[] = {
-    {DividerBox::InputVoltage, "输入电压", "V",
-     "分压：加在 R1 与 R2 两端的电压 Vin。增益：放大器的输入电压，可不填，填了才算各臂的电流与功率",
-     &DividerRequest::input_voltage},
-    {DividerBox::ReferenceVoltage, "参考电压", "V",
-     "稳压器的基准电压 Vref：反馈分压（FB）跨在 R2 上，可调稳压（ADJ）跨在 R1 上。可从列表选常见值",
-     &DividerRequest::reference_voltage},
-    {DividerBox::ReferenceTolerance, "参考电压误差", "%", "Vref 的误差，用于最坏情况；不填为 0",
-     &DividerRequest::reference_tolerance},
-    {DividerBox::OutputVoltage, "输出电压", "V", "要得到的电压 Vout", &DividerRequest::output_voltage},
-    {DividerBox::PinCurrent, "引脚电流", "µA",
-     "流入 FB 或 ADJ 脚的电流 I：Vout 因此多出 I × R1（FB）或 I × R2（ADJ）；不填为 0", &DividerRequest::pin_current},
-    {DividerBox::Gain, "增益", "", "同相增益 = 1 + R1/R2；反相增益 = R1/R2，负号是电路的，按绝对值计算",
-     &DividerRequest::gain},
-    {DividerBox::Ratio, "比值", "", "R1 / R2", &DividerRequest::ratio},
-    {DividerBox::LowerLimit, "总阻值下限", "",
-     "R1 + R2 的下限：可写代码 4K7、1M，或写数值并在旁边选单位", &DividerRequest::lower_limit},
-    {DividerBox::UpperLimit, "总阻值上限", "",
-     "R1 + R2 的上限：可写代码 4K7、1M，或写数值，单位与下限相同", &DividerRequest::upper_limit},
-    {DividerBox::MinimumLoad, "最小负载电流", "mA",
-     "三端可调稳压器要求输出至少流出的电流（常见的几 mA）。R1 上的电流 Vref/R1 须不低于它，"
-     "所以 R1 + R2 不超过 Vout 除以它，代替总阻值上限",
-     &DividerRequest::minimum_load},
-};
 
 template <typename Widget>
 Widget* named(Widget* widget, const QString& name)
@@ -172,21 +60,6 @@ NumberEdit* make_edit(QWidget* parent)
     auto* edit = new NumberEdit(parent);
     edit->setValidator(nullptr);
     return edit;
-}
-
-// The order of the boxes a mode shows, as they read.
-std::vector<DividerBox> boxes_of(DividerMode mode)
-{
-    using enum DividerBox;
-    switch (mode) {
-    case DividerMode::Divider: return {InputVoltage, OutputVoltage};
-    case DividerMode::FeedbackAcrossR2:
-    case DividerMode::FeedbackAcrossR1: return {ReferenceVoltage, ReferenceTolerance, OutputVoltage, PinCurrent};
-    case DividerMode::NonInvertingGain:
-    case DividerMode::InvertingGain: return {Gain, InputVoltage};
-    case DividerMode::Ratio: return {Ratio};
-    }
-    return {};
 }
 
 // A line's cells: a leg's total, and R2's current or power, on a line of
@@ -263,8 +136,7 @@ DividerPage::DividerPage(QWidget* parent)
     set_colours(message_, black_colour, window_colour, QPalette::Window);
     message_->setWordWrap(true);
 
-    table_ = named(new AnswerTable(contents), QStringLiteral("分压结果"));
-    table_->copy_ = [this] { copy_answer(); };
+    table_ = named(new AnswerTable([this] { copy_answer(); }, contents), QStringLiteral("分压结果"));
     table_->setColumnCount(7);
     table_->setHorizontalHeaderLabels({QStringLiteral("★"), QStringLiteral("元件"), QStringLiteral("R1"),
                                        QStringLiteral("R2"), QStringLiteral("结果"), QStringLiteral("电流 R1/R2"),
@@ -315,7 +187,7 @@ DividerPage::DividerPage(QWidget* parent)
 void DividerPage::build_boxes()
 {
     QWidget* contents = mode_->parentWidget();
-    for (const BoxName& name : box_names) {
+    for (const BoxName& name : divider_boxes()) {
         const QString object_name = QString::fromUtf8(name.name);
         QLineEdit* edit = make_edit(contents);
         QWidget* field = edit;
@@ -455,7 +327,7 @@ DividerRequest DividerPage::request() const
 {
     DividerRequest request;
     request.mode = chosen_mode();
-    for (const BoxName& name : box_names)
+    for (const BoxName& name : divider_boxes())
         for (const Box& box : boxes_)
             if (box.box == name.box)
                 request.*name.text = box.edit->text().toStdString();
@@ -577,7 +449,7 @@ void DividerPage::save_inputs(QSettings& settings) const
     settings.setValue(QStringLiteral("电阻误差"), tolerance_->currentIndex());
     settings.setValue(QStringLiteral("额定功率"), power_->currentIndex());
     settings.setValue(QStringLiteral("总阻值单位"), limit_unit_->currentIndex());
-    for (const BoxName& name : box_names)
+    for (const BoxName& name : divider_boxes())
         for (const Box& box : boxes_)
             if (box.box == name.box)
                 settings.setValue(QString::fromUtf8(name.name), box.edit->text());
@@ -600,7 +472,7 @@ void DividerPage::restore_inputs(QSettings& settings)
     restore_index(limit_unit_, QStringLiteral("总阻值单位"));
     tolerance_->setItemText(0, to_qstring(tolerance_choice_text(series_->currentIndex(), 0)));
     mode_->setToolTip(to_qstring(divider_modes.at(std::size_t(std::max(mode_->currentIndex(), 0))).tooltip));
-    for (const BoxName& name : box_names) {
+    for (const BoxName& name : divider_boxes()) {
         const QVariant value = settings.value(QString::fromUtf8(name.name));
         if (value.typeId() != QMetaType::QString)
             continue;

@@ -1,5 +1,6 @@
 #include "core/solvers/divider_text.h"
 
+#include "core/solvers/divider_loads.h"
 #include "core/solvers/divider_reading.h"
 #include "core/solvers/recommendation.h"
 #include "core/values/number_text.h"
@@ -85,67 +86,9 @@ std::string percent_text(int hundredths)
     return "±" + number_to_text(hundredths / 100.0) + "%";
 }
 
-// The voltages the currents come from, in volts: Vin for a divider and for
-// the gains (where the user gave it), Vref for the feedback modes.
-struct Drive {
-    double input = 0;      // V; 0 where there is none
-    double reference = 0;  // V
-    double pin = 0;        // A
-};
-
-// The loads with the legs' resistances in ohms and the drive as given.
-std::optional<LegLoads> loads(DividerMode mode, const Drive& drive, double r1, double r2)
-{
-    double i1 = 0, i2 = 0;
-    switch (mode) {
-    case DividerMode::Divider: i1 = i2 = drive.input / (r1 + r2); break;
-    // The reference across R2 drives Vref/R2 through it; R1 carries that and
-    // the pin's current too. Across R1 the other way round.
-    case DividerMode::FeedbackAcrossR2:
-        i2 = drive.reference / r2;
-        i1 = i2 + drive.pin;
-        break;
-    case DividerMode::FeedbackAcrossR1:
-        i1 = drive.reference / r1;
-        i2 = i1 + drive.pin;
-        break;
-    // The input across R2 (to ground, or to the virtual ground); R1 carries the same.
-    case DividerMode::NonInvertingGain:
-    case DividerMode::InvertingGain:
-        if (drive.input == 0)
-            return std::nullopt;
-        i1 = i2 = drive.input / r2;
-        break;
-    case DividerMode::Ratio: return std::nullopt;
-    }
-    return LegLoads{i1, i2, i1 * i1 * r1, i2 * i2 * r2};
-}
-
-// The highest power of each leg with every part and the reference anywhere
-// within their tolerances: at the corners, a leg's every part off alike.
-std::optional<LegLoads> highest_loads(DividerMode mode, const Drive& drive, double r1, double r2, int tolerance,
-                                      int reference_tolerance)
-{
-    std::optional<LegLoads> highest;
-    for (const double f1 : {-1, 1})
-        for (const double f2 : {-1, 1})
-            for (const double fr : {-1, 1}) {
-                Drive off = drive;
-                off.reference *= 1 + fr * reference_tolerance * 1e-4;
-                const auto at = loads(mode, off, r1 * (1 + f1 * tolerance * 1e-4), r2 * (1 + f2 * tolerance * 1e-4));
-                if (!at)
-                    return std::nullopt;
-                if (!highest)
-                    highest = at;
-                highest->power1 = std::max(highest->power1, at->power1);
-                highest->power2 = std::max(highest->power2, at->power2);
-            }
-    return highest;
-}
-
 struct LineContext {
     const DividerGoal& goal;
-    Drive drive;
+    LegDrive drive;
     int tolerance;
     int reference_tolerance;
     PowerRating rating;
@@ -169,7 +112,7 @@ DividerLine divider_line(std::string_view label, const Divider& divider, const L
     }
     const double r1 = ohms_of(divider.r1), r2 = ohms_of(divider.r2);
     std::vector<std::string> warnings;
-    if (const auto at = loads(goal.mode, context.drive, r1, r2)) {
+    if (const auto at = leg_loads(goal.mode, context.drive, r1, r2)) {
         line.currents = "I1 = " + with_unit(at->current1, ampere_units) + "，I2 = " + with_unit(at->current2, ampere_units);
         line.powers = "P1 = " + with_unit(at->power1, watt_units) + "，P2 = " + with_unit(at->power2, watt_units);
         const double rated = double(context.rating.microwatts) * 1e-6;
@@ -188,32 +131,13 @@ DividerLine divider_line(std::string_view label, const Divider& divider, const L
         tolerances += "，参考 " + percent_text(context.reference_tolerance);
     line.worst_case = "最坏情况（" + tolerances + "）：" + quantity_text(goal.mode, worst.lowest) + " … " +
                       quantity_text(goal.mode, worst.highest);
-    if (const auto highest = highest_loads(goal.mode, context.drive, r1, r2, context.tolerance, context.reference_tolerance))
+    if (const auto highest = highest_leg_loads(goal.mode, context.drive, r1, r2, context.tolerance, context.reference_tolerance))
         line.worst_case += "；功率最高 P1 = " + with_unit(highest->power1, watt_units) +
                            "，P2 = " + with_unit(highest->power2, watt_units);
     return line;
 }
 
-// The goal's voltages as the loads need them.
-Drive drive_of(const DividerGoal& goal, const DividerReading& read)
-{
-    Drive drive;
-    drive.input = double(read.signal_microvolts) * 1e-6;
-    if (goal.mode == DividerMode::Divider)
-        drive.input = double(goal.input_microvolts) * 1e-6;
-    drive.reference = double(goal.reference_microvolts) * 1e-6;
-    drive.pin = double(goal.pin_nanoamps) * 1e-9;
-    return drive;
-}
-
 }  // namespace
-
-std::optional<LegLoads> leg_loads(const DividerGoal& goal, std::uint64_t signal_microvolts, const Divider& divider)
-{
-    DividerReading read;
-    read.signal_microvolts = signal_microvolts;
-    return loads(goal.mode, drive_of(goal, read), ohms_of(divider.r1), ohms_of(divider.r2));
-}
 
 std::string reference_choice_text(const ReferenceChoice& choice)
 {
@@ -309,7 +233,7 @@ DividerReply divider_reply(const DividerRequest& request)
     const DividerGoal& goal = read.goal;
     reply.tolerance = chosen_tolerance(request.series, request.tolerance);
     const LineContext context{goal,
-                              drive_of(goal, read),
+                              leg_drive(goal, read.signal_microvolts),
                               reply.tolerance,
                               uses_box(goal.mode, DividerBox::ReferenceTolerance) ? read.reference_tolerance : 0,
                               power_ratings.at(std::size_t(request.power_rating)),

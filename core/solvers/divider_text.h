@@ -189,13 +189,3 @@ struct DividerReply {
 };
 
 DividerReply divider_reply(const DividerRequest& request);
-
-// The current in each leg (amperes) and the power in it (watts), from the
-// voltage that drives the divider: Vin for a divider; Vref across its leg
-// for the feedback modes, the other leg carrying the pin current too; the
-// input `signal_microvolts` across R2 for the gains (none when it is 0);
-// none for a ratio.
-struct LegLoads {
-    double current1, current2, power1, power2;
-};
-std::optional<LegLoads> leg_loads(const DividerGoal& goal, std::uint64_t signal_microvolts, const Divider& divider);
