@@ -431,14 +431,14 @@ void DividerPage::show_line(int line)
 
 QString DividerPage::answer_text() const
 {
-    if (!reply_)
+    if (!reply_ || !reply_->answered())
         return {};
     return to_qstring(reply_->text(shown_line_ >= 0 ? std::optional<std::size_t>(std::size_t(shown_line_)) : std::nullopt));
 }
 
 void DividerPage::copy_answer() const
 {
-    if (reply_)
+    if (!answer_text().isEmpty())
         QApplication::clipboard()->setText(answer_text());
 }
 

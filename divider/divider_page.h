@@ -40,7 +40,8 @@ public:
     // the order in which they read.
     void follow_in_tab_order(QWidget* before) override;
 
-    // The whole answer as plain text, as 复制 puts it on the clipboard.
+    // The whole answer as plain text, as 复制 puts it on the clipboard; empty
+    // while none is shown.
     QString answer_text() const;
 
 signals:

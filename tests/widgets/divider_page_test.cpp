@@ -78,7 +78,11 @@ private slots:
     void a_change_of_a_selector_or_a_limit_answers_again();
     void no_stale_answer_stays_under_a_new_question_data();
     void no_stale_answer_stays_under_a_new_question();
+    void a_refusal_clears_the_answer_and_says_why_data();
+    void a_refusal_clears_the_answer_and_says_why();
     void input_is_refused_whole_not_filtered();
+    void every_caption_and_choice_fits_data();
+    void every_caption_and_choice_fits();
     void a_slow_answer_leaves_the_window_free_and_only_the_newest_shows();
     void a_chosen_line_is_drawn_and_its_worst_case_shown();
     void a_leg_above_its_rating_is_marked_and_spoken();
@@ -330,6 +334,85 @@ void DividerPageTest::no_stale_answer_stays_under_a_new_question()
         QVERIFY(!circuit()->isVisible());
         QVERIFY(!find<QLabel>("最坏情况")->isVisible());
     }
+}
+
+void DividerPageTest::a_refusal_clears_the_answer_and_says_why_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Vin empty") << "输入电压" << "" << "请输入输入电压";
+    QTest::newRow("Vout at Vin") << "输出电压" << "5" << "输出电压等于输入电压：不需要分压，输出直接接输入";
+    QTest::newRow("Vout above Vin") << "输出电压" << "6" << "输出电压须低于输入电压";
+    QTest::newRow("Vout 0") << "输出电压" << "0" << "输出电压须大于 0 V 且不超过 10000 V";
+    QTest::newRow("Vout finer than 1 µV") << "输出电压" << "3.3000001" << "输出电压最多 6 位小数";
+    QTest::newRow("a point alone") << "输入电压" << "." << "无法识别的输入电压";
+    QTest::newRow("lower limit above the upper") << "总阻值下限" << "2M" << "总阻值下限不能高于上限";
+    QTest::newRow("lower limit half a code") << "总阻值下限" << "K" << "无法识别的总阻值下限";
+}
+
+// A question without an answer leaves none of the old one, says why on the
+// page and nowhere else (no message box), and the next answer clears it.
+void DividerPageTest::a_refusal_clears_the_answer_and_says_why()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    enter_all({{"输入电压", "5"}, {"输出电压", "3.3"}});
+    QVERIFY(circuit()->isVisible());
+    enter_and_wait(name, typed);
+    QCOMPARE(this->message(), message);
+    QVERIFY(find<QLabel>("分压提示")->isVisible());
+    QCOMPARE(table()->rowCount(), 0);
+    QCOMPARE(answer(), "");
+    QVERIFY(!circuit()->isVisible());
+    QVERIFY(!find<QLabel>("最坏情况")->isVisible());
+    QCOMPARE(list("分压系列")->currentText(), "E24");
+    QVERIFY(!QApplication::activeModalWidget());
+    enter("输入电压", "5");
+    enter("输出电压", "3.3");
+    enter_and_wait("总阻值下限", "1K");
+    QCOMPARE(this->message(), "");
+    QCOMPARE(answer(), reply_text(request_of(0, {{"输入电压", "5"}, {"输出电压", "3.3"}})));
+}
+
+void DividerPageTest::every_caption_and_choice_fits_data()
+{
+    QTest::addColumn<int>("mode");
+    for (std::size_t mode = 0; mode < divider_modes.size(); ++mode)
+        QTest::newRow(divider_modes[mode].label.data()) << int(mode);
+}
+
+// In every mode each caption and unit shows whole, and each list shows its
+// chosen item whole (参考电压 opens a wider list of its own); the controls
+// shown do not overlap.
+void DividerPageTest::every_caption_and_choice_fits()
+{
+    QFETCH(int, mode);
+    list("计算方式")->setCurrentIndex(mode);
+    wait_for_answer();
+    QWidget* contents = find<QScrollArea>("分压答案")->widget();
+    QList<QWidget*> shown;
+    for (QWidget* control : contents->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (control->isVisible() && !(qobject_cast<QLabel*>(control) && static_cast<QLabel*>(control)->text().isEmpty()))
+            shown << control;
+    QVERIFY(shown.size() >= 14);
+    for (QWidget* control : shown) {
+        const QString name = control->objectName().isEmpty() ? control->property("text").toString() : control->objectName();
+        QVERIFY2(contents->rect().contains(control->geometry()), qPrintable(name));
+        for (QWidget* other : shown)
+            QVERIFY2(other == control || !other->geometry().intersects(control->geometry()), qPrintable(name));
+        if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(name));
+        if (auto* combo = qobject_cast<QComboBox*>(control); combo && !combo->isEditable())
+            for (int item = 0; item < combo->count(); ++item)  // the arrow's button takes 20 pixels
+                QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(item)) <= combo->width() - 20,
+                         qPrintable(name + " " + combo->itemText(item)));
+    }
+    QComboBox* references = list("参考电压");
+    for (int item = 0; item < references->count(); ++item)
+        QVERIFY(references->view()->fontMetrics().horizontalAdvance(references->itemText(item)) <
+                references->view()->minimumWidth());
 }
 
 // Text a box cannot take stays as typed and is refused whole, never
