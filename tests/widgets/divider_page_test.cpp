@@ -532,6 +532,7 @@ void DividerPageTest::everything_is_in_view_at_the_toolbox_size_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<Typed>("typed");
+    QTest::newRow("divider 5 V to 3.3 V") << 0 << Typed{{"输入电压", "5"}, {"输出电压", "3.3"}};
     QTest::newRow("divider, four parts listed") << 0 << Typed{{"输入电压", "12"}, {"输出电压", "1.2345"}};
     QTest::newRow("watts over the rating") << 0 << Typed{{"输入电压", "24"}, {"输出电压", "5"}, {"总阻值下限", "100"}, {"总阻值上限", "200"}};
     QTest::newRow("FB, with pin current and reference tolerance")
