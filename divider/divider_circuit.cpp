@@ -8,6 +8,9 @@
 #include "toolkit/qt_controls.h"
 
 #include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,7 +34,7 @@ constexpr int terminal_y = 10;
 constexpr int first_leg_top = 24;
 constexpr int node_gap = 12;
 constexpr int bracket_x = chain_x + 122;
-constexpr int drawing_width = 330;
+constexpr int drawing_width = 304;
 
 // The bands' places down the body, from its top edge: three apart from each
 // other, the tolerance band set off by a wider gap.
@@ -112,9 +115,23 @@ void DividerCircuit::show_drawing(const std::optional<DividerDrawing>& drawing)
     update();
 }
 
+// As tall as the drawing at the scale the widget's width allows, so that
+// a wider page gives it the height to grow.
 QSize DividerCircuit::sizeHint() const
 {
+    return {drawing_width, height_ * std::clamp(width() / drawing_width, 1, 4)};
+}
+
+QSize DividerCircuit::minimumSizeHint() const
+{
     return {drawing_width, height_};
+}
+
+void DividerCircuit::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (width() / drawing_width != event->oldSize().width() / drawing_width)
+        updateGeometry();
 }
 
 void DividerCircuit::place_circuit(const DividerDrawing& drawing)
@@ -207,7 +224,10 @@ void DividerCircuit::place_part(Centiohms value, int x, int top, int tolerance, 
     for (std::size_t band = 0; band < rows.size(); ++band) {
         // Inside the body's outline, across its whole width.
         part.bands.push_back(QRect(part.body.left() + 1, part.body.top() + places[band], body_width - 2, band_height));
-        part.colours.push_back(rows[band] ? std::optional(palette_row(*rows[band]).colour) : std::nullopt);
+        std::optional<ColourRef> colour;
+        if (rows[band])
+            colour = *rows[band] == row::gold ? drawn_gold : palette_row(*rows[band]).colour;
+        part.colours.push_back(colour);
     }
 
     const int label_y = part.body.center().y() - text_height / 2;
@@ -223,11 +243,20 @@ void DividerCircuit::wire(int x, int top, int bottom)
     wires_.push_back(QRect(x, top, 1, bottom - top));
 }
 
+int DividerCircuit::zoom() const
+{
+    if (height_ == 0)
+        return 1;
+    return std::clamp(std::min(width() / drawing_width, height() / height_), 1, 4);
+}
+
 void DividerCircuit::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), to_qcolor(white_colour));
     draw_outline(painter, rect(), to_qcolor(outline_colour));
+    // A whole-number scale keeps every band and wire on whole device pixels.
+    painter.scale(zoom(), zoom());
     const QColor black = to_qcolor(black_colour);
     for (const QRect& wire : wires_)
         painter.fillRect(wire, black);

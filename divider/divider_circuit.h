@@ -2,8 +2,8 @@
 // bottom (Vin or Vout, R1, the output or feedback node, R2, ground), each
 // part a small upright resistor with its colour bands and its value beside
 // it, and a bracket marked Vref beside the leg the reference lies across.
-// Everything is placed on whole logical pixels and painted as such, so that
-// it stays sharp at any scale.
+// Everything is placed on whole logical pixels and painted as such, scaled
+// by a whole number as the widget grows, so that it stays sharp at any scale.
 #pragma once
 
 #include "core/markings/palette.h"
@@ -15,6 +15,11 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+// The gold of a ±5 % band as the drawing paints it: a dull metallic gold,
+// told apart from the yellow of a digit band (the colour code's own table
+// paints gold as a bright yellow). As the table, 0x00BBGGRR.
+inline constexpr ColourRef drawn_gold = 0x2F93BF;
 
 struct DividerDrawing;
 struct Leg;
@@ -40,11 +45,16 @@ public:
     };
     const std::vector<DrawnPart>& parts() const { return parts_; }
 
+    // The whole number the drawing is scaled by, as large as the widget
+    // holds it, from 1 to 4: the places above are before it.
+    int zoom() const;
+
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Text {

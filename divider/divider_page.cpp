@@ -1,138 +1,78 @@
 #include "divider/divider_page.h"
 
 #include "core/markings/controls.h"
+#include "core/solvers/divider_reading.h"
 #include "core/solvers/divider_text.h"
+#include "divider/divider_table.h"
+#include "divider/divider_boxes.h"
 #include "divider/divider_circuit.h"
 #include "toolkit/background_work.h"
 #include "toolkit/colours.h"
 #include "toolkit/drop_down_list.h"
+#include "toolkit/latest_answer.h"
 #include "toolkit/number_edit.h"
 #include "toolkit/qt_controls.h"
 #include "toolkit/spoken_line.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTextEdit>
+#include <QSettings>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <span>
+#include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr int row_height = 20;
-constexpr int first_row = 4;
-constexpr int second_row = 28;
-constexpr int third_row = 52;
-constexpr int message_top = 74;
-constexpr int answers_top = 92;
-
-// Where a box stands in its row: its caption from `left`, the box right
-// after it, then its unit. The captions are short; the boxes carry their
-// full names for screen readers.
-struct BoxPlace {
-    DividerBox box;
-    const char* caption;
-    const char* unit;
-    int left;
-    int caption_width;
-    int box_width;
-    int unit_width;
-};
-
-// The second row, by what is asked.
-constexpr BoxPlace divider_row[] = {
-    {DividerBox::InputVoltage, "输入：", "V", 6, 36, 64, 12},
-    {DividerBox::OutputVoltage, "输出：", "V", 128, 36, 64, 12},
-};
-constexpr BoxPlace feedback_row[] = {
-    {DividerBox::ReferenceVoltage, "参考：", "V ±", 6, 36, 58, 22},
-    {DividerBox::ReferenceTolerance, "", "%", 124, 0, 28, 12},
-    {DividerBox::OutputVoltage, "输出：", "V", 172, 36, 46, 12},
-    {DividerBox::PinCurrent, "电流：", "µA", 274, 36, 38, 16},
-};
-constexpr BoxPlace gain_row[] = {{DividerBox::Gain, "增益：", "", 6, 36, 64, 0}};
-constexpr BoxPlace ratio_row[] = {{DividerBox::Ratio, "比值：", "", 6, 36, 64, 0}};
-// The third row, in every mode, right of the resistors' tolerance.
-constexpr BoxPlace limit_row[] = {
-    {DividerBox::LowerLimit, "总阻值：", "～", 200, 48, 50, 14},
-    {DividerBox::UpperLimit, "", "", 314, 0, 50, 0},
-};
-
-std::span<const BoxPlace> second_row_of(DividerMode mode)
-{
-    switch (mode) {
-    case DividerMode::Divider: return divider_row;
-    case DividerMode::FeedbackAcrossR2:
-    case DividerMode::FeedbackAcrossR1: return feedback_row;
-    case DividerMode::NonInvertingGain:
-    case DividerMode::InvertingGain: return gain_row;
-    case DividerMode::Ratio: return ratio_row;
-    }
-    return divider_row;
-}
-
-// Each box: its object and accessible name, and the field of the request
-// that carries its text, in the order Tab takes them.
-const struct {
-    DividerBox box;
-    const char* name;
-    std::string DividerRequest::*text;
-} box_names[] = {
-    {DividerBox::InputVoltage, "输入电压", &DividerRequest::input_voltage},
-    {DividerBox::ReferenceVoltage, "参考电压", &DividerRequest::reference_voltage},
-    {DividerBox::ReferenceTolerance, "参考电压误差", &DividerRequest::reference_tolerance},
-    {DividerBox::OutputVoltage, "输出电压", &DividerRequest::output_voltage},
-    {DividerBox::PinCurrent, "引脚电流", &DividerRequest::pin_current},
-    {DividerBox::Gain, "增益", &DividerRequest::gain},
-    {DividerBox::Ratio, "比值", &DividerRequest::ratio},
-    {DividerBox::LowerLimit, "总阻值下限", &DividerRequest::lower_limit},
-    {DividerBox::UpperLimit, "总阻值上限", &DividerRequest::upper_limit},
-};
+const QString working_text = QStringLiteral("正在计算…");
 
 template <typename Widget>
-Widget* named(Widget* widget, const char* name)
+Widget* named(Widget* widget, const QString& name)
 {
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setAccessibleName(QString::fromUtf8(name));
+    widget->setObjectName(name);
+    widget->setAccessibleName(name);
     return widget;
 }
 
-QLabel* make_label(QWidget* page, const QString& text, const QRect& rect)
+QLabel* make_label(QWidget* parent, const QString& text)
 {
-    auto* label = new QLabel(text, page);
-    label->setGeometry(rect);
+    auto* label = new QLabel(text, parent);
     set_colours(label, black_colour, window_colour, QPalette::Window);
     return label;
 }
 
-QComboBox* make_list(QWidget* page, const char* name, const QRect& rect)
+QComboBox* make_list(QWidget* parent, const char* name, const QString& tooltip)
 {
-    auto* list = named(new DropDownList(page), name);
-    list->setGeometry(rect);
+    auto* list = named(new DropDownList(parent), QString::fromUtf8(name));
+    list->setToolTip(tooltip);
     set_colours(list, black_colour, white_colour, QPalette::Button);
     return list;
 }
 
-// The answer: read-only text that selects and copies, as tall as its lines
-// wrapped to its width, so that the page's scroll area scrolls it whole.
-class AnswerBox : public QTextEdit {
-public:
-    explicit AnswerBox(QWidget* parent)
-        : QTextEdit(parent)
-    {
-        setReadOnly(true);
-        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        setTabChangesFocus(true);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-                [this](const QSizeF& size) { setFixedHeight(int(std::ceil(size.height())) + 2 * frameWidth()); });
-    }
-};
+// A box that takes any text: what cannot be read is refused whole by the
+// core with a message, never filtered into another number.
+NumberEdit* make_edit(QWidget* parent)
+{
+    auto* edit = new NumberEdit(parent);
+    edit->setValidator(nullptr);
+    return edit;
+}
+
+// A line's cells: a leg's total, and R2's current or power, on a line of
+// their own; the column's header names them, so "I1 = " goes.
+QString on_lines(const std::string& text)
+{
+    QString cell = to_qstring(text);
+    cell.replace(QStringLiteral("（"), QStringLiteral("\n（"));
+    cell.replace(QStringLiteral("，"), QStringLiteral("\n"));
+    for (const char* name : {"I1 = ", "I2 = ", "P1 = ", "P2 = "})
+        cell.remove(QString::fromLatin1(name));
+    return cell;
+}
 
 }  // namespace
 
@@ -140,25 +80,35 @@ DividerPage::DividerPage(QWidget* parent)
     : ToolPage(parent)
 {
     setAutoFillBackground(true);  // the window's blue, as on the other pages
+    latest_ = new LatestAnswer(this);
 
-    make_label(this, QStringLiteral("计算方式："), QRect(6, first_row, 60, row_height));
-    mode_ = make_list(this, "计算方式", QRect(66, first_row, 170, row_height));
-    for (const DividerModeChoice& choice : divider_modes)
+    auto* contents = new QWidget;
+    contents->setAutoFillBackground(true);
+    set_colours(contents, black_colour, window_colour, QPalette::Window);
+
+    mode_caption_ = make_label(contents, QStringLiteral("计算方式："));
+    mode_ = make_list(contents, "计算方式", {});
+    for (const DividerModeChoice& choice : divider_modes) {
         mode_->addItem(to_qstring(choice.label));
-    connect(mode_, &QComboBox::currentIndexChanged, this, [this] {
-        show_mode_boxes();
+        mode_->setItemData(mode_->count() - 1, to_qstring(choice.tooltip), Qt::ToolTipRole);
+    }
+    mode_->setToolTip(to_qstring(divider_modes[0].tooltip));
+    connect(mode_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        mode_->setToolTip(to_qstring(divider_modes.at(std::size_t(std::max(index, 0))).tooltip));
+        lay_out_boxes();
         answer();
     });
 
-    make_label(this, QStringLiteral("系列："), QRect(244, first_row, 36, row_height));
-    series_ = make_list(this, "分压系列", QRect(280, first_row, 82, row_height));
+    series_caption_ = make_label(contents, QStringLiteral("系列："));
+    series_ = make_list(contents, "分压系列", QStringLiteral("电阻取自的标准系列；E24+E96 为两者的全部阻值"));
     series_->setAccessibleName(QStringLiteral("系列"));
     for (const std::string_view name : divider_series_names)
         series_->addItem(to_qstring(name));
     series_->setCurrentIndex(default_divider_series);
 
-    make_label(this, QStringLiteral("电阻误差："), QRect(6, third_row, 60, row_height));
-    tolerance_ = make_list(this, "电阻误差", QRect(66, third_row, 126, row_height));
+    tolerance_caption_ = make_label(contents, QStringLiteral("电阻误差："));
+    tolerance_ = make_list(contents, "电阻误差",
+                           QStringLiteral("电阻的误差：最坏情况按它计算；★ 推荐误差不超过它十分之一的答案中元件最少的一个"));
     for (int choice = 0; choice < tolerance_choice_count; ++choice)
         tolerance_->addItem(to_qstring(tolerance_choice_text(default_divider_series, choice)));
     connect(tolerance_, &QComboBox::currentIndexChanged, this, &DividerPage::answer);
@@ -168,131 +118,204 @@ DividerPage::DividerPage(QWidget* parent)
         answer();
     });
 
+    power_caption_ = make_label(contents, QStringLiteral("额定功率："));
+    power_ = make_list(contents, "额定功率", QStringLiteral("每一臂的电阻允许的功率：超过它的答案标出并说明"));
+    for (const PowerRating& rating : power_ratings)
+        power_->addItem(to_qstring(rating.text));
+    power_->setCurrentIndex(default_power_rating);
+    connect(power_, &QComboBox::currentIndexChanged, this, &DividerPage::answer);
+
+    limit_unit_ = make_list(contents, "总阻值单位", QStringLiteral("总阻值写成数值时的单位；写成 4K7、1M 的代码自带单位"));
+    for (const LimitUnit& unit : limit_units)
+        limit_unit_->addItem(to_qstring(unit.sign));
+    connect(limit_unit_, &QComboBox::currentIndexChanged, this, &DividerPage::answer);
+
     build_boxes();
 
-    message_ = named(new SpokenLine(this), "分压提示");
+    message_ = named(new SpokenLine(contents), QStringLiteral("分压提示"));
     set_colours(message_, black_colour, window_colour, QPalette::Window);
+    message_->setWordWrap(true);
 
-    auto* answers = new QWidget;
-    answers->setAutoFillBackground(true);
-    set_colours(answers, black_colour, window_colour, QPalette::Window);
-    auto* column = new QVBoxLayout(answers);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    answer_ = named(new AnswerBox(answers), "分压结果");
-    set_colours(answer_, black_colour, white_colour, QPalette::Base);
-    circuit_ = new DividerCircuit(answers);
+    table_ = named(new DividerTable([this] { copy_answer(); }, contents), QStringLiteral("分压结果"));
+    table_->setColumnCount(7);
+    table_->setHorizontalHeaderLabels({QStringLiteral("★"), QStringLiteral("元件"), QStringLiteral("R1"),
+                                       QStringLiteral("R2"), QStringLiteral("结果"), QStringLiteral("电流 R1/R2"),
+                                       QStringLiteral("功率 R1/R2")});
+    table_->setToolTip(QStringLiteral("选一行，画出它的电路并给出它的最坏情况；Ctrl+C 复制全部答案"));
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { show_line(row); });
+
+    notes_ = named(make_label(contents, {}), QStringLiteral("分压说明"));
+    notes_->setWordWrap(true);
+    notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    worst_ = named(make_label(contents, {}), QStringLiteral("最坏情况"));
+    worst_->setWordWrap(true);
+    worst_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    circuit_ = new DividerCircuit(contents);
     circuit_->setObjectName(QStringLiteral("分压电路图"));
-    column->addWidget(answer_);
-    column->addWidget(circuit_, 0, Qt::AlignLeft);
+    circuit_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    grid_ = new QGridLayout;
+    grid_->setHorizontalSpacing(6);
+    grid_->setVerticalSpacing(4);
+    grid_->setColumnStretch(3, 1);
+    auto* column = new QVBoxLayout(contents);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(4);
+    column->addLayout(grid_);
+    column->addWidget(message_);
+    column->addWidget(table_);
+    column->addWidget(notes_);
+    column->addWidget(worst_);
     column->addStretch();
 
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("分压答案"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setWidgetResizable(true);
-    scroll_->setWidget(answers);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("分压答案"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(contents);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll);
 
-    show_mode_boxes();
+    lay_out_boxes();
+    message_->setText(QString());
+    notes_->hide();
+    worst_->hide();
 }
 
 void DividerPage::build_boxes()
 {
-    for (const auto& name : box_names) {
-        QWidget* edit = nullptr;
+    QWidget* contents = mode_->parentWidget();
+    for (const BoxName& name : divider_boxes()) {
+        const QString object_name = QString::fromUtf8(name.name);
+        QLineEdit* edit = make_edit(contents);
+        QWidget* field = edit;
         if (name.box == DividerBox::ReferenceVoltage) {
-            // The common references to pick, and any value typed.
-            reference_ = make_list(this, name.name, {});
+            // The common references to pick, with the parts they belong to,
+            // and any value typed.
+            reference_ = make_list(contents, name.name, {});
             reference_->setEditable(true);
             reference_->setInsertPolicy(QComboBox::NoInsert);
-            auto* typed = new NumberEdit(reference_);
-            reference_->setLineEdit(typed);
-            for (const std::string_view volts : reference_voltages)
-                reference_->addItem(to_qstring(volts));
+            reference_->setLineEdit(edit);
+            reference_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            reference_->setMinimumContentsLength(6);
+            for (const ReferenceChoice& choice : reference_voltages)
+                reference_->addItem(to_qstring(reference_choice_text(choice)), to_qstring(choice.volts));
+            reference_->view()->setMinimumWidth(reference_->view()->sizeHintForColumn(0) + 24);
             reference_->setCurrentIndex(-1);
-            connect(typed, &NumberEdit::key_down, this, [this](int key) {
-                if (key == enter_key)
-                    answer();
+            // A pick puts the value alone in the box and answers at once.
+            connect(reference_, &QComboBox::activated, this, [this](int index) {
+                reference_->setEditText(reference_->itemData(index).toString());
+                answer();
             });
-            edit = reference_;
+            field = reference_;
         } else {
-            auto* box = named(new NumberEdit(this), name.name);
-            if (name.box == DividerBox::LowerLimit || name.box == DividerBox::UpperLimit) {
-                box->setValidator(new ResistanceValidator(box));  // "4K7" too, as in 编辑框1
-                const DividerRequest defaults;
-                box->setText(QString::fromStdString(defaults.*name.text));
-            }
-            if (name.box == DividerBox::PinCurrent || name.box == DividerBox::ReferenceTolerance)
-                box->setPlaceholderText(QStringLiteral("0"));
-            connect(box, &NumberEdit::key_down, this, [this](int key) {
-                if (key == enter_key)
-                    answer();
-            });
-            edit = box;
+            named(edit, object_name);
         }
-        boxes_.push_back({name.box, edit, make_label(this, {}, {}), make_label(this, {}, {})});
+        field->setToolTip(QString::fromUtf8(name.tooltip));
+        if (name.box == DividerBox::LowerLimit)
+            edit->setText(to_qstring(default_lower_limit));
+        if (name.box == DividerBox::UpperLimit)
+            edit->setText(to_qstring(default_upper_limit));
+        if (name.box == DividerBox::MinimumLoad)
+            edit->setText(to_qstring(default_minimum_load));
+        if (name.box == DividerBox::PinCurrent || name.box == DividerBox::ReferenceTolerance)
+            edit->setPlaceholderText(QStringLiteral("0"));
+        connect(static_cast<NumberEdit*>(edit), &NumberEdit::key_down, this, [this](int key) {
+            if (key == enter_key)
+                answer();
+        });
+        // A text changed and left without Enter answers too: no answer stays
+        // under boxes that ask something else.
+        connect(edit, &QLineEdit::editingFinished, this, [this] {
+            if (!asked_ || !(*asked_ == request()))
+                answer();
+        });
+        boxes_.push_back({name.box, edit, field, make_label(contents, object_name + QStringLiteral("：")),
+                          make_label(contents, QString::fromUtf8(name.unit))});
     }
 }
 
-// Shows the boxes the chosen mode reads, in their places for it, and hides the rest.
-void DividerPage::show_mode_boxes()
+// Fills the grid with the rows of the chosen mode: its boxes, then the
+// tolerance, the power rating and the limits; the circuit beside them.
+void DividerPage::lay_out_boxes()
 {
     const DividerMode mode = chosen_mode();
-    const auto place = [&](const BoxPlace& at, int top) {
-        for (const Box& box : boxes_) {
-            if (box.box != at.box || !uses_box(mode, box.box))
-                continue;
-            const int box_left = at.left + at.caption_width;
-            box.caption->setText(QString::fromUtf8(at.caption));
-            box.caption->setGeometry(at.left, top, at.caption_width, row_height);
-            box.edit->setGeometry(box_left, top, at.box_width, row_height);
-            box.unit->setText(QString::fromUtf8(at.unit));
-            box.unit->setGeometry(box_left + at.box_width + 2, top, at.unit_width, row_height);
-            box.caption->setVisible(at.caption_width > 0);
-            box.edit->show();
-            box.unit->setVisible(at.unit_width > 0);
+    for (const Box& box : boxes_)
+        for (QWidget* widget : {box.field, static_cast<QWidget*>(box.caption), static_cast<QWidget*>(box.unit)}) {
+            grid_->removeWidget(widget);
+            widget->hide();
         }
+    for (QWidget* widget : std::initializer_list<QWidget*>{mode_caption_, mode_, series_caption_, series_,
+                                                           tolerance_caption_, tolerance_, power_caption_, power_,
+                                                           limit_unit_, circuit_})
+        grid_->removeWidget(widget);
+
+    int row = 0;
+    std::vector<QWidget*> order;
+    const auto add_row = [&](QWidget* caption, QWidget* field, QWidget* unit) {
+        grid_->addWidget(caption, row, 0);
+        if (unit) {
+            grid_->addWidget(field, row, 1);
+            grid_->addWidget(unit, row, 2);
+        } else {
+            grid_->addWidget(field, row, 1, 1, 2);
+        }
+        for (QWidget* widget : {caption, field, unit})
+            if (widget)
+                widget->show();
+        order.push_back(field);
+        ++row;
     };
-    for (const Box& box : boxes_) {
-        box.caption->hide();
-        box.edit->hide();
-        box.unit->hide();
+    const auto add_box = [&](DividerBox which, QWidget* unit = nullptr) {
+        for (const Box& box : boxes_)
+            if (box.box == which) {
+                // The gains' input voltage only adds the currents: it may stay empty.
+                const bool optional_input = which == DividerBox::InputVoltage && mode != DividerMode::Divider;
+                box.edit->setPlaceholderText(optional_input ? QStringLiteral("可不填") : QString());
+                add_row(box.caption, box.field, unit ? unit : box.unit->text().isEmpty() ? nullptr : box.unit);
+                if (unit)
+                    order.push_back(unit);
+            }
+    };
+    add_row(mode_caption_, mode_, nullptr);
+    add_row(series_caption_, series_, nullptr);
+    for (const DividerBox box : boxes_of(mode))
+        add_box(box);
+    add_row(tolerance_caption_, tolerance_, nullptr);
+    add_row(power_caption_, power_, nullptr);
+    add_box(DividerBox::LowerLimit, limit_unit_);
+    add_box(uses_box(mode, DividerBox::UpperLimit) ? DividerBox::UpperLimit : DividerBox::MinimumLoad);
+    // The drawing spans the rows and one empty row below them, the only one
+    // that grows: the boxes keep their height while a wide page gives the
+    // drawing the height to grow in.
+    for (int other = 0; other < grid_->rowCount(); ++other)
+        grid_->setRowStretch(other, 0);
+    grid_->setRowStretch(row, 1);
+    grid_->addWidget(circuit_, 0, 3, row + 1, 1);
+
+    // Tab walks the shown controls as they read, then the answer; the
+    // hidden boxes follow, for Qt to pass over.
+    if (tab_before_) {
+        QWidget* previous = tab_before_;
+        const auto next = [&](QWidget* widget) {
+            setTabOrder(previous, widget);
+            previous = widget;
+        };
+        for (QWidget* widget : order)
+            next(widget);
+        next(table_);
+        for (const Box& box : boxes_)
+            if (std::find(order.begin(), order.end(), box.field) == order.end())
+                next(box.field);
     }
-    for (const BoxPlace& at : second_row_of(mode))
-        place(at, second_row);
-    for (const BoxPlace& at : limit_row)
-        place(at, third_row);
-}
-
-void DividerPage::save_inputs(QSettings&) const {}
-
-void DividerPage::restore_inputs(QSettings&) {}
-
-void DividerPage::resizeEvent(QResizeEvent* event)
-{
-    ToolPage::resizeEvent(event);
-    message_->setGeometry(6, message_top, width() - 12, 16);
-    scroll_->setGeometry(4, answers_top, width() - 8, height() - answers_top - 4);
 }
 
 void DividerPage::follow_in_tab_order(QWidget* before)
 {
-    QWidget* previous = before;
-    const auto next = [&](QWidget* widget) {
-        setTabOrder(previous, widget);
-        previous = widget;
-    };
-    next(mode_);
-    next(series_);
-    for (const Box& box : boxes_)
-        if (box.box != DividerBox::LowerLimit && box.box != DividerBox::UpperLimit)
-            next(box.edit);
-    next(tolerance_);
-    for (const Box& box : boxes_)
-        if (box.box == DividerBox::LowerLimit || box.box == DividerBox::UpperLimit)
-            next(box.edit);
-    next(answer_);
+    tab_before_ = before;
+    lay_out_boxes();
 }
 
 DividerMode DividerPage::chosen_mode() const
@@ -300,46 +323,165 @@ DividerMode DividerPage::chosen_mode() const
     return divider_modes.at(std::size_t(std::max(mode_->currentIndex(), 0))).mode;
 }
 
-QString DividerPage::text_of(DividerBox box) const
-{
-    for (const Box& shown : boxes_)
-        if (shown.box == box) {
-            if (auto* list = qobject_cast<QComboBox*>(shown.edit))
-                return list->currentText();
-            return static_cast<QLineEdit*>(shown.edit)->text();
-        }
-    return {};
-}
-
-// Either the answer's lines and drawing replace the old ones, or the message
-// says why there is none and the old answer stays. Whichever it is, a screen
-// reader says it at once through the message's line after the series it is
-// for, the focus staying where it is.
-void DividerPage::answer()
+DividerRequest DividerPage::request() const
 {
     DividerRequest request;
     request.mode = chosen_mode();
-    for (const auto& name : box_names)
-        request.*name.text = text_of(name.box).toStdString();
+    for (const BoxName& name : divider_boxes())
+        for (const Box& box : boxes_)
+            if (box.box == name.box)
+                request.*name.text = box.edit->text().toStdString();
     request.series = series_->currentIndex();
     request.tolerance = tolerance_->currentIndex();
-    const DividerReply reply = divider_reply(request);
-    const QString text = QString::fromStdString(reply.text());
-    if (reply.answered()) {
-        answer_->setPlainText(text);
-        circuit_->show_drawing(reply.drawing);
-        message_->clear();
-    } else {
-        message_->setText(text);
-    }
-    message_->say(series_->currentText() + "\n" + text);
+    request.power_rating = power_->currentIndex();
+    request.limit_unit = limit_unit_->currentIndex();
+    return request;
 }
 
-void prepare_divider_tables_ahead()
+// Asks again: the old answer goes at once, the line says the page is
+// working, and the newest question's answer is the one shown.
+void DividerPage::answer()
 {
-    run_in_background([] {
-        prepare_divider_tables(default_divider_series);
-        for (int series = int(divider_series_names.size()); series-- > 0;)
-            prepare_divider_tables(series);
-    });
+    const DividerRequest asked = request();
+    asked_ = std::make_shared<const DividerRequest>(asked);
+    reply_.reset();
+    shown_line_ = -1;
+    table_->setRowCount(0);
+    table_->setAccessibleDescription(QString());
+    table_->updateGeometry();
+    notes_->hide();
+    worst_->hide();
+    circuit_->show_drawing(std::nullopt);
+    message_->setText(working_text);
+    latest_->ask<DividerReply>([asked] { return divider_reply(asked); },
+                               [this](const DividerReply& reply) { show_reply(reply); });
+}
+
+// Either the answer's lines, notes and ★'s drawing, or the message that says
+// why there is none. Whichever it is, a screen reader says it at once
+// through the message's line after the series it is for, the focus staying
+// where it is.
+void DividerPage::show_reply(const DividerReply& reply)
+{
+    reply_ = std::make_shared<const DividerReply>(reply);
+    const QString series = series_->currentText();
+    if (!reply.answered()) {
+        message_->setText(to_qstring(reply.message));
+        message_->say(series + "\n" + to_qstring(reply.message));
+        emit answer_shown();
+        return;
+    }
+    message_->clear();
+    {
+        const QSignalBlocker quiet(table_);
+        table_->setRowCount(int(reply.lines.size()));
+        for (int row = 0; row < int(reply.lines.size()); ++row) {
+            const DividerLine& line = reply.lines[std::size_t(row)];
+            const QString cells[] = {line.recommended ? QStringLiteral("★") : QString(),
+                                     to_qstring(line.label),
+                                     on_lines(line.r1),
+                                     on_lines(line.r2),
+                                     to_qstring(line.made).section(' ', 1) + "\n" + to_qstring(line.error),
+                                     on_lines(line.currents),
+                                     on_lines(line.powers)};
+            for (int column = 0; column < 7; ++column) {
+                auto* item = new QTableWidgetItem(cells[column]);
+                if (column == 6 && !line.warning.empty()) {
+                    item->setForeground(QColor(0xC0, 0, 0));
+                    item->setToolTip(to_qstring(line.warning));
+                }
+                table_->setItem(row, column, item);
+            }
+        }
+        table_->fit_columns();
+        table_->resizeRowsToContents();
+        table_->scrollToTop();
+    }
+    QStringList notes;
+    for (const std::string& note : reply.notes)
+        notes << to_qstring(note);
+    for (const DividerLine& line : reply.lines)
+        if (!line.warning.empty())
+            notes << to_qstring(line.label + "：" + line.warning);
+    notes_->setText(notes.join('\n'));
+    notes_->setVisible(!notes.isEmpty());
+    table_->updateGeometry();
+    const int recommended = reply.recommended ? int(*reply.recommended) : -1;
+    if (recommended >= 0)
+        table_->setCurrentCell(recommended, 0);
+    show_line(recommended);
+    message_->say(series + "\n" + to_qstring(reply.text()));
+    emit answer_shown();
+}
+
+// Draws the chosen line and shows its worst case; ★'s when none is chosen.
+void DividerPage::show_line(int line)
+{
+    if (!reply_ || !reply_->answered())
+        return;
+    shown_line_ = line;
+    const std::optional<std::size_t> shown =
+        reply_->shown_line(line >= 0 ? std::optional<std::size_t>(std::size_t(line)) : std::nullopt);
+    worst_->setText(to_qstring(reply_->worst_case(shown)));
+    worst_->show();
+    // What a screen reader says of the table, and what a test reads over AT-SPI.
+    table_->setAccessibleDescription(answer_text());
+    circuit_->show_drawing(shown ? std::optional(reply_->drawing(*shown)) : std::nullopt);
+}
+
+QString DividerPage::answer_text() const
+{
+    if (!reply_ || !reply_->answered())
+        return {};
+    return to_qstring(reply_->text(shown_line_ >= 0 ? std::optional<std::size_t>(std::size_t(shown_line_)) : std::nullopt));
+}
+
+void DividerPage::copy_answer() const
+{
+    if (!answer_text().isEmpty())
+        QApplication::clipboard()->setText(answer_text());
+}
+
+void DividerPage::save_inputs(QSettings& settings) const
+{
+    settings.setValue(QStringLiteral("计算方式"), mode_->currentIndex());
+    settings.setValue(QStringLiteral("系列"), series_->currentIndex());
+    settings.setValue(QStringLiteral("电阻误差"), tolerance_->currentIndex());
+    settings.setValue(QStringLiteral("额定功率"), power_->currentIndex());
+    settings.setValue(QStringLiteral("总阻值单位"), limit_unit_->currentIndex());
+    for (const BoxName& name : divider_boxes())
+        for (const Box& box : boxes_)
+            if (box.box == name.box)
+                settings.setValue(QString::fromUtf8(name.name), box.edit->text());
+}
+
+void DividerPage::restore_inputs(QSettings& settings)
+{
+    const auto restore_index = [&](QComboBox* list, const QString& key) {
+        bool read = false;
+        const int index = settings.value(key).toInt(&read);
+        if (read && index >= 0 && index < list->count()) {
+            const QSignalBlocker quiet(list);
+            list->setCurrentIndex(index);
+        }
+    };
+    restore_index(mode_, QStringLiteral("计算方式"));
+    restore_index(series_, QStringLiteral("系列"));
+    restore_index(tolerance_, QStringLiteral("电阻误差"));
+    restore_index(power_, QStringLiteral("额定功率"));
+    restore_index(limit_unit_, QStringLiteral("总阻值单位"));
+    tolerance_->setItemText(0, to_qstring(tolerance_choice_text(series_->currentIndex(), 0)));
+    mode_->setToolTip(to_qstring(divider_modes.at(std::size_t(std::max(mode_->currentIndex(), 0))).tooltip));
+    for (const BoxName& name : divider_boxes()) {
+        const QVariant value = settings.value(QString::fromUtf8(name.name));
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        for (const Box& box : boxes_)
+            if (box.box == name.box)
+                box.edit->setText(value.toString().left(200));
+    }
+    lay_out_boxes();
+    // Inputs that make a question are answered; an empty page stays quiet.
+    if (read_divider_request(request()).message.empty())
+        answer();
 }

@@ -1,25 +1,32 @@
-// The page 分压: what is asked (a divider, a regulator's feedback, a gain or
-// a ratio), the boxes that mode reads, the series, the resistors' tolerance
-// and the limits of R1 + R2 at the top; below them, in a scroll area, the
-// best divider of two, three and four parts, the worst case and the circuit
-// drawn. Enter in any box, or a change of a selector, answers from
-// core/solvers/divider_text.h; input without an answer is told on a line of the
-// page, and nothing else changes.
+// The page 分压, a tool of 工具箱: what is asked (a divider, a regulator's
+// feedback, a gain or a ratio), the boxes that mode reads, the series, the
+// resistors' tolerance, the legs' power rating and the limits of R1 + R2 in
+// a grid, the circuit drawn beside them; below, the best divider of two,
+// three and four parts as a table, what was left out of it, and the worst
+// case of the chosen line. Enter in a box, or a change of a selector, asks
+// core/solvers/divider_text.h again on the background thread
+// (toolkit/latest_answer.h): the old answer is cleared at once, "正在计算…"
+// stands on the message line, and only the newest question's answer is
+// shown. A refused input clears the answer and says why.
 #pragma once
 
 #include "toolkit/tool_page.h"
 
+#include <memory>
 #include <vector>
 
+class DividerTable;
 class DividerCircuit;
-class NumberEdit;
+class LatestAnswer;
 class QComboBox;
+class QGridLayout;
 class QLabel;
-class QScrollArea;
-class QTextEdit;
+class QLineEdit;
 class SpokenLine;
 enum class DividerBox;
 enum class DividerMode;
+struct DividerReply;
+struct DividerRequest;
 
 class DividerPage : public ToolPage {
     Q_OBJECT
@@ -29,39 +36,57 @@ public:
 
     void save_inputs(QSettings& settings) const override;
     void restore_inputs(QSettings& settings) override;
-    // Puts the page's controls next after `before` (the tool list) in the
-    // order Tab takes, the order in which they read.
+    // Puts the page's controls next after `before` in the order Tab takes,
+    // the order in which they read.
     void follow_in_tab_order(QWidget* before) override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The whole answer as plain text, as 复制 puts it on the clipboard; empty
+    // while none is shown.
+    QString answer_text() const;
+
+signals:
+    // An answer or a refusal was shown: the newest question's.
+    void answer_shown();
 
 private:
     // A box with its caption and unit, shown only in the modes that read it.
     struct Box {
         DividerBox box;
-        QWidget* edit;
+        QLineEdit* edit;  // the line edit of 参考电压's list for that box
+        QWidget* field;   // the box itself: the line edit, or the list
         QLabel* caption;
         QLabel* unit;
     };
 
     void build_boxes();
-    void show_mode_boxes();
+    void lay_out_boxes();
     void answer();
+    void show_reply(const DividerReply& reply);
+    void show_line(int line);
+    void copy_answer() const;
+    DividerRequest request() const;
     DividerMode chosen_mode() const;
-    QString text_of(DividerBox box) const;
 
+    QGridLayout* grid_ = nullptr;
     QComboBox* mode_ = nullptr;
     QComboBox* series_ = nullptr;
     QComboBox* reference_ = nullptr;
     QComboBox* tolerance_ = nullptr;
+    QComboBox* power_ = nullptr;
+    QComboBox* limit_unit_ = nullptr;
+    QLabel* mode_caption_ = nullptr;
+    QLabel* series_caption_ = nullptr;
+    QLabel* tolerance_caption_ = nullptr;
+    QLabel* power_caption_ = nullptr;
     std::vector<Box> boxes_;
     SpokenLine* message_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
-    QTextEdit* answer_ = nullptr;
+    DividerTable* table_ = nullptr;
+    QLabel* notes_ = nullptr;
+    QLabel* worst_ = nullptr;
     DividerCircuit* circuit_ = nullptr;
+    LatestAnswer* latest_ = nullptr;
+    QWidget* tab_before_ = nullptr;
+    std::shared_ptr<const DividerReply> reply_;  // the answer shown, none while working
+    std::shared_ptr<const DividerRequest> asked_;  // the last question asked
+    int shown_line_ = -1;
 };
-
-// Builds the search tables of every series on a thread of its own, the
-// first shown series first, so that no answer waits for them.
-void prepare_divider_tables_ahead();

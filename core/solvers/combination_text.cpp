@@ -2,11 +2,16 @@
 
 #include "core/markings/choices.h"
 #include "core/solvers/combination_left_out.h"
+#include "core/solvers/recommendation.h"
 #include "core/values/number_text.h"
 #include "core/values/resistance_text.h"
 #include "core/values/value_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <vector>
 #include <cstddef>
 
 namespace {
@@ -136,10 +141,21 @@ CombinationReply combination_reply(std::string_view typed, std::optional<Unit> u
         {"三个", answer.three},
         {"四个", answer.four},
     };
+    // ★ by the rule of core/solvers/recommendation.h, with the series' usual tolerance.
+    std::vector<AnswerFit> fits;
+    std::size_t best_line = 0;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        const Combination& combination = lines[i].combination;
+        fits.push_back({part_count(combination.form), std::fabs(relative_error(combination.value, target))});
+        if (&combination == &best)
+            best_line = i;
+    }
+    const std::optional<std::size_t> recommended =
+        recommended_answer(fits, usual_series_tolerance(series.name).value_or(0), best_line);
     CombinationReply reply{true, {}, {}};
-    for (const auto& line : lines) {
-        const std::string label = &line.combination == &best ? std::string("★") + line.label : line.label;
-        reply.rows.push_back(combination_row(label, line.combination, target));
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        const std::string label = i == recommended ? std::string("★") + lines[i].label : lines[i].label;
+        reply.rows.push_back(combination_row(label, lines[i].combination, target));
         reply.text += combination_line(reply.rows.back()) + "\n";
     }
     reply.text.pop_back();

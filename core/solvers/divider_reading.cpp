@@ -1,6 +1,7 @@
 #include "core/solvers/divider_reading.h"
 
 #include "core/values/resistance_text.h"
+#include "core/values/value_text.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,7 @@ struct BoxReading {
     std::string_view range;  // the message for a value out of range
 };
 
-constexpr std::array<BoxReading, 9> box_readings = {{
+constexpr std::array<BoxReading, 10> box_readings = {{
     {DividerBox::InputVoltage, "输入电压", 6, largest_microvolts, false, "输入电压须大于 0 V 且不超过 10000 V"},
     {DividerBox::OutputVoltage, "输出电压", 6, largest_microvolts, false, "输出电压须大于 0 V 且不超过 10000 V"},
     {DividerBox::ReferenceVoltage, "参考电压", 6, largest_microvolts, false, "参考电压须大于 0 V 且不超过 10000 V"},
@@ -32,6 +33,7 @@ constexpr std::array<BoxReading, 9> box_readings = {{
     {DividerBox::LowerLimit, "总阻值下限", 2, largest_limit, false, "总阻值下限须大于 0 Ω 且不超过 1000 MΩ"},
     {DividerBox::UpperLimit, "总阻值上限", 2, largest_limit, false, "总阻值上限须大于 0 Ω 且不超过 1000 MΩ"},
     {DividerBox::ReferenceTolerance, "参考电压误差", 2, 9'999, true, "参考电压误差须不小于 0% 且小于 100%"},
+    {DividerBox::MinimumLoad, "最小负载电流", 3, 1'000'000, false, "最小负载电流须大于 0 mA 且不超过 1000 mA"},
 }};
 
 // A box's value as a whole number of its smallest unit, or the message.
@@ -79,10 +81,18 @@ Scaled scaled_decimal(std::string_view text, int decimals, UInt128 largest)
 
 // Reads a box's text: full-width forms made ASCII, blanks dropped; for the
 // limits the resistor code of 编辑框1 too ("4K7"), in ohms.
-BoxValue read_box(const BoxReading& reading, std::string_view typed)
+BoxValue read_box(const BoxReading& reading, std::string_view typed, int limit_exponent, bool signed_gain)
 {
     std::string text = normalise_typed_text(typed);
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    // An inverting gain is negative; its sign is the circuit's, so it is read away.
+    if (signed_gain) {
+        for (const std::string_view minus : {"-", "\u2212"})
+            if (text.starts_with(minus)) {
+                text.erase(0, minus.size());
+                break;
+            }
+    }
     const auto say = [&](std::string_view first, std::string_view second = {}) {
         return BoxValue{0, std::string(first) + std::string(second)};
     };
@@ -90,7 +100,7 @@ BoxValue read_box(const BoxReading& reading, std::string_view typed)
         return reading.zero_allowed ? BoxValue{} : say("请输入", reading.name);
     const bool limit = reading.box == DividerBox::LowerLimit || reading.box == DividerBox::UpperLimit;
     if (limit) {
-        const std::optional<std::string> ohms = typed_ohms_text(text, 0);
+        const std::optional<std::string> ohms = typed_ohms_text(text, limit_exponent);
         if (!ohms)
             return say("无法识别的", reading.name);
         text = *ohms;
@@ -148,13 +158,18 @@ DividerReading read_divider_request(const DividerRequest& request)
         {DividerBox::ReferenceVoltage, request.reference_voltage}, {DividerBox::PinCurrent, request.pin_current},
         {DividerBox::ReferenceTolerance, request.reference_tolerance}, {DividerBox::Gain, request.gain},
         {DividerBox::Ratio, request.ratio},                  {DividerBox::LowerLimit, request.lower_limit},
-        {DividerBox::UpperLimit, request.upper_limit},
+        {DividerBox::UpperLimit, request.upper_limit}, {DividerBox::MinimumLoad, request.minimum_load},
     };
     std::array<UInt128, box_readings.size()> values{};
     for (const auto& [box, text] : boxes) {
         if (!uses_box(request.mode, box))
             continue;
-        BoxValue value = read_box(reading_of(box), text);
+        BoxReading reading = reading_of(box);
+        // The gains' input voltage is only for the currents: empty is none.
+        if (box == DividerBox::InputVoltage && goal.mode != DividerMode::Divider)
+            reading.zero_allowed = true;
+        const int exponent = limit_units.at(std::size_t(std::clamp(request.limit_unit, 0, int(limit_units.size()) - 1))).exponent;
+        BoxValue value = read_box(reading, text, exponent, box == DividerBox::Gain && goal.mode == DividerMode::InvertingGain);
         if (!value.message.empty()) {
             read.message = std::move(value.message);
             read.box = box;
@@ -168,7 +183,10 @@ DividerReading read_divider_request(const DividerRequest& request)
         read.box = box;
         return read;
     };
-    goal.input_microvolts = std::uint64_t(value(DividerBox::InputVoltage));
+    if (goal.mode == DividerMode::Divider)
+        goal.input_microvolts = std::uint64_t(value(DividerBox::InputVoltage));
+    else
+        read.signal_microvolts = std::uint64_t(value(DividerBox::InputVoltage));
     goal.reference_microvolts = std::uint64_t(value(DividerBox::ReferenceVoltage));
     goal.pin_nanoamps = std::uint64_t(value(DividerBox::PinCurrent));
     goal.lower = Centiohms(value(DividerBox::LowerLimit));
@@ -183,11 +201,17 @@ DividerReading read_divider_request(const DividerRequest& request)
         goal.wanted_denominator = largest_wanted_denominator;
     }
 
-    if (goal.mode == DividerMode::Divider && goal.wanted_numerator >= goal.input_microvolts)
+    const bool feedback = uses_box(goal.mode, DividerBox::ReferenceVoltage);
+    if (goal.mode == DividerMode::Divider && goal.wanted_numerator == goal.input_microvolts)
+        return refuse(DividerBox::OutputVoltage, "输出电压等于输入电压：不需要分压，输出直接接输入");
+    if (goal.mode == DividerMode::Divider && goal.wanted_numerator > goal.input_microvolts)
         return refuse(DividerBox::OutputVoltage, "输出电压须低于输入电压");
-    if (uses_box(goal.mode, DividerBox::OutputVoltage) && goal.mode != DividerMode::Divider &&
-        goal.wanted_numerator <= goal.reference_microvolts)
+    if (feedback && goal.wanted_numerator == goal.reference_microvolts)
+        return refuse(DividerBox::OutputVoltage, "输出电压等于参考电压：输出直接接反馈脚，不需要分压电阻");
+    if (feedback && goal.wanted_numerator < goal.reference_microvolts)
         return refuse(DividerBox::OutputVoltage, "输出电压须高于参考电压");
+    if (goal.mode == DividerMode::NonInvertingGain && goal.wanted_numerator == goal.wanted_denominator)
+        return refuse(DividerBox::Gain, "增益为 1：电压跟随器，输出直接接反相输入，不需要电阻");
     if (goal.mode == DividerMode::NonInvertingGain && goal.wanted_numerator < goal.wanted_denominator)
         return refuse(DividerBox::Gain, "同相增益不能低于 1");
     // R1/R2 lies between the smallest leg over the largest and the reverse.
@@ -195,6 +219,18 @@ DividerReading read_divider_request(const DividerRequest& request)
     constexpr UInt128 widest = largest_leg / smallest_leg;
     if (numerator * widest < denominator || numerator > denominator * widest)
         return refuse(wanted_box, std::string(reading_of(wanted_box).name) + "超出电阻能组成的范围");
+    if (uses_box(goal.mode, DividerBox::MinimumLoad)) {
+        // R1 carries Vref/R1 = (Vout − I R2)/(R1 + R2) at most Vout/(R1 + R2):
+        // the total at most Vout over the minimum load (µV/µA in ohms).
+        read.minimum_load_microamps = std::uint64_t(value(DividerBox::MinimumLoad));
+        goal.upper = Centiohms(std::min<UInt128>(goal.wanted_numerator * 100 / read.minimum_load_microamps, largest_limit));
+        if (goal.lower > goal.upper)
+        {
+            std::string most = value_text(decimal_rounded(double(goal.upper) / 100, 6), SmallestUnit::Ohm);
+            most.replace(most.find(' '), 1, "\u00A0");  // the number kept with its unit
+            return refuse(DividerBox::LowerLimit, "最小负载电流要求 R1 + R2 不超过 " + most + "，请调低总阻值下限");
+        }
+    }
     if (goal.lower > goal.upper)
         return refuse(DividerBox::LowerLimit, "总阻值下限不能高于上限");
     if (goal.lower > 2 * largest_leg)

@@ -197,6 +197,12 @@ public:
         for (std::size_t i = start; i < values.size(); ++i)
             if (!pair_with(outer, i, inner, true))
                 break;
+        // The downward walk starts from the ends its pointers only move away
+        // from, not from where the upward walk left them: that walk may have
+        // met no leg at all (the middle of the limits beyond every total) or
+        // stopped before it placed `wanted_`.
+        lowest_ = past_ = 0;
+        wanted_ = inner.values.size();
         for (std::size_t i = start; i-- > 0;)
             if (!pair_with(outer, i, inner, false))
                 break;

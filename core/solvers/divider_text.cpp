@@ -1,19 +1,44 @@
 #include "core/solvers/divider_text.h"
 
+#include "core/solvers/divider_loads.h"
 #include "core/solvers/divider_reading.h"
+#include "core/solvers/recommendation.h"
 #include "core/values/number_text.h"
 #include "core/values/value_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace {
 
-// A voltage or current in the unit that puts its number at 1 or above, to
-// six significant figures: "3.3 V", "116.279 µA".
+// Every value is written to six significant figures, a no-break space
+// between the number and its unit so that no line wraps them apart.
+constexpr int figures = 6;
+constexpr std::string_view no_break_space = "\u00A0";
+
+std::string unbroken(std::string text)
+{
+    for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at))
+        text.replace(at, 1, no_break_space);
+    return text;
+}
+
+// A voltage, current or power in the unit that puts its number at 1 or
+// above: "3.3 V", "116.279 µA".
 std::string with_unit(double value, std::span<const ValueUnit> units)
 {
-    return value_text(decimal_rounded(value, 6), units);
+    return unbroken(value_text(decimal_rounded(value, figures), units));
+}
+
+std::string ohms_text(double ohms)
+{
+    return unbroken(value_text(decimal_rounded(ohms, figures), SmallestUnit::Ohm));
+}
+
+std::string plain_number(double value)
+{
+    return number_to_text(rounded_to_figures(value, figures));
 }
 
 bool makes_a_voltage(DividerMode mode)
@@ -22,21 +47,32 @@ bool makes_a_voltage(DividerMode mode)
            mode == DividerMode::FeedbackAcrossR1;
 }
 
-// The mode's quantity in its unit: "3.3 V", "增益 2.5", "比值 0.47".
+bool is_gain(DividerMode mode)
+{
+    return mode == DividerMode::NonInvertingGain || mode == DividerMode::InvertingGain;
+}
+
+// The mode's quantity in its unit: "3.3 V", "11", "0.47".
 std::string quantity_text(DividerMode mode, double value)
 {
-    if (makes_a_voltage(mode))
-        return "输出 " + with_unit(value * 1e-6, volt_units);
-    const std::string number = number_to_text(rounded_to_figures(value, 6));
-    return (mode == DividerMode::Ratio ? "比值 " : "增益 ") + number;
+    return makes_a_voltage(mode) ? with_unit(value * 1e-6, volt_units) : plain_number(value);
+}
+
+std::string quantity_name(DividerMode mode)
+{
+    return makes_a_voltage(mode) ? "输出 " : mode == DividerMode::Ratio ? "比值 " : "增益 ";
+}
+
+double ohms_of(const Leg& leg)
+{
+    const Fraction value = leg_value(leg);
+    return to_double(value.numerator) / double(value.denominator) / 100;
 }
 
 std::string leg_text(const Leg& leg)
 {
-    const auto part = [&](std::size_t i) { return value_text({leg.parts[i], -2}, SmallestUnit::Ohm); };
-    const Fraction value = leg_value(leg);
-    const double ohms = to_double(value.numerator) / double(value.denominator) / 100;
-    const std::string total = "（" + value_text(decimal_rounded(ohms, 6), SmallestUnit::Ohm) + "）";
+    const auto part = [&](std::size_t i) { return unbroken(value_text({leg.parts[i], -2}, SmallestUnit::Ohm)); };
+    const std::string total = "（" + ohms_text(ohms_of(leg)) + "）";
     switch (leg.joint) {
     case Joint::Single: return part(0);
     case Joint::Series: return part(0) + " + " + part(1) + total;
@@ -45,58 +81,95 @@ std::string leg_text(const Leg& leg)
     return part(0);
 }
 
-// One answer: "两个：R1 = 33 KΩ，R2 = 10 KΩ；输出 3.25581 V，-1.34%，116.279 µA".
-std::string divider_line(std::string_view label, const Divider& divider, const DividerGoal& goal)
-{
-    std::string line = std::string(label) + "：R1 = " + leg_text(divider.r1) + "，R2 = " + leg_text(divider.r2) +
-                       "；" + quantity_text(goal.mode, made_value(divider, goal)) + "，";
-    if (is_exact(divider, goal)) {
-        line += "精确";
-    } else {
-        const double percent = rounded_to_figures(relative_error(divider, goal) * 100, 3);
-        line += (percent > 0 ? "+" : "") + number_to_text(percent) + "%";
-    }
-    if (makes_a_voltage(goal.mode)) {
-        // The current down the divider: the voltage at its top over R1 + R2.
-        const Fraction r1 = leg_value(divider.r1);
-        const Fraction r2 = leg_value(divider.r2);
-        const double ohms = (to_double(r1.numerator) / double(r1.denominator) +
-                             to_double(r2.numerator) / double(r2.denominator)) / 100;
-        const double top = goal.mode == DividerMode::Divider ? double(goal.input_microvolts) : made_value(divider, goal);
-        line += "，电流 " + with_unit(top * 1e-6 / ohms, ampere_units);
-    }
-    return line;
-}
-
 std::string percent_text(int hundredths)
 {
     return "±" + number_to_text(hundredths / 100.0) + "%";
 }
 
+struct LineContext {
+    const DividerGoal& goal;
+    LegDrive drive;
+    int tolerance;
+    int reference_tolerance;
+    PowerRating rating;
+    std::uint64_t minimum_load_microamps;  // the ADJ mode's, else 0
+};
+
+DividerLine divider_line(std::string_view label, const Divider& divider, const LineContext& context)
+{
+    const DividerGoal& goal = context.goal;
+    DividerLine line;
+    line.label = label;
+    line.divider = divider;
+    line.r1 = leg_text(divider.r1);
+    line.r2 = leg_text(divider.r2);
+    line.made = quantity_name(goal.mode) + quantity_text(goal.mode, made_value(divider, goal));
+    if (is_exact(divider, goal)) {
+        line.error = "精确";
+    } else {
+        const double percent = rounded_to_figures(relative_error(divider, goal) * 100, 3);
+        line.error = (percent > 0 ? "+" : "") + number_to_text(percent) + "%";
+    }
+    const double r1 = ohms_of(divider.r1), r2 = ohms_of(divider.r2);
+    std::vector<std::string> warnings;
+    if (const auto at = leg_loads(goal.mode, context.drive, r1, r2)) {
+        line.currents = "I1 = " + with_unit(at->current1, ampere_units) + "，I2 = " + with_unit(at->current2, ampere_units);
+        line.powers = "P1 = " + with_unit(at->power1, watt_units) + "，P2 = " + with_unit(at->power2, watt_units);
+        const double rated = double(context.rating.microwatts) * 1e-6;
+        for (const auto& [name, power] : {std::pair{"R1", at->power1}, std::pair{"R2", at->power2}})
+            if (power > rated)
+                warnings.push_back(std::string(name) + " 超过额定功率 " + unbroken(std::string(context.rating.text)));
+        if (context.minimum_load_microamps != 0 && at->current1 < double(context.minimum_load_microamps) * 1e-6)
+            warnings.push_back("R1 电流低于最小负载电流");
+    }
+    for (const std::string& warning : warnings)
+        line.warning += (line.warning.empty() ? "" : "，") + warning;
+
+    const WorstCase worst = worst_case(divider, goal, context.tolerance, context.reference_tolerance);
+    std::string tolerances = "电阻 " + percent_text(context.tolerance);
+    if (uses_box(goal.mode, DividerBox::ReferenceTolerance))
+        tolerances += "，参考 " + percent_text(context.reference_tolerance);
+    line.worst_case = "最坏情况（" + tolerances + "）：" + quantity_text(goal.mode, worst.lowest) + " … " +
+                      quantity_text(goal.mode, worst.highest);
+    if (const auto highest = highest_leg_loads(goal.mode, context.drive, r1, r2, context.tolerance, context.reference_tolerance))
+        line.worst_case += "；功率最高 P1 = " + with_unit(highest->power1, watt_units) +
+                           "，P2 = " + with_unit(highest->power2, watt_units);
+    return line;
+}
+
 }  // namespace
+
+std::string reference_choice_text(const ReferenceChoice& choice)
+{
+    std::string text = std::string(choice.volts) + std::string(no_break_space) + "V";
+    if (!choice.parts.empty())
+        text += "（" + std::string(choice.parts) + "）";
+    return text;
+}
 
 bool uses_box(DividerMode mode, DividerBox box)
 {
     const bool feedback = mode == DividerMode::FeedbackAcrossR2 || mode == DividerMode::FeedbackAcrossR1;
     switch (box) {
-    case DividerBox::InputVoltage: return mode == DividerMode::Divider;
+    case DividerBox::InputVoltage: return mode == DividerMode::Divider || is_gain(mode);
     case DividerBox::OutputVoltage: return makes_a_voltage(mode);
     case DividerBox::ReferenceVoltage:
     case DividerBox::PinCurrent:
     case DividerBox::ReferenceTolerance: return feedback;
-    case DividerBox::Gain: return mode == DividerMode::NonInvertingGain || mode == DividerMode::InvertingGain;
+    case DividerBox::Gain: return is_gain(mode);
     case DividerBox::Ratio: return mode == DividerMode::Ratio;
-    case DividerBox::LowerLimit:
-    case DividerBox::UpperLimit: return true;
+    case DividerBox::LowerLimit: return true;
+    case DividerBox::UpperLimit: return mode != DividerMode::FeedbackAcrossR1;
+    case DividerBox::MinimumLoad: return mode == DividerMode::FeedbackAcrossR1;
     }
     return false;
 }
 
 int usual_tolerance(int series)
 {
-    // E3, E6, E12, E24, E48, E96, E192, E24+E96.
-    static constexpr std::array<int, divider_series_names.size()> usual = {2000, 2000, 1000, 500, 200, 100, 50, 100};
-    return usual.at(std::size_t(series));
+    // E24+E96 as E96: its E24 values come as ±1 % parts too.
+    const std::string_view name = divider_series_names.at(std::size_t(series));
+    return *usual_series_tolerance(name == "E24+E96" ? "E96" : name);
 }
 
 int chosen_tolerance(int series, int choice)
@@ -110,52 +183,117 @@ std::string tolerance_choice_text(int series, int choice)
     return choice == 0 ? "系列常用（" + tolerance + "）" : tolerance;
 }
 
-std::string DividerReply::text() const
+std::string DividerLine::text() const
+{
+    std::string line = (recommended ? "★" : "") + label + "：R1 = " + r1 + "，R2 = " + r2 + "；" + made + "，" + error;
+    for (const std::string* part : {&currents, &powers, &warning})
+        if (!part->empty())
+            line += "；" + *part;
+    return line;
+}
+
+DividerDrawing DividerReply::drawing(std::size_t line) const
+{
+    return {mode, lines.at(line).divider, tolerance};
+}
+
+std::optional<std::size_t> DividerReply::shown_line(std::optional<std::size_t> chosen) const
+{
+    return chosen && *chosen < lines.size() ? chosen : recommended;
+}
+
+std::string DividerReply::worst_case(std::optional<std::size_t> chosen) const
+{
+    const std::optional<std::size_t> shown = shown_line(chosen);
+    return shown ? lines.at(*shown).worst_case : "最坏情况：无";
+}
+
+std::string DividerReply::text(std::optional<std::size_t> chosen) const
 {
     if (!answered())
         return message;
-    return lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n" + worst_case;
+    std::string text;
+    for (const DividerLine& line : lines)
+        text += line.text() + "\n";
+    for (const std::string& note : notes)
+        text += note + "\n";
+    return text + worst_case(chosen);
 }
 
 DividerReply divider_reply(const DividerRequest& request)
 {
     DividerReading read = read_divider_request(request);
     DividerReply reply;
+    reply.mode = request.mode;
     if (!read.message.empty()) {
         reply.message = std::move(read.message);
         reply.box = read.box;
         return reply;
     }
     const DividerGoal& goal = read.goal;
+    reply.tolerance = chosen_tolerance(request.series, request.tolerance);
+    const LineContext context{goal,
+                              leg_drive(goal, read.signal_microvolts),
+                              reply.tolerance,
+                              uses_box(goal.mode, DividerBox::ReferenceTolerance) ? read.reference_tolerance : 0,
+                              power_ratings.at(std::size_t(request.power_rating)),
+                              read.minimum_load_microamps};
     const DividerAnswer answer = best_dividers(request.series, goal);
-    const std::optional<Divider> best = best_of(answer, goal);
     const struct {
         const char* label;
         const std::optional<Divider>& divider;
     } counts[] = {{"两个", answer.two}, {"三个", answer.three}, {"四个", answer.four}};
-    for (std::size_t i = 0; i < reply.lines.size(); ++i) {
-        const auto& [label, divider] = counts[i];
+    // Counts left out: none within the limits, or no smaller error than a
+    // line with fewer parts (that line's label, and whether it is exact).
+    std::vector<std::string> none_fits;
+    std::vector<std::pair<std::string, std::size_t>> repeating;
+    for (const auto& [label, divider] : counts) {
         if (!divider) {
-            reply.lines.at(i) = std::string(label) + "：总阻值限值内没有合适的组合";
+            none_fits.push_back(label);
             continue;
         }
-        const std::string marked = divider == best ? std::string("★") + label : std::string(label);
-        reply.lines.at(i) = divider_line(marked, *divider, goal);
+        const auto fewer = std::find_if(reply.lines.begin(), reply.lines.end(),
+                                        [&](const DividerLine& line) { return better(line.divider, *divider, goal); });
+        if (fewer != reply.lines.end()) {
+            repeating.emplace_back(label, std::size_t(fewer - reply.lines.begin()));
+            continue;
+        }
+        reply.lines.push_back(divider_line(label, *divider, context));
     }
-    const int tolerance = chosen_tolerance(request.series, request.tolerance);
-    if (!best) {
-        reply.worst_case = "最坏情况：无";
-        return reply;
-    }
-    const bool feedback = uses_box(goal.mode, DividerBox::ReferenceVoltage);
-    const WorstCase worst = worst_case(*best, goal, tolerance, feedback ? read.reference_tolerance : 0);
-    std::string tolerances = "电阻 " + percent_text(tolerance);
-    if (feedback)
-        tolerances += "，参考 " + percent_text(read.reference_tolerance);
-    const auto quantity = [&](double value) {
-        return makes_a_voltage(goal.mode) ? with_unit(value * 1e-6, volt_units) : number_to_text(rounded_to_figures(value, 6));
+    const auto joined = [](const std::vector<std::string>& labels) {
+        std::string text;
+        for (const std::string& label : labels)
+            text += (text.empty() ? "" : "、") + label;
+        return text;
     };
-    reply.worst_case = "最坏情况（" + tolerances + "）：" + quantity(worst.lowest) + " … " + quantity(worst.highest);
-    reply.drawing = DividerDrawing{goal.mode, *best, tolerance};
+    for (std::size_t line = 0; line < reply.lines.size(); ++line) {
+        std::vector<std::string> labels;
+        for (const auto& [label, by] : repeating)
+            if (by == line)
+                labels.push_back(label);
+        if (labels.empty())
+            continue;
+        const DividerLine& fewer = reply.lines[line];
+        reply.notes.push_back(joined(labels) + "：" + fewer.label +
+                              (is_exact(fewer.divider, goal) ? "已精确" : "的误差已不比它们大，不再列出"));
+    }
+    if (!none_fits.empty())
+        reply.notes.push_back(joined(none_fits) + "：总阻值限值内没有合适的组合");
+    if (read.minimum_load_microamps != 0)
+        reply.notes.push_back("最小负载电流 " + with_unit(double(read.minimum_load_microamps) * 1e-6, ampere_units) +
+                              "：R1 上的电流 Vref/R1 须不低于它，故 R1 + R2 不超过 " +
+                              ohms_text(double(goal.upper) / 100));
+
+    std::vector<AnswerFit> fits;
+    std::size_t best = 0;
+    for (std::size_t line = 0; line < reply.lines.size(); ++line) {
+        const Divider& divider = reply.lines[line].divider;
+        fits.push_back({part_count(divider), std::fabs(relative_error(divider, goal))});
+        if (better(divider, reply.lines[best].divider, goal))
+            best = line;
+    }
+    reply.recommended = recommended_answer(fits, reply.tolerance, best);
+    if (reply.recommended)
+        reply.lines[*reply.recommended].recommended = true;
     return reply;
 }

@@ -7,49 +7,97 @@
 #include "core/solvers/divider.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The boxes of the page, for a message to name and the page to mark.
 enum class DividerBox {
-    InputVoltage,        // 输入电压, V
+    InputVoltage,        // 输入电压, V; for the gains optional (empty: no currents)
     OutputVoltage,       // 输出电压, V
     ReferenceVoltage,    // 参考电压, V
     PinCurrent,          // 引脚电流, µA; empty is 0
-    Gain,                // 增益
+    Gain,                // 增益; for 反相增益 a sign is the circuit's and is read away
     Ratio,               // 比值
-    LowerLimit,          // 总阻值下限, as 编辑框1 takes it: "1K", "4K7", "220"
-    UpperLimit,          // 总阻值上限
+    LowerLimit,          // 总阻值下限: "1K", "4K7", or a number in the limits' unit
+    UpperLimit,          // 总阻值上限; not read by the ADJ mode, which reads the next
     ReferenceTolerance,  // the reference's tolerance, %; empty is 0
+    MinimumLoad,         // 最小负载电流, mA, for the ADJ mode: R1 + R2 at most Vout over it
 };
 
 // The modes as the selector 计算方式 lists them, with the boxes each reads.
 struct DividerModeChoice {
     DividerMode mode;
     std::string_view label;
+    std::string_view tooltip;  // the mode's formula, and the parts it is for
 };
 inline constexpr std::array<DividerModeChoice, 6> divider_modes = {{
-    {DividerMode::Divider, "分压"},
-    {DividerMode::FeedbackAcrossR2, "稳压反馈（参考在 R2 上）"},
-    {DividerMode::FeedbackAcrossR1, "稳压反馈（参考在 R1 上）"},
-    {DividerMode::NonInvertingGain, "同相增益"},
-    {DividerMode::InvertingGain, "反相增益"},
-    {DividerMode::Ratio, "比值"},
+    {DividerMode::Divider, "分压", "Vout = Vin × R2 / (R1 + R2)"},
+    {DividerMode::FeedbackAcrossR2, "反馈分压（FB，Vref 在 R2 上）",
+     "开关稳压器、LDO 的 FB 脚：Vout = Vref × (1 + R1/R2) + I × R1，R1 接输出与 FB，R2 接 FB 与地"},
+    {DividerMode::FeedbackAcrossR1, "可调稳压（ADJ，Vref 在 R1 上）",
+     "LM317 一类三端可调稳压器：Vout = Vref × (1 + R2/R1) + I × R2，R1 接输出与 ADJ，R2 接 ADJ 与地"},
+    {DividerMode::NonInvertingGain, "同相增益", "运放同相放大：增益 = 1 + R1/R2，R1 为反馈电阻，R2 接地"},
+    {DividerMode::InvertingGain, "反相增益", "运放反相放大：|增益| = R1/R2，R1 为反馈电阻，R2 为输入电阻"},
+    {DividerMode::Ratio, "比值", "R1 / R2"},
 }};
 
-// Whether the mode reads the box; the page hides or disables the others.
-// The two limits are read in every mode.
+// Whether the mode reads the box; the page hides the others.
 bool uses_box(DividerMode mode, DividerBox box);
 
-// The references offered to pick, in volts, as the box shows them.
-inline constexpr std::array<std::string_view, 10> reference_voltages = {
-    "0.5", "0.6", "0.7", "0.8", "1.0", "1.2", "1.21", "1.24", "1.25", "2.495",
+// The references offered to pick, in volts, with the parts they are typical
+// of where one kind is. Picking one puts its value in the box.
+struct ReferenceChoice {
+    std::string_view volts;
+    std::string_view parts;  // empty where many kinds share it
 };
+inline constexpr std::array<ReferenceChoice, 14> reference_voltages = {{
+    {"0.5", ""},
+    {"0.6", "多数同步降压芯片"},
+    {"0.765", ""},
+    {"0.8", "MP1584 等降压、多数 LDO"},
+    {"0.9", ""},
+    {"0.925", "MP2307 等"},
+    {"1.0", ""},
+    {"1.2", ""},
+    {"1.21", ""},
+    {"1.23", "LM2576、LM2596 可调版"},
+    {"1.24", "TLV431、LMV431"},
+    {"1.25", "LM317、AMS1117 可调版、MC34063"},
+    {"2.495", "TL431"},
+    {"2.5", "LM4040-2.5"},
+}};
 
-// The limits' texts before the user changes them: 1 KΩ and 1 MΩ.
+// The text a reference choice shows in the list: "1.25 V（LM317、AMS1117 可调版）".
+std::string reference_choice_text(const ReferenceChoice& choice);
+
+// The limits' texts before the user changes them: 1 KΩ and 1 MΩ, and the
+// ADJ mode's minimum load current, 5 mA.
 inline constexpr std::string_view default_lower_limit = "1K";
 inline constexpr std::string_view default_upper_limit = "1M";
+inline constexpr std::string_view default_minimum_load = "5";
+
+// The units a limit written as a plain number is read in; the code ("4K7")
+// carries its own.
+struct LimitUnit {
+    std::string_view sign;
+    int exponent;
+};
+inline constexpr std::array<LimitUnit, 3> limit_units = {{{"Ω", 0}, {"KΩ", 3}, {"MΩ", 6}}};
+
+// The power each leg may take: the choices of 额定功率, in microwatts.
+struct PowerRating {
+    std::uint64_t microwatts;
+    std::string_view text;
+};
+inline constexpr std::array<PowerRating, 6> power_ratings = {{
+    {62'500, "1/16 W"}, {100'000, "1/10 W"}, {125'000, "1/8 W"},
+    {250'000, "1/4 W"}, {500'000, "1/2 W"},  {1'000'000, "1 W"},
+}};
+inline constexpr int default_power_rating = 2;  // 1/8 W
 
 // The resistors' tolerance: choice 0 is the series' usual one, choices 1 to
 // 8 the eight tolerances a band can show, in hundredths of a percent.
@@ -80,16 +128,39 @@ struct DividerRequest {
     std::string lower_limit = std::string(default_lower_limit);
     std::string upper_limit = std::string(default_upper_limit);
     std::string reference_tolerance;
+    std::string minimum_load = std::string(default_minimum_load);
+    int limit_unit = 0;                   // index into limit_units
     int series = default_divider_series;  // index into divider_series_names
     int tolerance = 0;                    // choice, as for chosen_tolerance
+    int power_rating = default_power_rating;  // index into power_ratings
+
+    friend bool operator==(const DividerRequest&, const DividerRequest&) = default;
 };
 
-// What the drawing shows: the best divider, where Vin/Vout/Vref sit (the
-// mode) and the tolerance of every part, in hundredths of a percent.
+// What the drawing shows: a divider, where Vin/Vout/Vref sit (the mode) and
+// the tolerance of every part, in hundredths of a percent.
 struct DividerDrawing {
     DividerMode mode;
     Divider divider;
     int tolerance;
+};
+
+// One answer, its columns written out.
+struct DividerLine {
+    std::string label;  // "两个", "三个", "四个"
+    Divider divider;
+    bool recommended = false;  // ★
+    std::string r1;            // "68 KΩ ∥ 20 KΩ（15.4545 KΩ）"
+    std::string r2;
+    std::string made;      // "输出 3.3 V", "增益 11", "比值 0.5"
+    std::string error;     // "精确", "-0.0878%"
+    std::string currents;  // "I1 = 2.45098 mA，I2 = 2.50098 mA"; empty without a voltage to drive them
+    std::string powers;    // "P1 = 3.95745 W，P2 = 1.04167 W"; empty as the currents
+    std::string warning;   // "R1 超过额定功率 1/8 W", or the minimum load missed; empty when none
+    std::string worst_case;  // this answer's output and leg powers at the tolerances' corners
+
+    // "★两个：R1 = …，R2 = …；输出 3.3 V，精确；I1 = …；P1 = …；R1 超过…".
+    std::string text() const;
 };
 
 struct DividerReply {
@@ -97,17 +168,24 @@ struct DividerReply {
     // `box` is the box it is about, when it is about one.
     std::string message;
     std::optional<DividerBox> box;
-    // The best with two, three and four parts, one line each (or a line that
-    // says none fits the limits); the best of all marked with ★.
-    std::array<std::string, 3> lines;
-    // The worst case of the best of all, or a line saying there is none.
-    std::string worst_case;
-    // The best of all; none when none fits the limits.
-    std::optional<DividerDrawing> drawing;
+    // The best with two, three and four parts, fewest first, leaving out a
+    // count that none fits and one that only repeats an answer with fewer
+    // parts (no smaller error); `notes` names those in a line each.
+    std::vector<DividerLine> lines;
+    std::vector<std::string> notes;
+    std::optional<std::size_t> recommended;  // the line marked ★
+    DividerMode mode = DividerMode::Divider;
+    int tolerance = 0;
 
     bool answered() const { return message.empty(); }
-    // The answer's four lines joined by "\n", or the message.
-    std::string text() const;
+    // The drawing of a line.
+    DividerDrawing drawing(std::size_t line) const;
+    // The line whose worst case the answer shows: `chosen` if it is one, else ★'s.
+    std::optional<std::size_t> shown_line(std::optional<std::size_t> chosen = std::nullopt) const;
+    // The worst case of that line, or "最坏情况：无".
+    std::string worst_case(std::optional<std::size_t> chosen = std::nullopt) const;
+    // The lines, the notes and the worst case joined by "\n"; or the message.
+    std::string text(std::optional<std::size_t> chosen = std::nullopt) const;
 };
 
 DividerReply divider_reply(const DividerRequest& request);

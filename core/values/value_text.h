@@ -22,9 +22,10 @@ inline constexpr std::array<ValueUnit, 5> value_units = {{
     {"MΩ", 6},
     {"GΩ", 9},
 }};
-// The voltages and currents of the page 分压.
+// The voltages, currents and powers of the page 分压.
 inline constexpr std::array<ValueUnit, 3> volt_units = {{{"µV", -6}, {"mV", -3}, {"V", 0}}};
 inline constexpr std::array<ValueUnit, 4> ampere_units = {{{"nA", -9}, {"µA", -6}, {"mA", -3}, {"A", 0}}};
+inline constexpr std::array<ValueUnit, 4> watt_units = {{{"nW", -9}, {"µW", -6}, {"mW", -3}, {"W", 0}}};
 
 // The smallest unit a page writes in: the chip page goes down to milliohms,
 // while values of standard parts and their combinations stay in ohms

@@ -23,6 +23,7 @@ TEST(LeftOutReading, TakesWhatTheResistanceBoxTakesBetweenBlanksAndCommas)
         {"the code, whatever the unit", "4K7，R47,1M", 6, {470000, 47, 100000000}},
         {"full-width digits and the Chinese comma", "４ｋ７，２.２", 0, {470000, 220}},
         {"trailing zeros", "4.700", 0, {470}},
+        {"tabs, as a pasted table row brings", "4.7\t10\t\t22", 3, {470000, 1000000, 2200000}},
         {"finer than a centiohm: no part", "0.001 22", 0, {2200}},
         {"100 MΩ and more: no part", "100 22", 6, {2200000000}},
     };
@@ -54,13 +55,14 @@ TEST(CombinationReply, UsesNoValueLeftOut)
     controls.unit_index = 1;  // KΩ
     const StandardSeries& e12 = series_named("E12");
     // 4.3 KΩ is 3.3 KΩ + 1 KΩ; without 3.3 KΩ and 1 KΩ the pairs change.
+    // ★ on the pair in series: -0.233 % is within a tenth of E12's ±10 %.
     const CombinationReply reply = combination_reply("4.3", controls, e12, "3.3，1");
     ASSERT_TRUE(reply.answered);
     EXPECT_EQ(reply.text,
               "一个：3.9 KΩ，-9.3%\n"
-              "两个串联：3.9 KΩ + 390 Ω = 4.29 KΩ，-0.233%\n"
+              "★两个串联：3.9 KΩ + 390 Ω = 4.29 KΩ，-0.233%\n"
               "两个并联：47 KΩ ∥ 4.7 KΩ = 4.27273 KΩ，-0.634%\n"
-              "★三个：2.7 KΩ + 1.5 KΩ + 100 Ω = 4.3 KΩ，精确\n"
+              "三个：2.7 KΩ + 1.5 KΩ + 100 Ω = 4.3 KΩ，精确\n"
               "四个：1.5 KΩ + 1.5 KΩ + 1.2 KΩ + 100 Ω = 4.3 KΩ，精确");
     EXPECT_EQ(reply.text.find("3.3 KΩ"), std::string::npos);
 

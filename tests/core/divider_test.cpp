@@ -133,6 +133,14 @@ TEST(DividerSearch, EqualsBruteForceOnATableOfCases)
         {e6, ratio_goal(Ratio, 3, 1, 10, 90)},                      // below every total: none at all
         {e6, ratio_goal(Ratio, 1, 1, 150, 190)},                    // no two singles, some three and four
         {e6, ratio_goal(Ratio, 40'000'000, 1, 100, 400'000'000)},   // the widest ratio the legs make
+        // Limits whose geometric middle lies above every total the legs reach
+        // (20 MΩ + 20 MΩ): the walk starts past the last leg.
+        {e12, ratio_goal(Ratio, 1, 1, kilohms(10'000), kilohms(1'000'000))},
+        {e6, divider_goal(5, 1.25, kilohms(1000), kilohms(550'000))},
+        {e6, feedback_goal(FeedbackAcrossR2, 0.6, 3.3, 0, kilohms(5000), kilohms(1'000'000))},
+        {e6, ratio_goal(NonInvertingGain, 11, 1, kilohms(20'000), kilohms(1'000'000))},
+        {e12, ratio_goal(Ratio, 1, 10, kilohms(10'000), kilohms(12'000))},  // 1 M / 10 M, the last leg of the list
+        {e12, ratio_goal(Ratio, 10, 1, kilohms(10'000), kilohms(12'000))},
     };
     for (const auto& c : cases)
         expect_same_as_brute_force(c.series, c.goal);
@@ -145,6 +153,18 @@ TEST(DividerSearch, FindsTheExpectedAnswersOfTheTable)
     const DividerAnswer sevens = best_dividers(e6, seven_thirds);
     EXPECT_FALSE(is_exact(*sevens.three, seven_thirds));
     EXPECT_TRUE(is_exact(*sevens.four, seven_thirds));
+
+    // Totals from 10 MΩ to 1 GΩ: 10 M / 10 M is exact, 1 M / 10 M the only
+    // exact tenth (its larger leg the list's last single).
+    const DividerGoal high_one = ratio_goal(DividerMode::Ratio, 1, 1, kilohms(10'000), kilohms(1'000'000));
+    EXPECT_EQ(describe(best_dividers(e24, high_one).two), describe(Divider{single(kilohms(10'000)), single(kilohms(10'000))}));
+    const DividerGoal tenth = ratio_goal(DividerMode::Ratio, 1, 10, kilohms(10'000), kilohms(12'000));
+    EXPECT_EQ(describe(best_dividers(e12, tenth).two), describe(Divider{single(kilohms(1000)), single(kilohms(10'000))}));
+    // 5 V into 1.25 V between 1 MΩ and 550 MΩ: 3.9 M / 1.3 M is exact.
+    const DividerGoal battery = divider_goal(5, 1.25, kilohms(1000), kilohms(550'000));
+    const DividerAnswer monitor = best_dividers(e24, battery);
+    ASSERT_TRUE(monitor.two && monitor.three && monitor.four);
+    EXPECT_TRUE(is_exact(*monitor.two, battery)) << describe(monitor.two);
 
     const DividerAnswer below_every_total = best_dividers(e6, ratio_goal(DividerMode::Ratio, 3, 1, 10, 90));
     EXPECT_FALSE(below_every_total.two || below_every_total.three || below_every_total.four);
@@ -160,41 +180,65 @@ TEST(DividerSearch, FindsTheExpectedAnswersOfTheTable)
                          narrow));
 }
 
+// A seeded random goal of a random mode within the limits given; gains and
+// ratios between the bounds given, pin currents up to `pin_high` nA.
+DividerGoal random_goal(std::mt19937_64& random, Centiohms lower, Centiohms upper, double ratio_low, double ratio_high,
+                        double pin_high)
+{
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    const auto log_uniform = [&](double low, double high) { return std::exp(uniform(std::log(low), std::log(high))); };
+    const auto mode = DividerMode(random() % 6);
+    switch (mode) {
+    case DividerMode::Divider: {
+        const double in = log_uniform(0.5, 100);
+        return divider_goal(in, in * uniform(0.001, 0.999), lower, upper);
+    }
+    case DividerMode::FeedbackAcrossR2:
+    case DividerMode::FeedbackAcrossR1: {
+        const double reference = log_uniform(0.5, 2.5);
+        return feedback_goal(mode, reference, reference * log_uniform(1.01, 20),
+                             random() % 2 ? 0 : std::uint64_t(log_uniform(1, pin_high)), lower, upper);
+    }
+    default: {
+        DividerGoal goal = ratio_goal(mode, UInt128(log_uniform(ratio_low, ratio_high) * 1e6), 1'000'000, lower, upper);
+        if (mode != DividerMode::NonInvertingGain && random() % 2)
+            goal.wanted_denominator = UInt128(log_uniform(ratio_low, ratio_high) * 1e6);
+        if (mode == DividerMode::NonInvertingGain && goal.wanted_numerator <= goal.wanted_denominator)
+            goal.wanted_numerator += goal.wanted_denominator;
+        return goal;
+    }
+    }
+}
+
+double log_uniform(std::mt19937_64& random, double low, double high)
+{
+    return std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(random));
+}
+
 // Seeded random goals of every mode on E6 and E12, with limits from a few
 // ohms to megohms, a factor of 1.2 to 30 apart on E6 and up to 5 on E12
 // (which keeps E12's four-part brute force within millions of dividers).
 TEST(DividerSearch, EqualsBruteForceOnRandomGoals)
 {
     std::mt19937_64 random(25);
-    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
-    const auto log_uniform = [&](double low, double high) { return std::exp(uniform(std::log(low), std::log(high))); };
     for (int round = 0; round < 300; ++round) {
         const int series = round % 3 == 0 ? e12 : e6;
-        const auto mode = DividerMode(random() % 6);
-        const double lower = log_uniform(300, 3e8);
-        const auto upper = Centiohms(lower * log_uniform(1.2, series == e12 ? 5 : 30));
-        DividerGoal goal;
-        switch (mode) {
-        case DividerMode::Divider: {
-            const double in = log_uniform(0.5, 100);
-            goal = divider_goal(in, in * uniform(0.001, 0.999), Centiohms(lower), upper);
-            break;
-        }
-        case DividerMode::FeedbackAcrossR2:
-        case DividerMode::FeedbackAcrossR1: {
-            const double reference = log_uniform(0.5, 2.5);
-            goal = feedback_goal(mode, reference, reference * log_uniform(1.01, 20),
-                                 random() % 2 ? 0 : std::uint64_t(log_uniform(1, 100'000)), Centiohms(lower), upper);
-            break;
-        }
-        default:
-            goal = ratio_goal(mode, UInt128(log_uniform(1, 1000) * 1e6), 1'000'000, Centiohms(lower), upper);
-            if (mode != DividerMode::NonInvertingGain && random() % 2)
-                goal.wanted_denominator = UInt128(log_uniform(1, 1000) * 1e6);
-            if (mode == DividerMode::NonInvertingGain && goal.wanted_numerator <= goal.wanted_denominator)
-                goal.wanted_numerator += goal.wanted_denominator;
-        }
-        expect_same_as_brute_force(series, goal);
+        const double lower = log_uniform(random, 300, 3e8);
+        const auto upper = Centiohms(lower * log_uniform(random, 1.2, series == e12 ? 5 : 30));
+        expect_same_as_brute_force(series, random_goal(random, Centiohms(lower), upper, 1, 1000, 100'000));
+    }
+}
+
+// The same with high limits, up to 1 GΩ: the middle of the limits often lies
+// beyond every total the legs reach, or the limits hold only the last legs.
+TEST(DividerSearch, EqualsBruteForceOnGoalsWithHighLimits)
+{
+    std::mt19937_64 random(29);
+    for (int round = 0; round < 300; ++round) {
+        const double lower = log_uniform(random, 1e8, 3e9);
+        const auto upper = std::min(largest_limit, Centiohms(lower * log_uniform(random, 1.05, 1000)));
+        expect_same_as_brute_force(round % 4 == 0 ? e12 : e6,
+                                   random_goal(random, Centiohms(lower), upper, 0.01, 100, 1000));
     }
 }
 
@@ -259,6 +303,34 @@ TEST(DividerTieRule, DecidesEqualErrorsInItsOrder)
         EXPECT_TRUE(better(c.better_one, c.worse_one, one)) << c.name;
         EXPECT_FALSE(better(c.worse_one, c.better_one, one)) << c.name;
     }
+}
+
+// The last rule alone, on legs of equal value and otherwise equal dividers:
+// the joint decides before the parts (a single 15 K has the larger part,
+// 8.2 K + 6.8 K the smaller ones), the parts only within a joint.
+TEST(DividerTieRule, OrdersLegsOfEqualValueByTheirJointFirst)
+{
+    const DividerGoal one = ratio_goal(DividerMode::Ratio, 1, 1, kilohms(1), kilohms(1000));
+    const Leg fifteen = single(kilohms(15));
+    const Leg in_series{Joint::Series, {kilohms(8.2), kilohms(6.8)}};
+    const Leg in_parallel{Joint::Parallel, {kilohms(30), kilohms(30)}};
+    const struct {
+        const char* name;
+        Divider better_one;
+        Divider worse_one;
+    } cases[] = {
+        {"R1 single before series", {fifteen, in_series}, {in_series, fifteen}},
+        {"R1 single before parallel", {fifteen, in_parallel}, {in_parallel, fifteen}},
+        {"R1 series before parallel", {in_series, in_parallel}, {in_parallel, in_series}},
+        {"R2 single before series", {in_series, fifteen}, {in_series, in_series}},
+        {"then the smaller larger part", {in_series, in_series}, {in_series, {Joint::Series, {kilohms(12), kilohms(3)}}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(better(c.better_one, c.worse_one, one)) << c.name;
+        EXPECT_FALSE(better(c.worse_one, c.better_one, one)) << c.name;
+    }
+    // The search keeps the same order: in E12, ratio 1, the three-part answer.
+    EXPECT_EQ(describe(best_dividers(e12, one).three), describe(Divider{fifteen, in_series}));
 }
 
 // Two different dividers are never equally good, whichever way round they

@@ -1,11 +1,31 @@
+#include "core/solvers/divider_loads.h"
 #include "core/solvers/divider_text.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <vector>
 #include <string>
 
 namespace {
+
+// The text with each '_' a no-break space, as the answers write between a
+// number and its unit.
+std::string nb(std::string text)
+{
+    for (std::size_t at = text.find('_'); at != std::string::npos; at = text.find('_', at))
+        text.replace(at, 1, "\u00A0");
+    return text;
+}
+
+std::vector<std::string> texts(const DividerReply& reply)
+{
+    std::vector<std::string> lines;
+    for (const DividerLine& line : reply.lines)
+        lines.push_back(line.text());
+    return lines;
+}
 
 DividerRequest five_to_three_point_three()
 {
@@ -18,27 +38,36 @@ DividerRequest five_to_three_point_three()
 }  // namespace
 
 // The page's example: 5 V to 3.3 V from E24 between 1 KΩ and 1 MΩ, typed
-// with full-width digits as a Chinese input method types them.
-TEST(DividerReply, AnswersADividerWithThreeLinesTheWorstCaseAndTheDrawing)
+// with full-width digits as a Chinese input method types them. Two parts
+// make it within a tenth of ±5 %: ★ there; three make it exactly; four
+// only repeat that and are named, not listed.
+TEST(DividerReply, AnswersADividerWithItsLinesTheWorstCaseAndTheDrawing)
 {
     DividerRequest request = five_to_three_point_three();
     request.input_voltage = "５";
     request.output_voltage = "３．３";
     const DividerReply reply = divider_reply(request);
     ASSERT_TRUE(reply.answered()) << reply.message;
-    EXPECT_EQ(reply.lines[0], "两个：R1 = 4.7 KΩ，R2 = 9.1 KΩ；输出 3.2971 V，-0.0878%，电流 362.319 µA");
-    EXPECT_EQ(reply.lines[1],
-              "★三个：R1 = 68 KΩ ∥ 20 KΩ（15.4545 KΩ），R2 = 30 KΩ；输出 3.3 V，精确，电流 110 µA");
-    EXPECT_EQ(reply.lines[2], "四个：R1 = 24 KΩ ∥ 20 KΩ（10.9091 KΩ），R2 = 180 KΩ ∥ 24 KΩ（21.1765 KΩ）；"
-                              "输出 3.3 V，精确，电流 155.833 µA");
-    // 5 V × 28.5K / (28.5K + 16.2273K) and 5 V × 31.5K / (31.5K + 14.6818K).
-    EXPECT_EQ(reply.worst_case, "最坏情况（电阻 ±5%）：3.18598 V … 3.41043 V");
-    ASSERT_TRUE(reply.drawing);
-    EXPECT_EQ(reply.drawing->mode, DividerMode::Divider);
-    EXPECT_EQ(reply.drawing->tolerance, 500);
-    EXPECT_EQ(reply.drawing->divider.r1, (Leg{Joint::Parallel, {6'800'000, 2'000'000}}));
-    EXPECT_EQ(reply.drawing->divider.r2, (Leg{Joint::Single, {3'000'000, 0}}));
-    EXPECT_EQ(reply.text(), reply.lines[0] + "\n" + reply.lines[1] + "\n" + reply.lines[2] + "\n" + reply.worst_case);
+    EXPECT_EQ(texts(reply),
+              (std::vector<std::string>{
+                  nb("★两个：R1 = 4.7_KΩ，R2 = 9.1_KΩ；输出 3.2971_V，-0.0878%；I1 = 362.319_µA，I2 = 362.319_µA；"
+                     "P1 = 616.992_µW，P2 = 1.1946_mW"),
+                  nb("三个：R1 = 68_KΩ ∥ 20_KΩ（15.4545_KΩ），R2 = 30_KΩ；输出 3.3_V，精确；I1 = 110_µA，I2 = 110_µA；"
+                     "P1 = 187_µW，P2 = 363_µW"),
+              }));
+    EXPECT_EQ(reply.notes, (std::vector<std::string>{"四个：三个已精确"}));
+    EXPECT_EQ(reply.recommended, 0u);
+    // 5 V × 8.645K / (8.645K + 4.935K) and 5 V × 9.555K / (9.555K + 4.465K),
+    // and the power at the corner that loads each leg most.
+    EXPECT_EQ(reply.worst_case(), nb("最坏情况（电阻 ±5%）：3.18299_V … 3.40763_V；功率最高 P1 = 669.002_µW，P2 = 1.25748_mW"));
+    EXPECT_EQ(reply.worst_case(1).substr(0, nb("最坏情况（电阻 ±5%）：3.18598_V").size()), nb("最坏情况（电阻 ±5%）：3.18598_V"));
+    const DividerDrawing drawn = reply.drawing(1);
+    EXPECT_EQ(drawn.mode, DividerMode::Divider);
+    EXPECT_EQ(drawn.tolerance, 500);
+    EXPECT_EQ(drawn.divider.r1, (Leg{Joint::Parallel, {6'800'000, 2'000'000}}));
+    EXPECT_EQ(drawn.divider.r2, (Leg{Joint::Single, {3'000'000, 0}}));
+    EXPECT_EQ(reply.text(), texts(reply)[0] + "\n" + texts(reply)[1] + "\n四个：三个已精确\n" + reply.worst_case());
+    EXPECT_EQ(reply.text(1), texts(reply)[0] + "\n" + texts(reply)[1] + "\n四个：三个已精确\n" + reply.worst_case(1));
 }
 
 TEST(DividerReply, WritesEachModesQuantityAndTolerances)
@@ -50,27 +79,34 @@ TEST(DividerReply, WritesEachModesQuantityAndTolerances)
     feedback.reference_tolerance = "1.5";
     feedback.tolerance = 5;  // ±1 %
     const DividerReply fed = divider_reply(feedback);
-    EXPECT_EQ(fed.lines[0], "★两个：R1 = 75 KΩ，R2 = 24 KΩ；输出 3.3 V，精确，电流 33.3333 µA");
-    EXPECT_EQ(fed.worst_case, "最坏情况（电阻 ±1%，参考 ±1.5%）：3.20174 V … 3.40076 V");
-    EXPECT_EQ(fed.drawing->tolerance, 100);
+    EXPECT_EQ(texts(fed), (std::vector<std::string>{nb("★两个：R1 = 75_KΩ，R2 = 24_KΩ；输出 3.3_V，精确；"
+                                                       "I1 = 33.3333_µA，I2 = 33.3333_µA；P1 = 83.3333_µW，P2 = 26.6667_µW")}));
+    EXPECT_EQ(fed.notes, (std::vector<std::string>{"三个、四个：两个已精确"}));
+    EXPECT_TRUE(fed.worst_case().starts_with(nb("最坏情况（电阻 ±1%，参考 ±1.5%）：3.20174_V … 3.40076_V；"))) << fed.worst_case();
+    EXPECT_EQ(fed.drawing(0).tolerance, 100);
 
     DividerRequest gain;
     gain.mode = DividerMode::NonInvertingGain;
     gain.gain = "10";
     gain.series = 2;  // E12
     const DividerReply gained = divider_reply(gain);
-    EXPECT_EQ(gained.lines[0], "两个：R1 = 33 KΩ，R2 = 3.9 KΩ；增益 9.46154，-5.38%");
-    EXPECT_EQ(gained.worst_case, "最坏情况（电阻 ±10%）：8.36364 … 12");
+    EXPECT_EQ(gained.lines.at(0).text(), "两个：R1 = " + nb("33_KΩ，R2 = 3.9_KΩ；增益 9.46154，-5.38%"));
+    EXPECT_EQ(gained.worst_case(0), "最坏情况（电阻 ±10%）：7.92308 … 11.3419");
+    EXPECT_EQ(gained.worst_case(), "最坏情况（电阻 ±10%）：8.36364 … 12");  // ★'s: 29.7 K over 3.3 K
+    // With an input voltage, the currents too.
+    gain.input_voltage = "0.1";
+    EXPECT_EQ(divider_reply(gain).lines.at(0).currents, nb("I1 = 25.641_µA，I2 = 25.641_µA"));
 
     DividerRequest tiny = five_to_three_point_three();
     tiny.input_voltage = "12";
     tiny.output_voltage = "0.001";
     // 120K/10 makes the same ratio; 36K + 3 lies nearer the middle, 31.6K.
-    EXPECT_EQ(divider_reply(tiny).lines[0], "两个：R1 = 36 KΩ，R2 = 3 Ω；输出 999.917 µV，-0.00833%，电流 333.306 µA");
+    EXPECT_TRUE(divider_reply(tiny).lines.at(0).text().starts_with(nb("★两个：R1 = 36_KΩ，R2 = 3_Ω；输出 999.917_µV，-0.00833%")));
 }
 
-// Limits written as 编辑框1 takes them; a count that nothing within them
-// makes says so, and where no count does there is no worst case to draw.
+// Limits written as 编辑框1 takes them, or as a number in the limits' unit;
+// a count that nothing within them makes is named, and where no count
+// fits there is no worst case to draw.
 TEST(DividerReply, SaysWhereNothingFitsTheLimits)
 {
     DividerRequest request;
@@ -80,17 +116,18 @@ TEST(DividerReply, SaysWhereNothingFitsTheLimits)
     request.lower_limit = "1R5";
     request.upper_limit = "1.9";
     const DividerReply some = divider_reply(request);
-    EXPECT_EQ(some.lines[0], "两个：总阻值限值内没有合适的组合");
-    EXPECT_TRUE(some.lines[2].starts_with("★四个：R1 = 4.7 Ω ∥ 1 Ω")) << some.lines[2];
-    EXPECT_TRUE(some.drawing);
+    EXPECT_EQ(some.notes, (std::vector<std::string>{"两个：总阻值限值内没有合适的组合"}));
+    ASSERT_EQ(some.lines.size(), 2u);
+    EXPECT_TRUE(some.lines[1].text().starts_with(nb("★四个：R1 = 4.7_Ω ∥ 1_Ω"))) << some.lines[1].text();
 
     request.lower_limit = "1.01";
     request.upper_limit = "1.01";
     const DividerReply none = divider_reply(request);
     ASSERT_TRUE(none.answered());
-    EXPECT_EQ(none.lines[2], "四个：总阻值限值内没有合适的组合");
-    EXPECT_EQ(none.worst_case, "最坏情况：无");
-    EXPECT_FALSE(none.drawing);
+    EXPECT_TRUE(none.lines.empty());
+    EXPECT_EQ(none.notes, (std::vector<std::string>{"两个、三个、四个：总阻值限值内没有合适的组合"}));
+    EXPECT_EQ(none.worst_case(), "最坏情况：无");
+    EXPECT_FALSE(none.recommended);
 
     // One total allowed, 4.7 KΩ, however written.
     DividerRequest coded = five_to_three_point_three();
@@ -99,8 +136,127 @@ TEST(DividerReply, SaysWhereNothingFitsTheLimits)
     DividerRequest plain = five_to_three_point_three();
     plain.lower_limit = "4700";
     plain.upper_limit = "4700.00";
+    DividerRequest in_kilohms = five_to_three_point_three();
+    in_kilohms.limit_unit = 1;  // KΩ
+    in_kilohms.lower_limit = "4.7";
+    in_kilohms.upper_limit = "4K7";
     EXPECT_EQ(divider_reply(coded).text(), divider_reply(plain).text());
+    EXPECT_EQ(divider_reply(in_kilohms).text(), divider_reply(plain).text());
     EXPECT_NE(divider_reply(coded).text(), divider_reply(five_to_three_point_three()).text());
+}
+
+// 24 V to 5 V through 100 to 200 Ω: watts in both legs, above 1/8 W and
+// said in words, and still above 1 W; the worst case names each leg's highest.
+TEST(DividerLoads, ALegAboveTheRatingIsMarkedAndTheWorstCaseNamesTheHighestPower)
+{
+    DividerRequest request = five_to_three_point_three();
+    request.input_voltage = "24";
+    request.output_voltage = "5";
+    request.lower_limit = "100";
+    request.upper_limit = "200";
+    const DividerReply hot = divider_reply(request);
+    const DividerLine& two = hot.lines.at(0);
+    EXPECT_EQ(two.r1 + " / " + two.r2, nb("91_Ω / 24_Ω"));
+    EXPECT_EQ(two.powers, nb("P1 = 3.9634_W，P2 = 1.04529_W"));
+    EXPECT_EQ(two.warning, nb("R1 超过额定功率 1/8_W，R2 超过额定功率 1/8_W"));
+    EXPECT_TRUE(two.text().ends_with(two.warning));
+    EXPECT_TRUE(two.worst_case.ends_with(nb("；功率最高 P1 = 4.172_W，P2 = 1.16441_W"))) << two.worst_case;
+    request.power_rating = 5;  // 1 W
+    EXPECT_EQ(divider_reply(request).lines.at(0).warning, nb("R1 超过额定功率 1_W，R2 超过额定功率 1_W"));
+    // 12 V to 2.5 V: 114 Ω over 30 Ω take 0.79 W and 0.21 W; at 1/4 W only R1 is above it.
+    request.input_voltage = "12";
+    request.output_voltage = "2.5";
+    request.power_rating = 3;
+    EXPECT_EQ(divider_reply(request).lines.at(1).warning, nb("R1 超过额定功率 1/4_W"));
+}
+
+// The ADJ mode reads the minimum load current in place of the upper limit:
+// R1 + R2 at most Vout over it, and a line whose R1 carries less says so.
+TEST(DividerLoads, TheAdjModeKeepsItsMinimumLoad)
+{
+    DividerRequest request;
+    request.mode = DividerMode::FeedbackAcrossR1;
+    request.reference_voltage = "1.25";
+    request.output_voltage = "5";
+    request.upper_limit = "1M";  // not read
+    request.lower_limit = "100";
+    const DividerReply reply = divider_reply(request);
+    ASSERT_TRUE(reply.answered()) << reply.message;
+    DividerGoal adj;
+    adj.mode = DividerMode::FeedbackAcrossR1;
+    adj.reference_microvolts = 1'250'000;
+    for (const DividerLine& line : reply.lines) {
+        const std::optional<LegLoads> loads = leg_loads(adj, 0, line.divider);
+        EXPECT_GE(loads->current1, 5e-3 * (1 - 1e-9)) << line.text();
+        EXPECT_EQ(line.warning, "") << line.text();
+    }
+    EXPECT_EQ(reply.notes.back(), nb("最小负载电流 5_mA：R1 上的电流 Vref/R1 须不低于它，故 R1 + R2 不超过 1_KΩ"));
+    request.minimum_load = "10";
+    EXPECT_EQ(divider_reply(request).lines.at(0).r1, nb("100_Ω"));  // 1.25 V / 10 mA = 125 Ω at most
+    request.lower_limit = "1K";
+    EXPECT_EQ(divider_reply(request).message, nb("最小负载电流要求 R1 + R2 不超过 500_Ω，请调低总阻值下限"));
+    request.minimum_load = "0";
+    EXPECT_EQ(divider_reply(request).box, DividerBox::MinimumLoad);
+}
+
+// ★ marks the fewest parts within a tenth of the tolerance, else the best.
+TEST(DividerRecommendation, MarksTheFewestPartsWithinATenthOfTheTolerance)
+{
+    const struct {
+        const char* name;
+        const char* in;
+        const char* out;
+        int series;
+        int tolerance;  // choice
+        const char* recommended;
+    } cases[] = {
+        // 13 K / 1.5 K is +0.557 %, beyond 0.5 %: three parts, not four's 10^-9.
+        {"12 V to 1.2345 V in E24 at ±5 %", "12", "1.2345", 3, 0, "三个"},
+        // At ±10 % (E12's own) two parts within 1 % are enough.
+        {"the same at ±10 %", "12", "1.2345", 3, 8, "两个"},
+        // 0.05 % at ±0.5 %: the two parts' -0.0878 % is not enough, three are exact.
+        {"5 V to 3.3 V at ±0.5 %", "5", "3.3", 3, 4, "三个"},
+        {"5 V to 3.3 V at ±5 %", "5", "3.3", 3, 0, "两个"},
+        // At ±0.05 % none but the exact lines qualify.
+        {"5 V to 2.5 V: exact with two", "5", "2.5", 3, 1, "两个"},
+    };
+    for (const auto& c : cases) {
+        DividerRequest request = five_to_three_point_three();
+        request.input_voltage = c.in;
+        request.output_voltage = c.out;
+        request.series = c.series;
+        request.tolerance = c.tolerance;
+        const DividerReply reply = divider_reply(request);
+        ASSERT_TRUE(reply.recommended) << c.name;
+        EXPECT_EQ(reply.lines.at(*reply.recommended).label, c.recommended) << c.name;
+        EXPECT_TRUE(reply.lines.at(*reply.recommended).text().starts_with("★")) << c.name;
+        int stars = 0;
+        for (const DividerLine& line : reply.lines)
+            stars += line.recommended;
+        EXPECT_EQ(stars, 1) << c.name;
+    }
+    // All exact: one line, the others named.
+    DividerRequest half = five_to_three_point_three();
+    half.output_voltage = "2.5";
+    const DividerReply exact = divider_reply(half);
+    EXPECT_EQ(exact.lines.size(), 1u);
+    EXPECT_EQ(exact.notes, (std::vector<std::string>{"三个、四个：两个已精确"}));
+    // Where nothing is within a tenth, the best of all: E3 at ±20 % asks for 2 %.
+    DividerRequest coarse = five_to_three_point_three();
+    coarse.series = 0;
+    coarse.tolerance = 1;  // ±0.05 %
+    coarse.output_voltage = "3.1416";
+    const DividerReply rough = divider_reply(coarse);
+    ASSERT_TRUE(rough.recommended);
+    const auto error = [](const DividerLine& line) {
+        return line.error == "精确" ? 0.0 : std::fabs(std::stod(line.error));
+    };
+    for (std::size_t line = 0; line < rough.lines.size(); ++line) {
+        if (line != *rough.recommended) {
+            EXPECT_GT(error(rough.lines[line]), error(rough.lines[*rough.recommended])) << rough.text();
+        }
+    }
+    EXPECT_GT(error(rough.lines.at(*rough.recommended)), 0.005) << rough.text();
 }
 
 // Bad input: a short line naming the box, and nothing else in the reply.
@@ -130,12 +286,24 @@ TEST(DividerReply, RefusesBadInputWithALineNamingTheBox)
          DividerBox::OutputVoltage},
         {"Vin above 10 kV", [](DividerRequest& r) { r.input_voltage = "10000.000001"; },
          "输入电压须大于 0 V 且不超过 10000 V", DividerBox::InputVoltage},
-        {"Vout at Vin", [](DividerRequest& r) { r.output_voltage = "5"; }, "输出电压须低于输入电压",
+        {"Vout at Vin", [](DividerRequest& r) { r.output_voltage = "5"; }, "输出电压等于输入电压：不需要分压，输出直接接输入",
          DividerBox::OutputVoltage},
         {"Vout above Vin", [](DividerRequest& r) { r.output_voltage = "6"; }, "输出电压须低于输入电压",
          DividerBox::OutputVoltage},
-        {"Vout at Vref", [&](DividerRequest& r) { feedback(r); r.output_voltage = "0.8"; }, "输出电压须高于参考电压",
+        {"Vout at Vref", [&](DividerRequest& r) { feedback(r); r.output_voltage = "0.8"; },
+         "输出电压等于参考电压：输出直接接反馈脚，不需要分压电阻", DividerBox::OutputVoltage},
+        {"Vout below Vref", [&](DividerRequest& r) { feedback(r); r.output_voltage = "0.7"; }, "输出电压须高于参考电压",
          DividerBox::OutputVoltage},
+        {"a paste with an exponent, refused whole", [](DividerRequest& r) { r.input_voltage = "1e30"; },
+         "无法识别的输入电压", DividerBox::InputVoltage},
+        {"a limit with a stray letter", [](DividerRequest& r) { r.upper_limit = "1Mx"; }, "无法识别的总阻值上限",
+         DividerBox::UpperLimit},
+        {"a gain input of letters", [](DividerRequest& r) { r.mode = DividerMode::InvertingGain; r.gain = "10"; r.input_voltage = "1V"; },
+         "无法识别的输入电压", DividerBox::InputVoltage},
+        {"a negative ratio", [](DividerRequest& r) { r.mode = DividerMode::Ratio; r.ratio = "-2"; },
+         "比值须大于 0 且不超过 100000000", DividerBox::Ratio},
+        {"a negative non-inverting gain", [](DividerRequest& r) { r.mode = DividerMode::NonInvertingGain; r.gain = "-2"; },
+         "增益须大于 0 且不超过 100000000", DividerBox::Gain},
         {"Vref empty", [&](DividerRequest& r) { feedback(r); r.reference_voltage = " "; }, "请输入参考电压",
          DividerBox::ReferenceVoltage},
         {"pin current negative", [&](DividerRequest& r) { feedback(r); r.pin_current = "-1"; },
@@ -149,8 +317,10 @@ TEST(DividerReply, RefusesBadInputWithALineNamingTheBox)
         {"non-inverting gain below 1",
          [](DividerRequest& r) { r.mode = DividerMode::NonInvertingGain; r.gain = "0.5"; }, "同相增益不能低于 1",
          DividerBox::Gain},
-        {"non-inverting gain 1", [](DividerRequest& r) { r.mode = DividerMode::NonInvertingGain; r.gain = "1"; },
-         "增益超出电阻能组成的范围", DividerBox::Gain},
+        {"non-inverting gain 1: a follower", [](DividerRequest& r) { r.mode = DividerMode::NonInvertingGain; r.gain = "1"; },
+         "增益为 1：电压跟随器，输出直接接反相输入，不需要电阻", DividerBox::Gain},
+        {"ADJ minimum load 0", [](DividerRequest& r) { r.mode = DividerMode::FeedbackAcrossR1; r.reference_voltage = "1.25"; r.minimum_load = "0"; },
+         "最小负载电流须大于 0 mA 且不超过 1000 mA", DividerBox::MinimumLoad},
         {"inverting gain 0", [](DividerRequest& r) { r.mode = DividerMode::InvertingGain; r.gain = "0"; },
          "增益须大于 0 且不超过 100000000", DividerBox::Gain},
         {"ratio above 10^8", [](DividerRequest& r) { r.mode = DividerMode::Ratio; r.ratio = "100000000.000000001"; },
@@ -179,8 +349,9 @@ TEST(DividerReply, RefusesBadInputWithALineNamingTheBox)
         EXPECT_EQ(reply.message, c.message) << c.name;
         EXPECT_EQ(reply.box, c.box) << c.name;
         EXPECT_EQ(reply.text(), c.message) << c.name;
-        EXPECT_FALSE(reply.drawing) << c.name;
-        EXPECT_EQ(reply.lines, (std::array<std::string, 3>{})) << c.name;
+        EXPECT_FALSE(reply.recommended) << c.name;
+        EXPECT_TRUE(reply.lines.empty()) << c.name;
+        EXPECT_TRUE(reply.notes.empty()) << c.name;
     }
 }
 
@@ -195,11 +366,31 @@ TEST(DividerReply, IgnoresTheBoxesItsModeDoesNotUse)
     EXPECT_TRUE(divider_reply(request).answered());
     for (const DividerModeChoice& choice : divider_modes) {
         EXPECT_TRUE(uses_box(choice.mode, DividerBox::LowerLimit));
-        EXPECT_TRUE(uses_box(choice.mode, DividerBox::UpperLimit));
+        EXPECT_EQ(uses_box(choice.mode, DividerBox::UpperLimit), choice.mode != DividerMode::FeedbackAcrossR1);
     }
     EXPECT_FALSE(uses_box(DividerMode::Ratio, DividerBox::OutputVoltage));
     EXPECT_TRUE(uses_box(DividerMode::FeedbackAcrossR1, DividerBox::PinCurrent));
     EXPECT_FALSE(uses_box(DividerMode::Divider, DividerBox::ReferenceTolerance));
+    EXPECT_FALSE(uses_box(DividerMode::FeedbackAcrossR1, DividerBox::UpperLimit));
+    EXPECT_TRUE(uses_box(DividerMode::FeedbackAcrossR1, DividerBox::MinimumLoad));
+    EXPECT_TRUE(uses_box(DividerMode::InvertingGain, DividerBox::InputVoltage));
+}
+
+// 反相增益's sign is the circuit's: -10 is read as 10. A gain's input
+// voltage is optional and only adds the currents.
+TEST(DividerReply, ReadsAnInvertingGainsMagnitude)
+{
+    DividerRequest request;
+    request.mode = DividerMode::InvertingGain;
+    request.gain = "10";
+    const std::string positive = divider_reply(request).text();
+    for (const char* negative : {"-10", "－１０", "\u221210"}) {
+        request.gain = negative;
+        EXPECT_EQ(divider_reply(request).text(), positive) << negative;
+    }
+    EXPECT_TRUE(divider_reply(request).lines.at(0).currents.empty());
+    request.input_voltage = "1";
+    EXPECT_FALSE(divider_reply(request).lines.at(0).currents.empty());
 }
 
 TEST(DividerChoices, TolerancesAreTheSeriesUsualOneOrABands)

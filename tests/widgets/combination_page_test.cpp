@@ -229,7 +229,8 @@ void CombinationPageTest::values_left_out_leave_every_line()
     QVERIFY(lines[4].startsWith("四个："));
     for (const QString& line : lines)
         QVERIFY2(!line.contains("3.3 KΩ") && !(left_out.contains('1') && line.contains(" 1 KΩ")), qPrintable(line));
-    QVERIFY(lines[1].startsWith("两个串联：3.9 KΩ + 390 Ω"));
+    // ★ there: -0.233 % is within a tenth of E12's ±10 %.
+    QVERIFY(lines[1].startsWith("★两个串联：3.9 KΩ + 390 Ω"));
     this->left_out()->clear();
     type_and_enter(target(), target_text);
     QTRY_COMPARE(answer(), answer_4k3_e12);

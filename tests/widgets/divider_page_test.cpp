@@ -1,9 +1,11 @@
-// The tool 分压 driven as a user drives it: the second tool of 工具箱, built
-// when first chosen; each mode shows its boxes and answers on Enter; a change of the
-// series, the tolerance, a limit or the mode answers again; input without an
-// answer says so on the page and changes nothing else; the drawing shows the
-// best answer's parts with their bands, sharp at any scale; Tab reads the
-// page in order.
+// The page 分压 driven as a user drives it, on a host of 工具箱's size: each
+// mode shows its boxes and answers on Enter; a change of a selector, a
+// limit or the mode answers again; an answer is worked out off the
+// window's thread and only the newest is shown; a question refused, or one
+// not yet answered, leaves no old answer under it; a line chosen is drawn;
+// the whole answer copies; every line, the worst case and the drawing are
+// in view without scrolling; Tab reads the page in order; the inputs are
+// kept.
 #include "tests/widgets/widget_fixture.h"
 
 #include "core/solvers/divider_drawing.h"
@@ -13,11 +15,14 @@
 #include "toolkit/colours.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
-#include <QListWidget>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -27,15 +32,12 @@ namespace {
 
 using Typed = QMap<QString, QString>;  // box name -> text typed into it
 
-// The boxes of the page, by their names, in the order Tab takes them.
-const QStringList every_box = {"输入电压", "参考电压",  "参考电压误差", "输出电压",  "引脚电流",
-                               "增益",     "比值",      "总阻值下限",   "总阻值上限"};
+// The boxes of the page, by their names.
+const QStringList every_box = {"输入电压", "参考电压", "参考电压误差", "输出电压", "引脚电流",
+                               "增益",     "比值",     "总阻值下限",   "总阻值上限", "最小负载电流"};
 
-const QString five_to_three_point_three =
-    "两个：R1 = 4.7 KΩ，R2 = 9.1 KΩ；输出 3.2971 V，-0.0878%，电流 362.319 µA\n"
-    "★三个：R1 = 68 KΩ ∥ 20 KΩ（15.4545 KΩ），R2 = 30 KΩ；输出 3.3 V，精确，电流 110 µA\n"
-    "四个：R1 = 24 KΩ ∥ 20 KΩ（10.9091 KΩ），R2 = 180 KΩ ∥ 24 KΩ（21.1765 KΩ）；输出 3.3 V，精确，电流 155.833 µA\n"
-    "最坏情况（电阻 ±5%）：3.18598 V … 3.41043 V";
+// The page's size in 工具箱 at scale 1.
+constexpr QSize toolbox_page(640, 580);
 
 // What the page hands the core for these texts typed in this mode and series.
 DividerRequest request_of(int mode, const Typed& typed, int series = default_divider_series)
@@ -48,7 +50,16 @@ DividerRequest request_of(int mode, const Typed& typed, int series = default_div
     request.reference_voltage = typed.value("参考电压").toStdString();
     request.gain = typed.value("增益").toStdString();
     request.ratio = typed.value("比值").toStdString();
+    if (typed.contains("总阻值下限"))
+        request.lower_limit = typed.value("总阻值下限").toStdString();
+    if (typed.contains("总阻值上限"))
+        request.upper_limit = typed.value("总阻值上限").toStdString();
     return request;
+}
+
+QString reply_text(const DividerRequest& request, std::optional<std::size_t> line = std::nullopt)
+{
+    return QString::fromStdString(divider_reply(request).text(line));
 }
 
 }  // namespace
@@ -61,70 +72,104 @@ private slots:
     void init();
     void cleanup();
 
-    void is_a_tool_built_when_first_chosen();
+    void starts_with_its_defaults_and_no_answer();
     void each_mode_shows_its_boxes_and_answers_data();
     void each_mode_shows_its_boxes_and_answers();
     void a_change_of_a_selector_or_a_limit_answers_again();
-    void input_without_answer_changes_nothing_else_data();
-    void input_without_answer_changes_nothing_else();
+    void no_stale_answer_stays_under_a_new_question_data();
+    void no_stale_answer_stays_under_a_new_question();
+    void a_refusal_clears_the_answer_and_says_why_data();
+    void a_refusal_clears_the_answer_and_says_why();
+    void input_is_refused_whole_not_filtered();
+    void every_caption_and_choice_fits_data();
+    void every_caption_and_choice_fits();
+    void a_slow_answer_leaves_the_window_free_and_only_the_newest_shows();
+    void a_chosen_line_is_drawn_and_its_worst_case_shown();
+    void a_leg_above_its_rating_is_marked_and_spoken();
+    void the_whole_answer_copies();
+    void everything_is_in_view_at_the_toolbox_size_data();
+    void everything_is_in_view_at_the_toolbox_size();
+    void a_smaller_page_scrolls_rather_than_cuts();
+    void the_drawing_grows_with_the_page();
     void the_drawing_shows_the_answers_parts_data();
     void the_drawing_shows_the_answers_parts();
-    void every_control_stands_whole_and_apart_data();
-    void every_control_stands_whole_and_apart();
     void tab_reads_the_page_in_order_data();
     void tab_reads_the_page_in_order();
     void a_screen_reader_hears_each_answer_with_its_series();
+    void the_inputs_are_kept_and_nonsense_is_not();
 
 private:
-    QWidget* open_page();
-    QWidget* box(const QString& name) const { return main_->child<QWidget>(name); }
-    QComboBox* list(const QString& name) const { return main_->child<QComboBox>(name); }
-    QString answer() const { return main_->child<QTextEdit>("分压结果")->toPlainText(); }
-    QString message() const { return main_->child<QLabel>("分压提示")->text(); }
-    DividerCircuit* circuit() const { return main_->child<DividerCircuit>("分压电路图"); }
-    // Types TEXT into the box NAME, emptied first, and presses Enter there,
-    // with keys sent to the box itself (the editable 参考电压 included).
+    template <typename T = QWidget>
+    T* find(const QString& name) const { return child<T>(page_, name); }
+    QComboBox* list(const QString& name) const { return find<QComboBox>(name); }
+    QTableWidget* table() const { return find<QTableWidget>("分压结果"); }
+    QString message() const { return find<QLabel>("分压提示")->text(); }
+    DividerCircuit* circuit() const { return find<DividerCircuit>("分压电路图"); }
+    // The answer shown: its lines, notes and worst case, as copied.
+    QString answer() const { return page_->answer_text(); }
+    // Types TEXT into the box NAME, emptied first, and presses Enter there.
     void enter(const QString& name, const QString& text);
+    // The same, then waits for the answer to that question.
+    void enter_and_wait(const QString& name, const QString& text);
     void enter_all(const Typed& typed);
-    // The values of the parts drawn, ascending.
+    void wait_for_answer();
     std::vector<std::int64_t> drawn_values() const;
 
-    std::unique_ptr<ToolboxFixture> main_;
+    std::unique_ptr<QWidget> host_;
+    QLineEdit* before_ = nullptr;
+    DividerPage* page_ = nullptr;
 };
 
 void DividerPageTest::init()
 {
-    main_ = std::make_unique<ToolboxFixture>(0);
-    QVERIFY(QTest::qWaitForWindowExposed(main_->window.get()));
+    host_ = std::make_unique<QWidget>();
+    auto* column = new QVBoxLayout(host_.get());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    before_ = new QLineEdit(host_.get());
+    before_->setObjectName("前");
+    page_ = new DividerPage(host_.get());
+    column->addWidget(before_);
+    column->addWidget(page_, 1);
+    page_->follow_in_tab_order(before_);
+    host_->resize(toolbox_page + QSize(0, before_->sizeHint().height()));
+    host_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+    QTRY_COMPARE(page_->size(), toolbox_page);
 }
 
 void DividerPageTest::cleanup()
 {
-    main_.reset();
-}
-
-QWidget* DividerPageTest::open_page()
-{
-    main_->window->choose_tool(1);
-    return main_->page();
+    host_.reset();
 }
 
 void DividerPageTest::enter(const QString& name, const QString& text)
 {
-    QWidget* target = box(name);
-    target->setFocus();
-    if (auto* combo = qobject_cast<QComboBox*>(target))
-        combo->lineEdit()->clear();
-    else
-        static_cast<QLineEdit*>(target)->clear();
-    type(target, text);
-    QTest::keyClick(target, Qt::Key_Return);
+    QWidget* target = find(name);
+    auto* edit = qobject_cast<QComboBox*>(target) ? static_cast<QComboBox*>(target)->lineEdit()
+                                                  : static_cast<QLineEdit*>(target);
+    edit->setFocus();
+    edit->clear();
+    type(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void DividerPageTest::wait_for_answer()
+{
+    QTRY_VERIFY(message() != "正在计算…");
+}
+
+void DividerPageTest::enter_and_wait(const QString& name, const QString& text)
+{
+    enter(name, text);
+    wait_for_answer();
 }
 
 void DividerPageTest::enter_all(const Typed& typed)
 {
     for (auto entry = typed.begin(); entry != typed.end(); ++entry)
         enter(entry.key(), entry.value());
+    wait_for_answer();
 }
 
 std::vector<std::int64_t> DividerPageTest::drawn_values() const
@@ -136,48 +181,50 @@ std::vector<std::int64_t> DividerPageTest::drawn_values() const
     return values;
 }
 
-void DividerPageTest::is_a_tool_built_when_first_chosen()
+void DividerPageTest::starts_with_its_defaults_and_no_answer()
 {
-    auto* tools = main_->child<QListWidget>("工具列表");
-    QCOMPARE(tools->item(1)->text(), "分压");
-    QVERIFY(!main_->window->findChild<DividerPage*>());
-    QWidget* page = open_page();
-    QVERIFY(qobject_cast<DividerPage*>(page));
     QCOMPARE(list("分压系列")->currentText(), "E24");
     QCOMPARE(list("电阻误差")->currentText(), "系列常用（±5%）");
     QCOMPARE(list("计算方式")->currentText(), "分压");
-    QCOMPARE(main_->child<QLineEdit>("总阻值下限")->text(), "1K");
-    QCOMPARE(main_->child<QLineEdit>("总阻值上限")->text(), "1M");
+    QCOMPARE(list("额定功率")->currentText(), "1/8 W");
+    QCOMPARE(list("总阻值单位")->currentText(), "Ω");
+    QCOMPARE(find<QLineEdit>("总阻值下限")->text(), "1K");
+    QCOMPARE(find<QLineEdit>("总阻值上限")->text(), "1M");
+    QCOMPARE(table()->rowCount(), 0);
     QCOMPARE(answer(), "");
     QVERIFY(!circuit()->isVisible());
-    main_->window->choose_tool(0);
-    open_page();
-    QCOMPARE(main_->window->findChildren<DividerPage*>().size(), 1);
+    // Every box and selector says what it is for.
+    for (const QString& name : every_box + QStringList{"计算方式", "分压系列", "电阻误差", "额定功率", "总阻值单位"})
+        QVERIFY2(!find(name)->toolTip().isEmpty(), qPrintable(name));
+    QCOMPARE(list("计算方式")->itemText(1), "反馈分压（FB，Vref 在 R2 上）");
+    QCOMPARE(list("计算方式")->itemText(2), "可调稳压（ADJ，Vref 在 R1 上）");
+    QVERIFY(list("参考电压")->findText("1.25\u00A0V（LM317、AMS1117 可调版、MC34063）") >= 0);
 }
 
 void DividerPageTest::each_mode_shows_its_boxes_and_answers_data()
 {
-    QTest::addColumn<int>("mode");        // 计算方式's index
+    QTest::addColumn<int>("mode");           // 计算方式's index
     QTest::addColumn<QStringList>("shown");  // the boxes shown, all others hidden
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<QString>("first_line");
     const QStringList limits = {"总阻值下限", "总阻值上限"};
     QTest::newRow("divider, 5 V to 3.3 V, full-width digits")
         << 0 << QStringList{"输入电压", "输出电压"} + limits << Typed{{"输入电压", "５"}, {"输出电压", "３．３"}}
-        << "两个：R1 = 4.7 KΩ，R2 = 9.1 KΩ；输出 3.2971 V，-0.0878%，电流 362.319 µA";
-    QTest::newRow("feedback across R2, 0.8 V to 3.3 V, a picked reference")
+        << "★两个：R1 = 4.7\u00A0KΩ，R2 = 9.1\u00A0KΩ；输出 3.2971\u00A0V，-0.0878%";
+    QTest::newRow("FB, 0.8 V to 3.3 V")
         << 1 << QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流"} + limits
-        << Typed{{"参考电压", "0.8"}, {"输出电压", "3.3"}}
-        << "★两个：R1 = 75 KΩ，R2 = 24 KΩ；输出 3.3 V，精确，电流 33.3333 µA";
-    QTest::newRow("feedback across R1, 1.25 V to 5 V, R1 and R2 swapped")
-        << 2 << QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流"} + limits
-        << Typed{{"参考电压", "1.25"}, {"输出电压", "5"}} << "★两个：R1 = ";
+        << Typed{{"参考电压", "0.8"}, {"输出电压", "3.3"}} << "★两个：R1 = 75\u00A0KΩ，R2 = 24\u00A0KΩ；输出 3.3\u00A0V，精确";
+    QTest::newRow("ADJ, 1.25 V to 5 V, its minimum load in place of the upper limit")
+        << 2 << QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流", "总阻值下限", "最小负载电流"}
+        << Typed{{"参考电压", "1.25"}, {"输出电压", "5"}, {"总阻值下限", "100"}} << "★两个：R1 = ";
     QTest::newRow("non-inverting gain 11")
-        << 3 << QStringList{"增益"} + limits << Typed{{"增益", "11"}} << "★两个：R1 = 30 KΩ，R2 = 3 KΩ；增益 11，精确";
-    QTest::newRow("inverting gain 10")
-        << 4 << QStringList{"增益"} + limits << Typed{{"增益", "10"}} << "★两个：R1 = 30 KΩ，R2 = 3 KΩ；增益 10，精确";
+        << 3 << QStringList{"增益", "输入电压"} + limits << Typed{{"增益", "11"}}
+        << "★两个：R1 = 30\u00A0KΩ，R2 = 3\u00A0KΩ；增益 11，精确";
+    QTest::newRow("inverting gain -10, read as 10")
+        << 4 << QStringList{"增益", "输入电压"} + limits << Typed{{"增益", "-10"}}
+        << "★两个：R1 = 30\u00A0KΩ，R2 = 3\u00A0KΩ；增益 10，精确";
     QTest::newRow("ratio 0.5")
-        << 5 << QStringList{"比值"} + limits << Typed{{"比值", "0.5"}} << "★两个：R1 = 11 KΩ，R2 = 22 KΩ；比值 0.5，精确";
+        << 5 << QStringList{"比值"} + limits << Typed{{"比值", "0.5"}} << "★两个：R1 = 11\u00A0KΩ，R2 = 22\u00A0KΩ；比值 0.5，精确";
 }
 
 // What the page shows is what the core answers for the texts typed, with
@@ -188,94 +235,381 @@ void DividerPageTest::each_mode_shows_its_boxes_and_answers()
     QFETCH(QStringList, shown);
     QFETCH(Typed, typed);
     QFETCH(QString, first_line);
-    open_page();
     list("计算方式")->setCurrentIndex(mode);
     for (const QString& name : every_box)
-        QVERIFY2(box(name)->isVisible() == shown.contains(name), qPrintable(name));
+        QVERIFY2(find(name)->isVisible() == shown.contains(name), qPrintable(name));
     enter_all(typed);
     QCOMPARE(message(), "");
     QVERIFY2(answer().startsWith(first_line), qPrintable(answer()));
-
-    QCOMPARE(answer(), QString::fromStdString(divider_reply(request_of(mode, typed)).text()));
-    QCOMPARE(answer().count('\n'), 3);
+    QCOMPARE(answer(), reply_text(request_of(mode, typed)));
+    QCOMPARE(table()->rowCount(), int(divider_reply(request_of(mode, typed)).lines.size()));
+    QCOMPARE(table()->item(0, 0)->text(), "★");
     QVERIFY(circuit()->isVisible());
 }
 
 void DividerPageTest::a_change_of_a_selector_or_a_limit_answers_again()
 {
-    open_page();
     enter_all({{"输入电压", "5"}, {"输出电压", "3.3"}});
-    QCOMPARE(answer(), five_to_three_point_three);
+    DividerRequest request = request_of(0, {{"输入电压", "5"}, {"输出电压", "3.3"}});
+    QCOMPARE(answer(), reply_text(request));
 
     list("分压系列")->setCurrentIndex(2);  // E12
-    QVERIFY2(answer().startsWith("两个：R1 = 12 KΩ，R2 = 22 KΩ；"), qPrintable(answer()));
-    QVERIFY(answer().endsWith(QStringLiteral("最坏情况（电阻 ±10%）：") + answer().section("：", -1)));
+    request.series = 2;
+    QTRY_COMPARE(answer(), reply_text(request));
     QCOMPARE(list("电阻误差")->itemText(0), "系列常用（±10%）");
 
     list("电阻误差")->setCurrentIndex(5);  // ±1 %
+    request.tolerance = 5;
+    QTRY_COMPARE(answer(), reply_text(request));
     QVERIFY(answer().contains("最坏情况（电阻 ±1%）："));
 
-    // Limits that leave out the answers before: R1 + R2 of 100 KΩ at least.
-    const QString below_100k = answer();
-    enter("总阻值下限", "100K");
-    const QString above_100k = answer();
-    DividerRequest request = request_of(0, {{"输入电压", "5"}, {"输出电压", "3.3"}}, 2);
-    request.tolerance = 5;
-    request.lower_limit = "100K";
-    QCOMPARE(above_100k, QString::fromStdString(divider_reply(request).text()));
-    QVERIFY(above_100k != below_100k);
-    enter("总阻值上限", "1K");
-    QCOMPARE(answer(), above_100k);  // refused: the lower limit above the upper
-    QCOMPARE(message(), "总阻值下限不能高于上限");
-    enter("总阻值上限", "4M7");
-    QCOMPARE(message(), "");
+    // Limits in KΩ: 100 to 1000 KΩ.
+    list("总阻值单位")->setCurrentIndex(1);
+    enter_and_wait("总阻值下限", "100");
+    request.limit_unit = 1;
+    request.lower_limit = "100";
+    QCOMPARE(answer(), reply_text(request));
+    enter_and_wait("总阻值上限", "4M7");
     request.upper_limit = "4M7";
-    QCOMPARE(answer(), QString::fromStdString(divider_reply(request).text()));
-    const QString below_4m7 = answer();
+    QCOMPARE(answer(), reply_text(request));
 
-    list("计算方式")->setCurrentIndex(5);  // 比值, its box still empty
-    QCOMPARE(message(), "请输入比值");
-    QCOMPARE(answer(), below_4m7);
+    list("额定功率")->setCurrentIndex(0);
+    request.power_rating = 0;
+    QTRY_COMPARE(answer(), reply_text(request));
 }
 
-void DividerPageTest::input_without_answer_changes_nothing_else_data()
+void DividerPageTest::no_stale_answer_stays_under_a_new_question_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");  // empty: answered anew
+    QTest::newRow("a reference picked from the list") << "pick 0.8" << "";
+    QTest::newRow("the mode changed to a gain not yet given") << "mode" << "请输入增益";
+    QTest::newRow("a refused output voltage") << "refuse" << "输出电压须高于参考电压";
+    QTest::newRow("the upper limit below the lower") << "limits" << "总阻值下限不能高于上限";
+    QTest::newRow("a reference typed and left by Tab, no Enter") << "type 0.8" << "";
+}
+
+// Regulator 1.25 V to 5 V, then a change: the answer is either renewed
+// for the new question or cleared, the message saying why.
+void DividerPageTest::no_stale_answer_stays_under_a_new_question()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+    list("计算方式")->setCurrentIndex(1);
+    enter_all({{"参考电压", "1.25"}, {"输出电压", "5"}});
+    const QString before = answer();
+    QVERIFY(before.startsWith("★两个：R1 = 30\u00A0KΩ，R2 = 10\u00A0KΩ；输出 5\u00A0V，精确"));
+
+    DividerRequest request = request_of(1, {{"参考电压", "0.8"}, {"输出电压", "5"}});
+    if (change == "pick 0.8") {
+        QComboBox* references = list("参考电压");
+        const int index = references->findData("0.8");
+        references->setCurrentIndex(index);
+        emit references->activated(index);
+        QCOMPARE(references->currentText(), "0.8");
+    } else if (change == "type 0.8") {
+        QLineEdit* typed = list("参考电压")->lineEdit();
+        typed->setFocus();
+        typed->clear();
+        type(typed, "0.8");
+        QTest::keyClick(typed, Qt::Key_Tab);
+        QVERIFY(!typed->hasFocus());
+    } else if (change == "mode") {
+        list("计算方式")->setCurrentIndex(3);
+    } else if (change == "refuse") {
+        enter("输出电压", "1");
+    } else {
+        enter("总阻值上限", "100");
+    }
+    // Nothing of the old answer stays while the new one is worked out.
+    QVERIFY(answer().isEmpty() || answer() != before);
+    QCOMPARE(table()->rowCount(), 0);
+    wait_for_answer();
+    QCOMPARE(this->message(), message);
+    if (message.isEmpty()) {
+        QCOMPARE(answer(), reply_text(request));
+        QVERIFY(answer().startsWith("★两个：R1 = 43\u00A0KΩ，R2 = 8.2\u00A0KΩ；输出 4.99512\u00A0V"));
+    } else {
+        QCOMPARE(table()->rowCount(), 0);
+        QVERIFY(!circuit()->isVisible());
+        QVERIFY(!find<QLabel>("最坏情况")->isVisible());
+    }
+}
+
+void DividerPageTest::a_refusal_clears_the_answer_and_says_why_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::newRow("Vin empty") << "输入电压" << "" << "请输入输入电压";
-    QTest::newRow("Vout at Vin") << "输出电压" << "5" << "输出电压须低于输入电压";
+    QTest::newRow("Vout at Vin") << "输出电压" << "5" << "输出电压等于输入电压：不需要分压，输出直接接输入";
     QTest::newRow("Vout above Vin") << "输出电压" << "6" << "输出电压须低于输入电压";
     QTest::newRow("Vout 0") << "输出电压" << "0" << "输出电压须大于 0 V 且不超过 10000 V";
     QTest::newRow("Vout finer than 1 µV") << "输出电压" << "3.3000001" << "输出电压最多 6 位小数";
     QTest::newRow("a point alone") << "输入电压" << "." << "无法识别的输入电压";
     QTest::newRow("lower limit above the upper") << "总阻值下限" << "2M" << "总阻值下限不能高于上限";
-    QTest::newRow("lower limit on its way") << "总阻值下限" << "K" << "无法识别的总阻值下限";
+    QTest::newRow("lower limit half a code") << "总阻值下限" << "K" << "无法识别的总阻值下限";
 }
 
-void DividerPageTest::input_without_answer_changes_nothing_else()
+// A question without an answer leaves none of the old one, says why on the
+// page and nowhere else (no message box), and the next answer clears it.
+void DividerPageTest::a_refusal_clears_the_answer_and_says_why()
 {
     QFETCH(QString, name);
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    open_page();
     enter_all({{"输入电压", "5"}, {"输出电压", "3.3"}});
-    const std::vector<std::int64_t> drawn = drawn_values();
-    const QImage drawing = circuit()->grab().toImage();
-
-    enter(name, typed);
+    QVERIFY(circuit()->isVisible());
+    enter_and_wait(name, typed);
     QCOMPARE(this->message(), message);
-    QVERIFY(main_->child<QLabel>("分压提示")->isVisible());
-    QCOMPARE(answer(), five_to_three_point_three);
-    QCOMPARE(drawn_values(), drawn);
-    QCOMPARE(circuit()->grab().toImage(), drawing);
+    QVERIFY(find<QLabel>("分压提示")->isVisible());
+    QCOMPARE(table()->rowCount(), 0);
+    QCOMPARE(answer(), "");
+    QVERIFY(!circuit()->isVisible());
+    QVERIFY(!find<QLabel>("最坏情况")->isVisible());
     QCOMPARE(list("分压系列")->currentText(), "E24");
-    QVERIFY(!QApplication::activeModalWidget());  // no message box
-    // The next answer clears the message.
+    QVERIFY(!QApplication::activeModalWidget());
     enter("输入电压", "5");
     enter("输出电压", "3.3");
-    enter("总阻值下限", "1K");
+    enter_and_wait("总阻值下限", "1K");
     QCOMPARE(this->message(), "");
+    QCOMPARE(answer(), reply_text(request_of(0, {{"输入电压", "5"}, {"输出电压", "3.3"}})));
+}
+
+void DividerPageTest::every_caption_and_choice_fits_data()
+{
+    QTest::addColumn<int>("mode");
+    for (std::size_t mode = 0; mode < divider_modes.size(); ++mode)
+        QTest::newRow(divider_modes[mode].label.data()) << int(mode);
+}
+
+// In every mode each caption and unit shows whole, and each list shows its
+// chosen item whole (参考电压 opens a wider list of its own); the controls
+// shown do not overlap.
+void DividerPageTest::every_caption_and_choice_fits()
+{
+    QFETCH(int, mode);
+    list("计算方式")->setCurrentIndex(mode);
+    wait_for_answer();
+    QWidget* contents = find<QScrollArea>("分压答案")->widget();
+    QList<QWidget*> shown;
+    for (QWidget* control : contents->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (control->isVisible() && !(qobject_cast<QLabel*>(control) && static_cast<QLabel*>(control)->text().isEmpty()))
+            shown << control;
+    QVERIFY(shown.size() >= 14);
+    for (QWidget* control : shown) {
+        const QString name = control->objectName().isEmpty() ? control->property("text").toString() : control->objectName();
+        QVERIFY2(contents->rect().contains(control->geometry()), qPrintable(name));
+        for (QWidget* other : shown)
+            QVERIFY2(other == control || !other->geometry().intersects(control->geometry()), qPrintable(name));
+        if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(name));
+        if (auto* combo = qobject_cast<QComboBox*>(control); combo && !combo->isEditable())
+            for (int item = 0; item < combo->count(); ++item)  // the arrow's button takes 20 pixels
+                QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(item)) <= combo->width() - 20,
+                         qPrintable(name + " " + combo->itemText(item)));
+    }
+    QComboBox* references = list("参考电压");
+    for (int item = 0; item < references->count(); ++item)
+        QVERIFY(references->view()->fontMetrics().horizontalAdvance(references->itemText(item)) <
+                references->view()->minimumWidth());
+}
+
+// Text a box cannot take stays as typed and is refused whole, never
+// filtered into another number; full-width digits are read as digits.
+void DividerPageTest::input_is_refused_whole_not_filtered()
+{
+    enter_all({{"输入电压", "5"}, {"输出电压", "3.3"}});
+    auto* in = find<QLineEdit>("输入电压");
+    in->setFocus();
+    in->selectAll();
+    paste(in, "1e30");
+    QCOMPARE(in->text(), "1e30");
+    QTest::keyClick(in, Qt::Key_Return);
+    wait_for_answer();
+    QCOMPARE(message(), "无法识别的输入电压");
+    QCOMPARE(table()->rowCount(), 0);
+    QVERIFY(!circuit()->isVisible());
+    // A limit written as a code, its unit its own.
+    enter_and_wait("输入电压", "5");
+    enter_and_wait("总阻值下限", "4K7");
+    QCOMPARE(message(), "");
+    QCOMPARE(find<QLineEdit>("总阻值下限")->text(), "4K7");
+}
+
+// The search runs on the background thread: right after Enter the page
+// says it is working and shows no answer; of two questions asked at once
+// only the second's answer is ever shown.
+void DividerPageTest::a_slow_answer_leaves_the_window_free_and_only_the_newest_shows()
+{
+    QStringList shown;
+    connect(page_, &DividerPage::answer_shown, this, [&] { shown << answer(); });
+    list("分压系列")->setCurrentIndex(7);  // E24+E96: its tables built at its first question
+    wait_for_answer();
+    shown.clear();
+    enter("输入电压", "5");
+    enter("输出电压", "3.3");
+    QCOMPARE(message(), "正在计算…");
+    QCOMPARE(table()->rowCount(), 0);
+    enter("输出电压", "2.5");
+    QCOMPARE(message(), "正在计算…");
+    QTRY_COMPARE(shown.size(), 1);
+    QCOMPARE(shown.front(), reply_text(request_of(0, {{"输入电压", "5"}, {"输出电压", "2.5"}}, 7)));
+    // Nothing later turns up.
+    QTest::qWait(200);
+    QCOMPARE(shown.size(), 1);
+}
+
+// Any line can be chosen, by a click or the arrow keys, to be drawn and
+// given its worst case; ★'s is chosen first.
+void DividerPageTest::a_chosen_line_is_drawn_and_its_worst_case_shown()
+{
+    enter_all({{"输入电压", "12"}, {"输出电压", "1.2345"}});
+    const DividerRequest request = request_of(0, {{"输入电压", "12"}, {"输出电压", "1.2345"}});
+    const DividerReply reply = divider_reply(request);
+    QCOMPARE(table()->rowCount(), 3);
+    QCOMPARE(reply.recommended, 1u);  // three parts: 13 K / 1.5 K's 0.557 % is beyond a tenth of ±5 %
+    QCOMPARE(table()->currentRow(), 1);
+    const auto parts_of = [&](std::size_t line) {
+        std::vector<std::int64_t> parts;
+        for (const Leg& leg : {reply.lines[line].divider.r1, reply.lines[line].divider.r2})
+            for (const std::int64_t part : leg.parts)
+                if (part != 0)
+                    parts.push_back(part);
+        std::sort(parts.begin(), parts.end());
+        return parts;
+    };
+    QCOMPARE(drawn_values(), parts_of(1));
+    QCOMPARE(find<QLabel>("最坏情况")->text(), QString::fromStdString(reply.worst_case(1)));
+
+    const QRect first = table()->visualRect(table()->model()->index(0, 2));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(drawn_values(), parts_of(0));
+    QCOMPARE(find<QLabel>("最坏情况")->text(), QString::fromStdString(reply.worst_case(0)));
+    QCOMPARE(answer(), reply_text(request, 0));
+
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTest::keyClick(table(), Qt::Key_Down);
+    QCOMPARE(drawn_values(), parts_of(2));
+    QCOMPARE(find<QLabel>("最坏情况")->text(), QString::fromStdString(reply.worst_case(2)));
+}
+
+void DividerPageTest::a_leg_above_its_rating_is_marked_and_spoken()
+{
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(find<QLabel>("分压提示"));
+    enter_all({{"输入电压", "24"}, {"输出电压", "5"}, {"总阻值下限", "100"}, {"总阻值上限", "200"}});
+    QVERIFY(table()->item(0, 6)->text().contains("3.9634\u00A0W"));
+    QCOMPARE(table()->item(0, 6)->foreground().color(), QColor(0xC0, 0, 0));
+    QVERIFY(find<QLabel>("分压说明")->text().contains("两个：R1 超过额定功率 1/8\u00A0W，R2 超过额定功率 1/8\u00A0W"));
+    QVERIFY(line->text(QAccessible::Description).contains("R1 超过额定功率 1/8\u00A0W"));
+    list("额定功率")->setCurrentIndex(5);  // 1 W: 3.96 W still above, 1.05 W too
+    QTRY_VERIFY(find<QLabel>("分压说明")->text().contains("超过额定功率 1\u00A0W"));
+    enter_and_wait("输入电压", "5.1");
+    enter_and_wait("输出电压", "1");  // tens of mW
+    QCOMPARE(table()->item(0, 6)->foreground().color() == QColor(0xC0, 0, 0), false);
+    QVERIFY(!find<QLabel>("分压说明")->text().contains("超过额定功率"));
+}
+
+void DividerPageTest::the_whole_answer_copies()
+{
+    enter_all({{"输入电压", "5"}, {"输出电压", "3.3"}});
+    QGuiApplication::clipboard()->clear();
+    table()->setFocus();
+    QTest::keySequence(table(), QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), reply_text(request_of(0, {{"输入电压", "5"}, {"输出电压", "3.3"}})));
+    QCOMPARE(table()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList menu;
+    for (QAction* action : table()->actions())
+        menu << action->text();
+    QCOMPARE(menu, QStringList{"复制"});
+    QGuiApplication::clipboard()->clear();
+    table()->actions().front()->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith("★两个：R1 = 4.7\u00A0KΩ"));
+}
+
+void DividerPageTest::everything_is_in_view_at_the_toolbox_size_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Typed>("typed");
+    QTest::newRow("divider 5 V to 3.3 V") << 0 << Typed{{"输入电压", "5"}, {"输出电压", "3.3"}};
+    QTest::newRow("divider, four parts listed") << 0 << Typed{{"输入电压", "12"}, {"输出电压", "1.2345"}};
+    QTest::newRow("watts over the rating") << 0 << Typed{{"输入电压", "24"}, {"输出电压", "5"}, {"总阻值下限", "100"}, {"总阻值上限", "200"}};
+    QTest::newRow("FB, with pin current and reference tolerance")
+        << 1 << Typed{{"参考电压", "0.8"}, {"参考电压误差", "1"}, {"输出电压", "3.3"}, {"引脚电流", "0.5"}};
+    QTest::newRow("ADJ") << 2 << Typed{{"参考电压", "1.25"}, {"输出电压", "12"}, {"总阻值下限", "100"}};
+    QTest::newRow("gain with its input") << 3 << Typed{{"增益", "7.3"}, {"输入电压", "0.5"}};
+    QTest::newRow("ratio") << 5 << Typed{{"比值", "0.37"}};
+}
+
+// At 640 × 580 every answer line, the notes, the worst case and the whole
+// drawing lie in view with no scrolling, and no cell is cut (ctest runs
+// this at scale 2 as well).
+void DividerPageTest::everything_is_in_view_at_the_toolbox_size()
+{
+    QFETCH(int, mode);
+    QFETCH(Typed, typed);
+    list("计算方式")->setCurrentIndex(mode);
+    enter_all(typed);
+    QCOMPARE(message(), "");
+    auto* scroll = find<QScrollArea>("分压答案");
+    QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    const QRect view = scroll->viewport()->rect();
+    const auto in_view = [&](QWidget* widget) {
+        return QRect(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+    };
+    for (const char* name : {"分压结果", "最坏情况", "分压电路图"})
+        QVERIFY2(view.contains(in_view(find(name))), qPrintable(name));
+    QVERIFY(find("分压电路图")->isVisible());
+    QVERIFY(find("最坏情况")->isVisible());
+    QTableWidget* answers = table();
+    for (int row = 0; row < answers->rowCount(); ++row)
+        for (int column = 0; column < answers->columnCount(); ++column) {
+            const QModelIndex cell = answers->model()->index(row, column);
+            QVERIFY(answers->viewport()->rect().contains(answers->visualRect(cell)));
+            // The text with a few pixels of margin either side, so that no line is elided.
+            const QSize text = answers->fontMetrics().size(0, cell.data().toString()) + QSize(6, 0);
+            QVERIFY2(text.width() <= answers->visualRect(cell).width() && text.height() <= answers->visualRect(cell).height(),
+                     qPrintable(cell.data().toString()));
+        }
+    auto* worst = find<QLabel>("最坏情况");
+    QVERIFY(worst->heightForWidth(worst->width()) <= worst->height());
+    if (!qEnvironmentVariableIsEmpty("DIVIDER_PAGE_PICTURES"))
+        page_->grab().save(qEnvironmentVariable("DIVIDER_PAGE_PICTURES") + "/" + QTest::currentDataTag() + ".png");
+}
+
+void DividerPageTest::a_smaller_page_scrolls_rather_than_cuts()
+{
+    enter_all({{"输入电压", "12"}, {"输出电压", "1.2345"}});
+    host_->resize(420, 300);
+    auto* scroll = find<QScrollArea>("分压答案");
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QWidget* contents = scroll->widget();
+    QVERIFY(contents->height() >= contents->minimumSizeHint().height());
+    QVERIFY(contents->width() >= contents->minimumSizeHint().width());
+    // Scrolled to the end, the worst case is in view.
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    scroll->horizontalScrollBar()->setValue(0);
+    auto* worst = find<QLabel>("最坏情况");
+    QTRY_VERIFY(scroll->viewport()->rect().intersects(QRect(worst->mapTo(scroll->viewport(), QPoint(0, 0)), worst->size())));
+}
+
+// On a page twice as large the drawing is drawn at twice its size, still
+// on whole pixels; back at 工具箱's size, at its own.
+void DividerPageTest::the_drawing_grows_with_the_page()
+{
+    enter_all({{"输入电压", "5"}, {"输出电压", "3.3"}});
+    QCOMPARE(circuit()->zoom(), 1);
+    host_->resize(1400, 1100);
+    QTRY_COMPARE(circuit()->zoom(), 2);
+    const QImage image = circuit()->grab().toImage();
+    const DividerCircuit::DrawnPart& part = circuit()->parts().front();
+    const qreal ratio = image.devicePixelRatio() * 2;
+    const QRect band(part.bands.front().topLeft() * ratio, part.bands.front().size() * ratio);
+    QCOMPARE(image.pixelColor(band.bottomRight()), to_qcolor(*part.colours.front()));
+    host_->resize(toolbox_page + QSize(0, before_->sizeHint().height()));
+    QTRY_COMPARE(circuit()->zoom(), 1);
 }
 
 void DividerPageTest::the_drawing_shows_the_answers_parts_data()
@@ -284,31 +618,29 @@ void DividerPageTest::the_drawing_shows_the_answers_parts_data()
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<int>("series");
     QTest::addColumn<std::vector<std::int64_t>>("parts");  // centiohms, ascending
-    QTest::newRow("5 V to 3.3 V: 68K ∥ 20K over 30K, 4 bands")
-        << 0 << Typed{{"输入电压", "5"}, {"输出电压", "3.3"}} << 3
-        << std::vector<std::int64_t>{2'000'000, 3'000'000, 6'800'000};
+    QTest::newRow("5 V to 3.3 V: 4.7K over 9.1K, 4 bands")
+        << 0 << Typed{{"输入电压", "5"}, {"输出电压", "3.3"}} << 3 << std::vector<std::int64_t>{470'000, 910'000};
     QTest::newRow("0.8 V to 3.3 V in E96: 5 bands")
         << 1 << Typed{{"参考电压", "0.8"}, {"输出电压", "3.3"}} << 5 << std::vector<std::int64_t>{};
     QTest::newRow("gain 11 in E3: ±20 %, no tolerance band")
         << 3 << Typed{{"增益", "11"}} << 0 << std::vector<std::int64_t>{};
 }
 
-// Every part of the best answer is drawn, each band filled with its colour
-// to its edges, in device pixels: sharp at scale 2 as at scale 1 (ctest
-// runs this at both).
+// Every part of ★'s answer is drawn, each band filled with its colour to its
+// edges, in device pixels: sharp at scale 2 as at scale 1.
 void DividerPageTest::the_drawing_shows_the_answers_parts()
 {
     QFETCH(int, mode);
     QFETCH(Typed, typed);
     QFETCH(int, series);
     QFETCH(std::vector<std::int64_t>, parts);
-    open_page();
     list("计算方式")->setCurrentIndex(mode);
     list("分压系列")->setCurrentIndex(series);
     enter_all(typed);
     QCOMPARE(message(), "");
 
-    const DividerDrawing best = *divider_reply(request_of(mode, typed, series)).drawing;
+    const DividerReply reply = divider_reply(request_of(mode, typed, series));
+    const DividerDrawing best = reply.drawing(*reply.recommended);
     std::vector<std::int64_t> expected;
     for (const Leg& leg : {best.divider.r1, best.divider.r2})
         for (const std::int64_t part : leg.parts)
@@ -319,10 +651,9 @@ void DividerPageTest::the_drawing_shows_the_answers_parts()
         QCOMPARE(expected, parts);
     QCOMPARE(drawn_values(), expected);
 
-    // Laid out whole, as tall as its circuit.
-    QTRY_COMPARE(circuit()->height(), circuit()->sizeHint().height());
+    QTRY_VERIFY(circuit()->height() >= circuit()->sizeHint().height());
     const QImage image = circuit()->grab().toImage();
-    const qreal ratio = image.devicePixelRatio();
+    const qreal ratio = image.devicePixelRatio() * circuit()->zoom();
     const QColor body = image.pixelColor(QPoint(circuit()->parts().front().body.center().x(),
                                                 circuit()->parts().front().body.top() + 2) * ratio);
     for (const DividerCircuit::DrawnPart& part : circuit()->parts()) {
@@ -332,7 +663,6 @@ void DividerPageTest::the_drawing_shows_the_answers_parts()
         for (std::size_t band = 0; band < part.bands.size(); ++band) {
             const QRect device(part.bands[band].topLeft() * ratio, part.bands[band].size() * ratio);
             const QColor colour = part.colours[band] ? to_qcolor(*part.colours[band]) : body;
-            // Its first and last rows of device pixels hold its colour alone.
             for (const int y : {device.top(), device.bottom()})
                 for (int x = device.left(); x <= device.right(); ++x)
                     QCOMPARE(image.pixelColor(x, y), colour);
@@ -340,41 +670,11 @@ void DividerPageTest::the_drawing_shows_the_answers_parts()
                 QCOMPARE(image.pixelColor(device.left(), device.top() - 1), body);
         }
         QCOMPARE(part.colours.back().has_value(), best.tolerance != 2000);
-    }
-}
-
-void DividerPageTest::every_control_stands_whole_and_apart_data()
-{
-    QTest::addColumn<int>("mode");
-    for (std::size_t mode = 0; mode < divider_modes.size(); ++mode)
-        QTest::newRow(divider_modes[mode].label.data()) << int(mode);
-}
-
-// In every mode the controls shown lie within the page and clear of each
-// other, and every caption, unit and item fits its control (ctest runs
-// this at scale 1 and 2).
-void DividerPageTest::every_control_stands_whole_and_apart()
-{
-    QFETCH(int, mode);
-    QWidget* page = open_page();
-    list("计算方式")->setCurrentIndex(mode);
-    QWidget* contents = page;
-    QList<QWidget*> shown;
-    for (QWidget* control : contents->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (control->isVisible() && !(qobject_cast<QLabel*>(control) && static_cast<QLabel*>(control)->text().isEmpty()))
-            shown << control;
-    QVERIFY(shown.size() >= 10);
-    for (QWidget* control : shown) {
-        const QString name = control->objectName().isEmpty() ? control->property("text").toString() : control->objectName();
-        QVERIFY2(contents->rect().contains(control->geometry()), qPrintable(name));
-        for (QWidget* other : shown)
-            QVERIFY2(other == control || !other->geometry().intersects(control->geometry()), qPrintable(name));
-        if (auto* label = qobject_cast<QLabel*>(control))
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(name));
-        if (auto* combo = qobject_cast<QComboBox*>(control))
-            for (int item = 0; item < combo->count(); ++item)  // the arrow's button takes 20 pixels
-                QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(item)) <= combo->width() - 20,
-                         qPrintable(name + " " + combo->itemText(item)));
+        // Gold is drawn as gold, not as the yellow of a digit.
+        if (best.tolerance == 500) {
+            QCOMPARE(*part.colours.back(), drawn_gold);
+            QVERIFY(drawn_gold != palette_row(row::yellow).colour);
+        }
     }
 }
 
@@ -383,10 +683,13 @@ void DividerPageTest::tab_reads_the_page_in_order_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("order");
     const QStringList top = {"计算方式", "分压系列"};
-    const QStringList bottom = {"电阻误差", "总阻值下限", "总阻值上限", "分压结果"};
+    const QStringList bottom = {"电阻误差", "额定功率", "总阻值下限", "总阻值单位", "总阻值上限", "分压结果"};
     QTest::newRow("divider") << 0 << top + QStringList{"输入电压", "输出电压"} + bottom;
-    QTest::newRow("feedback") << 1 << top + QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流"} + bottom;
-    QTest::newRow("gain") << 3 << top + QStringList{"增益"} + bottom;
+    QTest::newRow("FB") << 1 << top + QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流"} + bottom;
+    QTest::newRow("ADJ") << 2
+                         << top + QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流", "电阻误差", "额定功率",
+                                              "总阻值下限", "总阻值单位", "最小负载电流", "分压结果"};
+    QTest::newRow("gain") << 3 << top + QStringList{"增益", "输入电压"} + bottom;
     QTest::newRow("ratio") << 5 << top + QStringList{"比值"} + bottom;
 }
 
@@ -394,9 +697,8 @@ void DividerPageTest::tab_reads_the_page_in_order()
 {
     QFETCH(int, mode);
     QFETCH(QStringList, order);
-    open_page();
     list("计算方式")->setCurrentIndex(mode);
-    main_->child<QListWidget>("工具列表")->setFocus();
+    before_->setFocus();
     const auto focused = [] {
         QWidget* widget = QApplication::focusWidget();
         while (widget && widget->objectName().isEmpty())  // the line edit of 参考电压
@@ -409,7 +711,6 @@ void DividerPageTest::tab_reads_the_page_in_order()
         reached << focused();
     }
     QCOMPARE(reached, order);
-    // Shift+Tab walks it back.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(focused(), order.at(order.size() - 2));
 }
@@ -419,28 +720,72 @@ void DividerPageTest::tab_reads_the_page_in_order()
 // from the keyboard is heard too; every control carries its name.
 void DividerPageTest::a_screen_reader_hears_each_answer_with_its_series()
 {
-    open_page();
-    const QStringList named = every_box + QStringList{"计算方式", "电阻误差", "分压结果", "分压提示"};
+    const QStringList named = every_box + QStringList{"计算方式", "电阻误差", "额定功率", "分压结果", "分压提示"};
     for (const QString& name : named)
-        QCOMPARE(box(name)->accessibleName(), name);
+        QCOMPARE(find(name)->accessibleName(), name);
     QCOMPARE(list("分压系列")->accessibleName(), "系列");
+    QCOMPARE(circuit()->accessibleName(), "分压电路图");
 
-    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(main_->child<QLabel>("分压提示"));
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(find<QLabel>("分压提示"));
     QAccessibleInterface* notification = line->child(0);
     QVERIFY(notification);
     QCOMPARE(notification->role(), QAccessible::Notification);
     enter_all({{"输入电压", "5"}, {"输出电压", "3.3"}});
     QCOMPARE(line->text(QAccessible::Description), "E24\n" + answer());
     QCOMPARE(notification->text(QAccessible::Description), "E24\n" + answer());
+    // The table describes itself with the whole answer.
+    QCOMPARE(QAccessible::queryAccessibleInterface(table())->text(QAccessible::Description), answer());
     list("分压系列")->setFocus();
     QTest::keyClick(list("分压系列"), Qt::Key_Down);
+    wait_for_answer();
     QCOMPARE(line->text(QAccessible::Description), "E48\n" + answer());
-    enter("总阻值上限", "2K");
+    enter_and_wait("总阻值上限", "2K");
     QCOMPARE(line->text(QAccessible::Description), "E48\n" + answer());
-    QVERIFY(answer().startsWith("两个：R1 = "));
-    enter("输出电压", "7");
+    enter_and_wait("输出电压", "7");
     QCOMPARE(line->text(QAccessible::Description), "E48\n输出电压须低于输入电压");
-    QCOMPARE(circuit()->accessibleDescription().startsWith("R1："), true);
+    enter_and_wait("输出电压", "3.3");
+    QVERIFY(circuit()->accessibleDescription().startsWith("R1："));
+}
+
+// What save_inputs writes, restore_inputs reads back into a new page,
+// which answers it; a value missing or out of range keeps the default.
+void DividerPageTest::the_inputs_are_kept_and_nonsense_is_not()
+{
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("kept.ini"), QSettings::IniFormat);
+    settings.beginGroup("分压");
+    list("计算方式")->setCurrentIndex(1);
+    list("分压系列")->setCurrentIndex(2);
+    list("电阻误差")->setCurrentIndex(4);
+    list("额定功率")->setCurrentIndex(3);
+    list("总阻值单位")->setCurrentIndex(1);
+    enter_all({{"参考电压", "0.8"}, {"输出电压", "3.3"}, {"引脚电流", "0.1"}, {"总阻值下限", "10"}});
+    const QString kept = answer();
+    page_->save_inputs(settings);
+
+    DividerPage again;
+    again.restore_inputs(settings);
+    QCOMPARE(child<QComboBox>(&again, "计算方式")->currentIndex(), 1);
+    QCOMPARE(child<QComboBox>(&again, "分压系列")->currentText(), "E12");
+    QCOMPARE(child<QComboBox>(&again, "电阻误差")->currentIndex(), 4);
+    QCOMPARE(child<QComboBox>(&again, "额定功率")->currentText(), "1/4 W");
+    QCOMPARE(child<QComboBox>(&again, "总阻值单位")->currentText(), "KΩ");
+    QCOMPARE(child<QComboBox>(&again, "参考电压")->currentText(), "0.8");
+    QCOMPARE(child<QLineEdit>(&again, "引脚电流")->text(), "0.1");
+    QTRY_COMPARE(again.answer_text(), kept);
+
+    settings.setValue("计算方式", 99);
+    settings.setValue("系列", "E24");
+    settings.setValue("额定功率", -1);
+    settings.remove("电阻误差");
+    settings.setValue("总阻值上限", QStringList{"a", "b"});
+    DividerPage defaults;
+    defaults.restore_inputs(settings);
+    QCOMPARE(child<QComboBox>(&defaults, "计算方式")->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(&defaults, "分压系列")->currentText(), "E24");
+    QCOMPARE(child<QComboBox>(&defaults, "额定功率")->currentText(), "1/8 W");
+    QCOMPARE(child<QComboBox>(&defaults, "电阻误差")->currentIndex(), 0);
+    QCOMPARE(child<QLineEdit>(&defaults, "总阻值上限")->text(), "1M");
 }
 
 QTEST_MAIN(DividerPageTest)

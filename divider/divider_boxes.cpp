@@ -1,0 +1,50 @@
+#include "divider/divider_boxes.h"
+
+namespace {
+
+const BoxName box_names[] = {
+    {DividerBox::InputVoltage, "输入电压", "V",
+     "分压：加在 R1 与 R2 两端的电压 Vin。增益：放大器的输入电压，可不填，填了才算各臂的电流与功率",
+     &DividerRequest::input_voltage},
+    {DividerBox::ReferenceVoltage, "参考电压", "V",
+     "稳压器的基准电压 Vref：反馈分压（FB）跨在 R2 上，可调稳压（ADJ）跨在 R1 上。可从列表选常见值",
+     &DividerRequest::reference_voltage},
+    {DividerBox::ReferenceTolerance, "参考电压误差", "%", "Vref 的误差，用于最坏情况；不填为 0",
+     &DividerRequest::reference_tolerance},
+    {DividerBox::OutputVoltage, "输出电压", "V", "要得到的电压 Vout", &DividerRequest::output_voltage},
+    {DividerBox::PinCurrent, "引脚电流", "µA",
+     "流入 FB 或 ADJ 脚的电流 I：Vout 因此多出 I × R1（FB）或 I × R2（ADJ）；不填为 0", &DividerRequest::pin_current},
+    {DividerBox::Gain, "增益", "", "同相增益 = 1 + R1/R2；反相增益 = R1/R2，负号是电路的，按绝对值计算",
+     &DividerRequest::gain},
+    {DividerBox::Ratio, "比值", "", "R1 / R2", &DividerRequest::ratio},
+    {DividerBox::LowerLimit, "总阻值下限", "",
+     "R1 + R2 的下限：可写代码 4K7、1M，或写数值并在旁边选单位", &DividerRequest::lower_limit},
+    {DividerBox::UpperLimit, "总阻值上限", "",
+     "R1 + R2 的上限：可写代码 4K7、1M，或写数值，单位与下限相同", &DividerRequest::upper_limit},
+    {DividerBox::MinimumLoad, "最小负载电流", "mA",
+     "三端可调稳压器要求输出至少流出的电流（常见的几 mA）。R1 上的电流 Vref/R1 须不低于它，"
+     "所以 R1 + R2 不超过 Vout 除以它，代替总阻值上限",
+     &DividerRequest::minimum_load},
+};
+
+}  // namespace
+
+std::span<const BoxName> divider_boxes()
+{
+    return box_names;
+}
+
+// The order of the boxes a mode shows, as they read.
+std::vector<DividerBox> boxes_of(DividerMode mode)
+{
+    using enum DividerBox;
+    switch (mode) {
+    case DividerMode::Divider: return {InputVoltage, OutputVoltage};
+    case DividerMode::FeedbackAcrossR2:
+    case DividerMode::FeedbackAcrossR1: return {ReferenceVoltage, ReferenceTolerance, OutputVoltage, PinCurrent};
+    case DividerMode::NonInvertingGain:
+    case DividerMode::InvertingGain: return {Gain, InputVoltage};
+    case DividerMode::Ratio: return {Ratio};
+    }
+    return {};
+}
