@@ -141,6 +141,7 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : QWidget(parent), stor
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 4);
     table_->installEventFilter(this);
