@@ -60,6 +60,7 @@ private slots:
     void export_and_import_carry_the_values();
     void a_file_that_is_no_list_is_refused_with_its_line();
     void a_file_problem_is_told_with_its_path();
+    void tab_reaches_every_control_in_order();
     void every_control_stands_whole_at_every_size_data();
     void every_control_stands_whole_at_every_size();
 
@@ -423,6 +424,20 @@ void PartsPageTest::a_file_problem_is_told_with_its_path()
     QVERIFY2(told->text().contains(QStringLiteral("第 5 行「value=oops」")), qPrintable(told->text()));
     QVERIFY(told->text().contains(path_ + ".unreadable-"));
     QCOMPARE(rows(), QStringList{"4.7 KΩ ×20"});
+}
+
+void PartsPageTest::tab_reaches_every_control_in_order()
+{
+    const QStringList order{"元件盒", "新建元件盒", "重命名元件盒", "删除元件盒", "元件盒名称", "元件盒备注",
+                            "添加阻值", "单位", "添加系列", "系列下限", "系列上限", "从系列添加",
+                            "筛选阻值", "阻值表", "删除阻值", "导入", "导出"};
+    child("元件盒")->setFocus(Qt::TabFocusReason);
+    QStringList reached{QApplication::focusWidget()->objectName()};
+    for (int tab = 1; tab < order.size(); ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, order);  // 撤销删除 waits, disabled, for something to undo
 }
 
 void PartsPageTest::every_control_stands_whole_at_every_size_data()

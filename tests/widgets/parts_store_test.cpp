@@ -298,8 +298,9 @@ void PartsStoreTest::a_store_takes_in_what_another_saved()
     // Hand-mended into something unreadable: left alone until the next save,
     // which moves it aside.
     write(path(), "version=1\nbroken\n");
-    QTest::qWait(200);
+    watching.reload();
     QCOMPARE(values_of(watching), (std::vector<PartValue>{{470000, 20}}));
+    QVERIFY(watching.problem().isEmpty());
     QCOMPARE(watching.change(adding(47)), QString());
     QVERIFY2(watching.problem().contains(QStringLiteral("第 2 行「broken」")), qPrintable(watching.problem()));
     QCOMPARE(values_of(PartsStore(path())), (std::vector<PartValue>{{47, 1}, {470000, 20}}));
