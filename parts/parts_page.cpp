@@ -420,7 +420,9 @@ void PartsPage::choose_import()
 
 void PartsPage::choose_export()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("导出阻值"), qs(box()) + QStringLiteral(".csv"),
+    QString file_name = qs(box()) + QStringLiteral(".csv");
+    file_name.replace(QLatin1Char('/'), QLatin1Char('-'));  // "直插 1/4W 电阻包" is a name, not a folder
+    const QString path = QFileDialog::getSaveFileName(this, tr("导出阻值"), file_name,
                                                       tr("CSV 文件 (*.csv);;文本列表 (*.txt)"));
     if (!path.isEmpty())
         export_file(path);

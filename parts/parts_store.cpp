@@ -16,10 +16,13 @@
 
 namespace {
 
-// How long a save waits for another program's save to end, and how soon a
-// save that found the file taken tries again.
-constexpr int lock_wait_ms = 3000;
-constexpr int busy_retry_ms = 500;
+// How long a save waits for another program's save to end (which takes
+// milliseconds), and how soon a save that found the file taken tries again.
+constexpr int lock_wait_ms = 1000;
+constexpr int busy_retry_ms = 2000;
+// A lock file still empty this long after it was made is a crash's: its
+// maker writes its process id into it at once.
+constexpr int empty_lock_age_ms = 1000;
 // A save is written in this many pieces, each a step a crash can end.
 constexpr int save_pieces = 4;
 
@@ -36,6 +39,22 @@ QString aside_path(const QString& path)
     for (int count = 2; QFileInfo::exists(aside); ++count)
         aside = path + QStringLiteral(".unreadable-") + stamp + QStringLiteral("-") + QString::number(count);
     return aside;
+}
+
+// Takes the lock, waiting a while for another program's save. Qt sees a
+// lock whose process is gone as stale, but not one left empty by a crash
+// between its making and its writing: that one goes once it is old enough.
+bool take_lock(QLockFile& lock, const QString& path)
+{
+    if (lock.tryLock(0))
+        return true;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock.error() == QLockFile::LockFailedError && !lock.getLockInfo(&pid, &host, &application) &&
+        QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime()) >= empty_lock_age_ms)
+        lock.removeStaleLockFile();
+    return lock.tryLock(lock_wait_ms);
 }
 
 }  // namespace
@@ -117,7 +136,13 @@ bool PartsStore::take_in_file(bool keep_aside)
 void PartsStore::replay()
 {
     current_ = saved_;
-    std::erase_if(unsaved_, [this](const Change& change) { return !change(current_).empty(); });
+    std::erase_if(unsaved_, [this](const Change& change) {
+        std::string refusal = change(current_);
+        if (refusal.empty())
+            return false;
+        passed_over_ = std::move(refusal);
+        return true;
+    });
 }
 
 void PartsStore::set_write_problem(const QString& problem)
@@ -138,8 +163,9 @@ bool PartsStore::save()
         set_write_problem(unwritable.arg(shown(path_), tr("无法建立目录 %1").arg(shown(directory))));
         return false;
     }
-    QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!lock.tryLock(lock_wait_ms)) {
+    const QString lock_path = path_ + QStringLiteral(".lock");
+    QLockFile lock(lock_path);
+    if (!take_lock(lock, lock_path)) {
         if (lock.error() == QLockFile::LockFailedError) {
             set_write_problem(tr("另一个程序正在写入 %1：本窗口的修改稍后再存").arg(shown(path_)));
             QTimer::singleShot(busy_retry_ms, this, [this] {
@@ -186,9 +212,10 @@ QString PartsStore::change(const Change& change)
     if (!refusal.empty())
         return QString::fromStdString(refusal);
     unsaved_.push_back(change);
+    passed_over_.clear();
     save();
     emit changed();
-    return {};
+    return QString::fromStdString(passed_over_);
 }
 
 QString PartsStore::remove_values(const std::string& box, const std::vector<Centiohms>& values)

@@ -40,7 +40,9 @@ public:
     // What the page must say of the file (moved aside, not writable), or empty.
     QString problem() const;
 
-    // Makes the change and saves; returns why not, or the empty text.
+    // Makes the change and saves; returns why not, or the empty text. A
+    // change that another program's saved changes left void (its box
+    // removed there meanwhile) is not made, and says why too.
     QString change(const Change& change);
     // The removals, which undo() puts back, the last first.
     QString remove_values(const std::string& box, const std::vector<Centiohms>& values);
@@ -72,6 +74,7 @@ private:
     PartsCollection saved_;                // as last read from or written to the file
     std::optional<QByteArray> file_text_;  // the file's text then; none: no file
     std::vector<Change> unsaved_;          // made since, in order
+    std::string passed_over_;              // why the last replay passed a change over
     PartsCollection current_;              // saved_ with the unsaved changes made
     std::vector<Change> undo_;
     bool never_write_ = false;             // an unreadable file could not be moved aside

@@ -6,7 +6,9 @@
 #include "core/parts/parts_file.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -62,6 +64,7 @@ private slots:
     void two_stores_on_one_file_keep_each_others_changes();
     void a_store_takes_in_what_another_saved();
     void two_programs_saving_at_once_keep_every_change();
+    void a_lock_held_delays_the_save_and_a_crashs_lock_does_not();
 
 private:
     QString path() const { return directory_->filePath(QStringLiteral("data/parts.txt")); }
@@ -281,10 +284,11 @@ void PartsStoreTest::two_stores_on_one_file_keep_each_others_changes()
     QCOMPARE(first.collection(), expected);
     // The second learns of the first's last change by the file's change.
     QTRY_COMPARE_WITH_TIMEOUT(second.collection(), expected, 10000);
-    // A change made on a box the other removed meanwhile is passed over.
+    // A change made on a box the other removed meanwhile is passed over, and says why.
     QCOMPARE(second.remove_box(my_box), QString());
-    QCOMPARE(first.change(adding(47)), QString());
+    QCOMPARE(first.change(adding(47)), QStringLiteral("没有元件盒「我的元件盒」"));
     QCOMPARE(first.collection(), PartsCollection{});
+    QCOMPARE(PartsStore(path()).collection(), PartsCollection{});
 }
 
 void PartsStoreTest::a_store_takes_in_what_another_saved()
@@ -329,6 +333,30 @@ void PartsStoreTest::two_programs_saving_at_once_keep_every_change()
         QCOMPARE(values[std::size_t(i)], (PartValue{1000 + i, 1}));
         QCOMPARE(values[std::size_t(count + i)], (PartValue{5000 + i, 1}));
     }
+}
+
+void PartsStoreTest::a_lock_held_delays_the_save_and_a_crashs_lock_does_not()
+{
+    PartsStore store(path());
+    // Another program in the middle of its save: said, and saved once it ends.
+    auto held = std::make_unique<QLockFile>(path() + ".lock");
+    QVERIFY(held->tryLock(0));
+    QCOMPARE(store.change(adding(470000, 20)), QString());
+    QVERIFY2(store.problem().contains(QStringLiteral("另一个程序正在写入")), qPrintable(store.problem()));
+    QVERIFY(!QFile::exists(path()));
+    held.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(store.problem().isEmpty(), 20000);
+    QCOMPARE(values_of(PartsStore(path())), (std::vector<PartValue>{{470000, 20}}));
+
+    // A lock file left empty by a crash between its making and its writing.
+    write(path() + ".lock", "");
+    QFile lock(path() + ".lock");
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+    lock.close();
+    QCOMPARE(store.change(adding(47)), QString());
+    QVERIFY2(store.problem().isEmpty(), qPrintable(store.problem()));
+    QCOMPARE(values_of(PartsStore(path())), (std::vector<PartValue>{{47, 1}, {470000, 20}}));
 }
 
 QTEST_GUILESS_MAIN(PartsStoreTest)

@@ -1,11 +1,13 @@
 // A second program on the file of 我的电阻, for parts_store_test: `add PATH
 // FIRST COUNT` adds the values FIRST to FIRST + COUNT - 1 centiohms to 我的元件盒,
-// one change and one save each, then exits; `churn PATH` saves a large
+// one change and one save each (a save that finds the file locked made
+// again as the program would), then exits; `churn PATH` saves a large
 // collection again and again, saying "saving" after the first, until it is
 // killed.
 #include "parts/parts_store.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <cstdio>
 
@@ -22,6 +24,11 @@ int main(int argc, char* argv[])
         for (Centiohms value = first; value < first + arguments[4].toLongLong(); ++value)
             if (!store.change([=](PartsCollection& parts) { return add_values(parts, box, {{value, 1}}); }).isEmpty())
                 return 1;
+        // A last save that found the other's lock is made again shortly, as
+        // in the program's own event loop.
+        QDeadlineTimer deadline(60000);
+        while (!store.problem().isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
         return store.problem().isEmpty() ? 0 : 1;
     }
     if (arguments[1] == QStringLiteral("churn")) {
