@@ -109,6 +109,8 @@ bool PartValuesModel::setData(const QModelIndex& index, const QVariant& value, i
     QString refusal;
     if (index.column() == ValueColumn) {
         const ValueReading reading = read_part_value(text, unit_exponent_());
+        if (reading.value)
+            edited_ = {held, *reading.value};
         refusal = !reading.value ? QString::fromStdString(reading.refusal)
                                  : store_.change([=, to = *reading.value](PartsCollection& parts) {
                                        return change_value(parts, box, held, to);

@@ -33,6 +33,8 @@ public:
     Centiohms value_at(int row) const { return rows_.at(std::size_t(row)).value; }
     // The row of the value, or -1 when it is not shown.
     int row_of(Centiohms value) const;
+    // The value a value became by the last edit of the table, or itself.
+    Centiohms edited_into(Centiohms value) const { return value == edited_.first ? edited_.second : value; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -53,4 +55,5 @@ private:
     std::string box_;
     QString filter_;
     std::vector<PartValue> rows_;
+    std::pair<Centiohms, Centiohms> edited_{0, 0};
 };

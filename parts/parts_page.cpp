@@ -129,7 +129,6 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : QWidget(parent), stor
     form->addRow(tr("筛选："), filter_);
 
     file_problem_ = wrapping(named(new QLabel, QStringLiteral("文件提示")));
-    file_problem_->setForegroundRole(QPalette::BrightText);
     file_problem_->setStyleSheet(QStringLiteral("color: #b00000"));
     message_ = wrapping(named(new SpokenLine, QStringLiteral("我的电阻提示")));
 
@@ -184,7 +183,22 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : QWidget(parent), stor
     connect(undo_, &QPushButton::clicked, this, &PartsPage::undo);
     connect(import_button, &QPushButton::clicked, this, &PartsPage::choose_import);
     connect(export_button, &QPushButton::clicked, this, &PartsPage::choose_export);
-    connect(model_, &PartValuesModel::refused, this, &PartsPage::refuse);
+    connect(model_, &PartValuesModel::refused, this, &PartsPage::say);
+    // The table is filled anew after every change: the cell the keyboard
+    // was on stays current, on its value if still shown, else on its row.
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        const QModelIndex current = table_->currentIndex();
+        kept_cell_ = current.isValid() ? KeptCell{model_->value_at(current.row()), current.row(), current.column()}
+                                       : KeptCell{};
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (kept_cell_.row < 0 || model_->rowCount() == 0)
+            return;
+        int row = model_->row_of(model_->edited_into(kept_cell_.value));
+        if (row < 0)
+            row = std::min(kept_cell_.row, model_->rowCount() - 1);
+        table_->setCurrentIndex(model_->index(row, kept_cell_.column));
+    });
 
     auto* undo_key = new QShortcut(QKeySequence::Undo, this, this, &PartsPage::undo);
     undo_key->setContext(Qt::WidgetWithChildrenShortcut);
@@ -248,9 +262,10 @@ void PartsPage::show_box(int index)
     const auto& boxes = store_.collection().boxes;
     const PartBox* shown = index >= 0 && std::size_t(index) < boxes.size() ? &boxes[std::size_t(index)] : nullptr;
     const std::string name = shown ? shown->name : std::string();
-    if (name != box())
+    const bool another_box = name != box();
+    if (another_box)
         model_->show_box(name);
-    if (!name_->hasFocus() || name != box())
+    if (!name_->hasFocus() || another_box)  // a name being typed stays
         name_->setText(qs(name));
     if (!note_->hasFocus())
         note_->setText(shown ? qs(shown->note) : QString());

@@ -9,6 +9,8 @@
 // do, and what is wrong with the file, it says on its lines.
 #pragma once
 
+#include "core/parts/part_box.h"
+
 #include <QWidget>
 
 #include <string>
@@ -44,7 +46,6 @@ private:
     std::string box() const;
     int unit_exponent() const;
     void say(const QString& text);
-    void refuse(const QString& text) { say(text); }
     void add_typed_values();
     void add_series_values();
     void new_box();
@@ -58,7 +59,15 @@ private:
     void choose_export();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The table's current cell, kept across the table's filling anew.
+    struct KeptCell {
+        Centiohms value = 0;
+        int row = -1;
+        int column = 0;
+    };
+
     PartsStore& store_;
+    KeptCell kept_cell_;
     PartValuesModel* model_ = nullptr;
     QComboBox* boxes_ = nullptr;
     QLineEdit* name_ = nullptr;

@@ -237,6 +237,7 @@ void PartsPageTest::values_are_edited_in_place()
     // 10 KΩ made 1 KΩ (F2 opens the cell too): the table stays in order.
     QCOMPARE(edit_cell(1, 0, Qt::Key_F2, "1K"), QStringLiteral("10K"));
     QTRY_COMPARE(rows(), (QStringList{"1 KΩ", "4.7 KΩ ×7"}));
+    QCOMPARE(table()->currentIndex(), table()->model()->index(0, 0));  // the keyboard stays on the value
     // A quantity that is none is refused, and the cell keeps its own.
     QCOMPARE(edit_cell(1, 1, Qt::Key_Return, "many"), QStringLiteral("7"));
     QTRY_VERIFY(message().startsWith(QStringLiteral("数量须是 0 到")));
@@ -276,6 +277,7 @@ void PartsPageTest::ctrl_z_puts_back_deleted_values_and_boxes()
     view->selectionModel()->select(view->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keyClick(view, Qt::Key_Delete);
     QTRY_COMPARE(rows(), (QStringList{"10 KΩ"}));
+    QCOMPARE(view->currentIndex(), view->model()->index(0, 0));  // the keyboard goes on from the row left
     QCOMPARE(saved_values().size(), std::size_t(1));
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(rows(), (QStringList{"4.7 KΩ ×20", "10 KΩ", "1 MΩ ×0"}));
