@@ -19,7 +19,9 @@ std::string escaped(std::string_view text)
             out += "\\\\";
         else if (c == '\n')
             out += "\\n";
-        else if (c != '\r')
+        else if (c == '\r')
+            out += "\\r";
+        else
             out += c;
     }
     return out;
@@ -29,8 +31,10 @@ std::string unescaped(std::string_view text)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '\\' || text[i + 1] == 'n')) {
-            out += text[++i] == 'n' ? '\n' : '\\';
+        const std::string_view escapes = "\\nr";
+        if (text[i] == '\\' && i + 1 < text.size() && escapes.find(text[i + 1]) != std::string_view::npos) {
+            ++i;
+            out += text[i] == 'n' ? '\n' : text[i] == 'r' ? '\r' : '\\';
             continue;
         }
         out += text[i];

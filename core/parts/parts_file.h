@@ -12,7 +12,8 @@
 // `name` once per box, `note` at most once, then a `value` line per value:
 // the value in ohms as a plain decimal (whole hundredths of an ohm, 0.01 to
 // 1000000000), then after a blank its quantity if known (0 for used up). In
-// name and note, a backslash is written \\ and a line break \n.
+// name and note, a backslash is written \\ and a line break \n (\r for a
+// carriage return).
 #pragma once
 
 #include "core/parts/part_box.h"

@@ -14,7 +14,7 @@ constexpr std::optional<std::int64_t> unknown = std::nullopt;
 PartsCollection every_field()
 {
     return {{
-        PartBox{"0603 样品本", "1%，0.1 W\n第二行 \\n 不是换行\\", {{1, 0}, {47, unknown}, {470000, 20}, {100000000000, largest_quantity}}},
+        PartBox{"0603 样品本", "1%，0.1 W\n第二行 \\n 不是换行\\\r", {{1, 0}, {47, unknown}, {470000, 20}, {100000000000, largest_quantity}}},
         PartBox{"空的 [box] = 盒子", "", {}},
         PartBox{"直插 1/4W 电阻包", "  前后有空格  ", {{1000000, 50}}},
     }};
@@ -30,7 +30,7 @@ TEST(PartsFile, EveryFieldReadsBackTheSame)
     EXPECT_EQ(reading.collection, every_field());
     // Written the same again, and as documented.
     EXPECT_EQ(write_parts_file(reading.collection), text);
-    EXPECT_NE(text.find("\nversion=1\n\n[box]\nname=0603 样品本\nnote=1%，0.1 W\\n第二行 \\\\n 不是换行\\\\\n"
+    EXPECT_NE(text.find("\nversion=1\n\n[box]\nname=0603 样品本\nnote=1%，0.1 W\\n第二行 \\\\n 不是换行\\\\\\r\n"
                         "value=0.01 0\nvalue=0.47\nvalue=4700 20\nvalue=1000000000 999999999\n"),
               std::string::npos)
         << text;
@@ -51,7 +51,7 @@ TEST(PartsFile, RandomCollectionsReadBackTheSame)
                 values.push_back({centiohms, quantity < 0 ? unknown : std::optional<std::int64_t>(quantity)});
             }
             add_values(parts, parts.boxes.back().name, values);
-            set_box_note(parts, parts.boxes.back().name, std::string(random() % 3, "\\\n=#"[random() % 4]));
+            set_box_note(parts, parts.boxes.back().name, std::string(random() % 3, "\\\n=#\r"[random() % 5]));
         }
         SCOPED_TRACE(write_parts_file(parts));
         const PartsFileReading reading = read_parts_file(write_parts_file(parts));
