@@ -160,7 +160,17 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : QWidget(parent), stor
     auto* where = wrapping(named(new QLabel, QStringLiteral("文件位置")));
     where->setText(tr("保存在 %1").arg(QDir::toNativeSeparators(store_.path())));
 
-    auto* page = new QVBoxLayout(this);
+    // Lines of a readable length on a wide screen: the page's contents
+    // stop growing wider at about sixty characters and stand in the middle.
+    auto* contents = new QWidget;
+    contents->setObjectName(QStringLiteral("我的电阻内容"));
+    contents->setMaximumWidth(fontMetrics().height() * 60);
+    auto* centred = new QHBoxLayout(this);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addStretch(1);
+    centred->addWidget(contents, 100);
+    centred->addStretch(1);
+    auto* page = new QVBoxLayout(contents);
     page->addLayout(form);
     page->addWidget(file_problem_);
     page->addWidget(message_);

@@ -463,7 +463,7 @@ void PartsPageTest::every_control_stands_whole_at_every_size()
     for (QWidget* widget : page_->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
                              qobject_cast<QPushButton*>(widget) || qobject_cast<QTableView*>(widget);
-        if (control && widget->isVisible() && widget->parentWidget() == page_.get())
+        if (control && widget->isVisible() && widget->parentWidget() == child("我的电阻内容"))
             controls << widget;
     }
     QCOMPARE(controls.size(), 18);
@@ -478,6 +478,10 @@ void PartsPageTest::every_control_stands_whole_at_every_size()
                          qPrintable(control->objectName() + " " + other->objectName()));
     }
     QVERIFY(table()->height() >= page_->height() / 4);
+    // On a wide screen the contents stand in the middle, at a readable width.
+    const QRect contents(child("我的电阻内容")->mapTo(page_.get(), QPoint(0, 0)), child("我的电阻内容")->size());
+    QVERIFY(contents.width() <= 60 * page_->fontMetrics().height());
+    QVERIFY(qAbs(contents.left() - (page_->width() - contents.right() - 1)) <= 2);
 }
 
 QTEST_MAIN(PartsPageTest)
