@@ -129,7 +129,10 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : QWidget(parent), stor
     form->addRow(tr("筛选："), filter_);
 
     file_problem_ = wrapping(named(new QLabel, QStringLiteral("文件提示")));
-    file_problem_->setStyleSheet(QStringLiteral("color: #b00000"));
+    // Bold, not red: it stays readable under a dark desktop theme too.
+    QFont bold = file_problem_->font();
+    bold.setBold(true);
+    file_problem_->setFont(bold);
     message_ = wrapping(named(new SpokenLine, QStringLiteral("我的电阻提示")));
 
     model_ = new PartValuesModel(store_, [this] { return unit_exponent(); }, this);
