@@ -189,9 +189,14 @@ bool PartsStore::save()
         return false;
     }
     const qsizetype piece = (text.size() + save_pieces - 1) / save_pieces;
-    for (qsizetype at = 0; at < text.size(); at += piece)
-        if (!step() || file.write(text.mid(at, piece)) < 0)
+    for (qsizetype at = 0; at < text.size(); at += piece) {
+        if (!step())
             return false;  // the temporary file goes; the old file stays
+        if (file.write(text.mid(at, piece)) < 0) {
+            set_write_problem(unwritable.arg(shown(path_), file.errorString()));
+            return false;
+        }
+    }
     if (!step())
         return false;
     if (!file.commit()) {
