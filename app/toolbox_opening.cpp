@@ -3,16 +3,27 @@
 #include "combination/combination_page.h"
 #include "divider/divider_page.h"
 #include "labels/labels_page.h"
+#include "parts/parts_page.h"
+#include "parts/parts_store.h"
 #include "toolbox/toolbox_window.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+
+PartsStore& parts_store()
+{
+    static QPointer<PartsStore> store;
+    if (!store)
+        store = new PartsStore(PartsStore::default_path(), QCoreApplication::instance());
+    return *store;
+}
 
 std::vector<Tool> design_tools()
 {
     return {
         {QStringLiteral("阻值组合"), QStringLiteral("combination"), [] { return new CombinationPage; }},
         {QStringLiteral("分压"), QStringLiteral("divider"), [] { return new DividerPage; }},
+        {QStringLiteral("我的电阻"), QStringLiteral("parts"), [] { return new PartsPage(parts_store()); }},
         {QStringLiteral("标签"), QStringLiteral("labels"), [] { return new LabelsPage; }},
     };
 }

@@ -8,7 +8,12 @@
 
 #include <vector>
 
+class PartsStore;
 class ToolboxWindow;
+
+// The 元件盒 of 我的电阻, one store for the whole program, made at its
+// first use and kept until the program ends.
+PartsStore& parts_store();
 
 // The tools, in the order 工具箱 lists them.
 std::vector<Tool> design_tools();

@@ -505,17 +505,7 @@ void LabelsPage::choose_picture_folder()
         export_pictures(folder);
 }
 
-// The page's controls keep the order they were made in, which is the order
-// they read; they follow `before` in it.
 void LabelsPage::follow_in_tab_order(QWidget* before)
 {
-    QList<QWidget*> controls;
-    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain())
-        if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus))
-            controls << next;
-    QWidget* previous = before;
-    for (QWidget* control : controls) {
-        setTabOrder(previous, control);
-        previous = control;
-    }
+    follow_in_order_made(before);
 }

@@ -19,4 +19,9 @@ public:
 
     // Puts the page's controls next after `before` in the order Tab takes.
     virtual void follow_in_tab_order(QWidget* before) = 0;
+
+protected:
+    // follow_in_tab_order for a page whose controls were made in the order
+    // they read: they keep that order, after `before`.
+    void follow_in_order_made(QWidget* before);
 };

@@ -57,12 +57,12 @@ void ToolboxTest::keys_choose_the_tool_data()
     QTest::addColumn<int>("chosen");
     QTest::newRow("Down in the list") << 0 << true << QKeyCombination(Qt::Key_Down) << 1;
     QTest::newRow("Up in the list") << 1 << true << QKeyCombination(Qt::Key_Up) << 0;
-    QTest::newRow("End in the list") << 0 << true << QKeyCombination(Qt::Key_End) << 2;
-    QTest::newRow("Home in the list") << 2 << true << QKeyCombination(Qt::Key_Home) << 0;
+    QTest::newRow("End in the list") << 0 << true << QKeyCombination(Qt::Key_End) << 3;
+    QTest::newRow("Home in the list") << 3 << true << QKeyCombination(Qt::Key_Home) << 0;
     QTest::newRow("Ctrl+PgDn in a box") << 0 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageDown) << 1;
-    QTest::newRow("Ctrl+PgDn past the last, to the first") << 2 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageDown) << 0;
+    QTest::newRow("Ctrl+PgDn past the last, to the first") << 3 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageDown) << 0;
     QTest::newRow("Ctrl+PgUp in a box") << 1 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageUp) << 0;
-    QTest::newRow("Ctrl+PgUp before the first, to the last") << 0 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageUp) << 2;
+    QTest::newRow("Ctrl+PgUp before the first, to the last") << 0 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageUp) << 3;
 }
 
 void ToolboxTest::keys_choose_the_tool()

@@ -1,0 +1,210 @@
+#include "core/parts/part_value_text.h"
+
+#include "core/values/resistance_text.h"
+#include "core/values/value_text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Blanks, commas and the Chinese comma, each in UTF-8; the ideographic space
+// that a Chinese input method types counts as a blank.
+constexpr std::array<std::string_view, 5> separators = {" ", "\t", ",", "，", "\u3000"};
+// What puts a quantity after a value; the full-width ＊ is made * first.
+constexpr std::array<std::string_view, 2> times_signs = {"×", "*"};
+
+std::string quoted(std::string_view text)
+{
+    return "「" + std::string(text) + "」";
+}
+
+// The texts between separators, none empty.
+std::vector<std::string> split_texts(std::string_view typed)
+{
+    std::vector<std::string> texts;
+    std::string text;
+    for (std::size_t at = 0; at < typed.size();) {
+        const auto separator = std::find_if(separators.begin(), separators.end(),
+                                            [&](std::string_view s) { return typed.substr(at).starts_with(s); });
+        if (separator == separators.end()) {
+            text += typed[at++];
+            continue;
+        }
+        if (!text.empty())
+            texts.push_back(std::move(text));
+        text.clear();
+        at += separator->size();
+    }
+    if (!text.empty())
+        texts.push_back(std::move(text));
+    return texts;
+}
+
+// Where a sign × or * stands in the text, and its width; npos when none does.
+std::pair<std::size_t, std::size_t> times_sign_in(std::string_view text)
+{
+    std::pair<std::size_t, std::size_t> first{std::string_view::npos, 0};
+    for (const std::string_view sign : times_signs)
+        if (const std::size_t at = text.find(sign); at < first.first)
+            first = {at, sign.size()};
+    return first;
+}
+
+struct OhmsValue {
+    enum Kind { Value, NotNumber, Finer, TooLarge } kind;
+    Centiohms value;
+};
+
+OhmsValue read_ohms(std::string_view ohms)
+{
+    if (!ohms.empty() && ohms.front() == '+')
+        ohms.remove_prefix(1);
+    const std::size_t point = std::min(ohms.find('.'), ohms.size());
+    std::string_view whole = ohms.substr(0, point);
+    std::string_view fraction = point < ohms.size() ? ohms.substr(point + 1) : std::string_view();
+    const bool digits_only = whole.find_first_not_of("0123456789") == std::string_view::npos &&
+                             fraction.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!digits_only || whole.size() + fraction.size() == 0)
+        return {OhmsValue::NotNumber, 0};
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    if (fraction.size() > 2)
+        return {OhmsValue::Finer, 0};
+    if (whole.size() > 12)
+        return {OhmsValue::TooLarge, 0};
+    Centiohms value = 0;
+    for (const char digit : whole)
+        value = value * 10 + (digit - '0');
+    for (std::size_t i = 0; i < 2; ++i)
+        value = value * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    return {OhmsValue::Value, value};
+}
+
+}  // namespace
+
+std::optional<Centiohms> centiohms_from_ohms(std::string_view ohms)
+{
+    const OhmsValue read = read_ohms(ohms);
+    return read.kind == OhmsValue::Value ? std::optional(read.value) : std::nullopt;
+}
+
+ValueReading read_part_value(std::string_view text, int unit_exponent)
+{
+    const std::optional<std::string> ohms = typed_ohms_text(text, unit_exponent);
+    const bool negative = ohms && !ohms->empty() && ohms->front() == '-';
+    const OhmsValue read = !ohms ? OhmsValue{OhmsValue::NotNumber, 0}
+                           : negative ? OhmsValue{OhmsValue::Value, 0}
+                                      : read_ohms(*ohms);
+    switch (read.kind) {
+    case OhmsValue::NotNumber:
+        return {std::nullopt, quoted(text) + "不是阻值"};
+    case OhmsValue::Finer:
+        return {std::nullopt, quoted(text) + "不是 0.01 Ω 的整数倍"};
+    case OhmsValue::Value:
+        if (is_part_value(read.value))
+            return {read.value, {}};
+        [[fallthrough]];
+    default:
+        return {std::nullopt, quoted(text) + "不在 0.01 Ω 到 1 GΩ 之间"};
+    }
+}
+
+std::optional<std::int64_t> read_quantity(std::string_view text)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    std::int64_t quantity = 0;
+    for (const char digit : text)
+        quantity = quantity * 10 + (digit - '0');
+    return quantity;
+}
+
+ValuesReading read_part_values(std::string_view typed, int unit_exponent)
+{
+    const std::vector<std::string> texts = split_texts(normalise_typed_text(typed));
+    ValuesReading reading;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::string text = texts[i];
+        // "4K7 ×20": the quantity standing apart belongs to the value before it.
+        if (i + 1 < texts.size() && times_sign_in(texts[i + 1]).first == 0)
+            text += texts[++i];
+        const auto [sign, width] = times_sign_in(text);
+        const std::string_view value_text = std::string_view(text).substr(0, sign);
+        if (value_text.empty())
+            return {{}, quoted(text) + "前面没有阻值"};
+        const ValueReading value = read_part_value(value_text, unit_exponent);
+        if (!value.value)
+            return {{}, value.refusal};
+        std::optional<std::int64_t> quantity;
+        if (sign != std::string::npos) {
+            quantity = read_quantity(std::string_view(text).substr(sign + width));
+            if (!quantity)
+                return {{}, quoted(text) + "的数量须是 0 到 " + std::to_string(largest_quantity) + " 的整数"};
+        }
+        reading.values.push_back({*value.value, quantity});
+    }
+    return reading;
+}
+
+namespace {
+
+// The digits of value / divisor, its fraction without trailing zeros.
+std::pair<std::string, std::string> split_digits(Centiohms value, Centiohms divisor, int fraction_digits)
+{
+    std::string fraction = std::to_string(value % divisor);
+    fraction.insert(0, std::size_t(fraction_digits) - fraction.size(), '0');
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return {std::to_string(value / divisor), fraction};
+}
+
+}  // namespace
+
+std::string part_code(Centiohms value)
+{
+    struct Letter {
+        char letter;
+        Centiohms divisor;  // centiohms per unit of the letter
+        int fraction_digits;
+    };
+    constexpr std::array<Letter, 3> letters = {{{'M', 100'000'000, 8}, {'K', 100'000, 5}, {'R', 100, 2}}};
+    const Letter& letter = *std::find_if(letters.begin(), letters.end() - 1,
+                                         [&](const Letter& l) { return value >= l.divisor; });
+    const auto [whole, fraction] = split_digits(value, letter.divisor, letter.fraction_digits);
+    return (whole == "0" ? std::string() : whole) + letter.letter + fraction;
+}
+
+std::string ohms_text(Centiohms value)
+{
+    const auto [whole, fraction] = split_digits(value, 100, 2);
+    return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+std::string part_value_text(Centiohms value)
+{
+    return value_text(DecimalValue{value, -2}, SmallestUnit::Ohm);
+}
+
+std::vector<Centiohms> series_values_between(const StandardSeries& series, Centiohms low, Centiohms high)
+{
+    std::vector<Centiohms> values;
+    // Decade by decade, figures × 10^shift centiohms, from below 0.01 Ω to 1 GΩ.
+    Centiohms scale = 1;
+    for (int shift = -2; shift <= 10; ++shift) {
+        for (const int figures : series.values) {
+            Centiohms value = 0;
+            if (shift >= 0)
+                value = figures * scale;
+            else if (figures % (shift == -1 ? 10 : 100) == 0)
+                value = figures / (shift == -1 ? 10 : 100);
+            if (value >= low && value <= high && is_part_value(value))
+                values.push_back(value);
+        }
+        if (shift >= 0)
+            scale *= 10;
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}

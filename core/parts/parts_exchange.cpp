@@ -1,0 +1,155 @@
+#include "core/parts/parts_exchange.h"
+
+#include "core/parts/part_value_text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view csv_titles = "阻值,数量,备注";
+
+// The lines of a text, a byte order mark and the \r of \r\n dropped.
+std::vector<std::string_view> lines_of(std::string_view text)
+{
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool is_blank(std::string_view line)
+{
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+std::string refused_line(std::size_t number, std::string_view line, const std::string& reason)
+{
+    return "第 " + std::to_string(number) + " 行「" + std::string(line.substr(0, 80)) + "」：" + reason;
+}
+
+// A row's fields: split at `separator`, a field in double quotes taking
+// separators and doubled quotes ("") as they stand. None when a quote is
+// left open.
+std::optional<std::vector<std::string>> fields_of(std::string_view row, char separator)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const char c = row[i];
+        if (quoted && c == '"' && i + 1 < row.size() && row[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == separator && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    if (quoted)
+        return std::nullopt;
+    for (std::string& field : fields) {
+        const std::size_t first = field.find_first_not_of(" \t");
+        field = first == std::string::npos ? std::string() : field.substr(first, field.find_last_not_of(" \t") - first + 1);
+    }
+    return fields;
+}
+
+std::string csv_field(std::string_view text)
+{
+    if (text.find_first_of(",\"\n\r") == std::string_view::npos)
+        return std::string(text);
+    std::string field = "\"";
+    for (const char c : text)
+        field += c == '"' ? std::string("\"\"") : std::string(1, c == '\n' || c == '\r' ? ' ' : c);
+    return field + "\"";
+}
+
+// Rows of columns: 阻值 (as typed in the unit given, or ×N after it),
+// 数量, 备注.
+ImportedValues read_rows(std::string_view text, char separator, int unit_exponent)
+{
+    ImportedValues imported;
+    const std::vector<std::string_view> lines = lines_of(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (is_blank(lines[i]))
+            continue;
+        const auto fields = fields_of(lines[i], separator);
+        if (!fields)
+            return {{}, {}, refused_line(i + 1, lines[i], "引号没有闭合")};
+        if (fields->size() > 3)
+            return {{}, {}, refused_line(i + 1, lines[i], "多于三列（阻值,数量,备注）")};
+        if (imported.values.empty() && (*fields)[0].starts_with("阻值"))
+            continue;  // the titles
+        const ValuesReading value = read_part_values((*fields)[0], unit_exponent);
+        if (!value.refusal.empty() || value.values.size() != 1)
+            return {{}, {}, refused_line(i + 1, lines[i], value.refusal.empty() ? "一行只能有一个阻值" : value.refusal)};
+        PartValue part = value.values.front();
+        if (fields->size() > 1 && !(*fields)[1].empty()) {
+            const std::optional<std::int64_t> quantity = read_quantity((*fields)[1]);
+            if (!quantity || part.quantity)
+                return {{}, {}, refused_line(i + 1, lines[i], "数量须是 0 到 " + std::to_string(largest_quantity) + " 的整数")};
+            part.quantity = quantity;
+        }
+        if (fields->size() > 2 && imported.note.empty())
+            imported.note = (*fields)[2];
+        imported.values.push_back(part);
+    }
+    return imported;
+}
+
+}  // namespace
+
+ImportedValues read_csv_values(std::string_view text)
+{
+    const bool tabs = text.find('\t') != std::string_view::npos && text.find(',') == std::string_view::npos;
+    return read_rows(text, tabs ? '\t' : ',', 0);
+}
+
+std::string write_csv_values(const PartBox& box)
+{
+    std::string text = std::string(csv_titles) + "\n";
+    for (std::size_t i = 0; i < box.values.size(); ++i) {
+        const PartValue& value = box.values[i];
+        text += part_code(value.value) + "," + (value.quantity ? std::to_string(*value.quantity) : std::string()) + "," +
+                (i == 0 ? csv_field(box.note) : std::string()) + "\n";
+    }
+    return text;
+}
+
+ImportedValues read_listed_values(std::string_view text, int unit_exponent)
+{
+    ImportedValues imported;
+    const std::vector<std::string_view> lines = lines_of(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ValuesReading reading = read_part_values(lines[i], unit_exponent);
+        if (!reading.refusal.empty())
+            return {{}, {}, refused_line(i + 1, lines[i], reading.refusal)};
+        imported.values.insert(imported.values.end(), reading.values.begin(), reading.values.end());
+    }
+    return imported;
+}
+
+std::string write_listed_values(const PartBox& box)
+{
+    std::string text;
+    for (const PartValue& value : box.values)
+        text += part_code(value.value) + (value.quantity ? "×" + std::to_string(*value.quantity) : std::string()) + "\n";
+    return text;
+}
+
+ImportedValues read_pasted_values(std::string_view text, int unit_exponent)
+{
+    if (text.find('\t') != std::string_view::npos)
+        return read_rows(text, '\t', unit_exponent);
+    return read_listed_values(text, unit_exponent);
+}

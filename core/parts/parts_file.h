@@ -1,0 +1,47 @@
+// The file that keeps 我的电阻: plain UTF-8 text, a line per fact, that a
+// person can read and mend. Lines starting with # and blank lines say
+// nothing. The first line that says something is the version, "version=1";
+// then each 元件盒 in the user's order:
+//
+//     [box]
+//     name=0603 样品本
+//     note=1%，0.1 W
+//     value=4700 20
+//     value=0.47
+//
+// `name` once per box, `note` at most once, then a `value` line per value:
+// the value in ohms as a plain decimal (whole hundredths of an ohm, 0.01 to
+// 1000000000), then after a blank its quantity if known (0 for used up). In
+// name and note, a backslash is written \\ and a line break \n (\r for a
+// carriage return).
+#pragma once
+
+#include "core/parts/part_box.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The version this program writes, and the newest it reads.
+inline constexpr int parts_file_version = 1;
+
+std::string write_parts_file(const PartsCollection& collection);
+
+// The first line of a file that could not be read as it stands.
+struct PartsFileProblem {
+    int line;          // from 1
+    std::string text;  // the line as written, cut short if long
+    std::string reason;
+};
+// The line that says it: "第 3 行「value=abc」：阻值须是 …".
+std::string problem_text(const PartsFileProblem& problem);
+
+// What a file holds: every box and value that could be read (a bad line
+// is passed over; a box without a name, or with one taken already, gets a
+// name of its own), and the first bad line, if any. A file without its
+// version line, or of a newer version, gives nothing but the problem.
+struct PartsFileReading {
+    PartsCollection collection;
+    std::optional<PartsFileProblem> problem;
+};
+PartsFileReading read_parts_file(std::string_view text);
