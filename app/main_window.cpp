@@ -10,8 +10,9 @@
 // holds the design tools and shares nothing with the others. The band controls themselves hold the
 // bands: the picker and the encoders paint them and the decoder reads them.
 // 组合框1, not the tab shown, decides which resistor every conversion uses.
-// 编辑框1's tooltip describes that resistor's bands (core/markings/describing.h) and
-// is made again after every paint of one of them, ↓ and change of a selector.
+// 编辑框1's tooltip describes that resistor's bands (core/markings/describing.h),
+// and which 元件盒 of 我的电阻 hold their value, and is made again after every
+// paint of one of them, ↓ and change of a selector.
 // The 6-band page reads its sixth band, the temperature coefficient, on a
 // line of its own, and takes a typed one in 编辑框3.
 #include "app/main_window.h"
@@ -20,6 +21,8 @@
 #include "bands/band_page.h"
 #include "app/tab_control.h"
 #include "app/toolbox_opening.h"
+#include "core/parts/parts_holding.h"
+#include "parts/parts_store.h"
 #include "toolkit/colour_button.h"
 #include "toolkit/colours.h"
 #include "toolkit/drop_down_list.h"
@@ -290,7 +293,10 @@ void MainWindow::select_unit()
 // user hears of the new choice.
 void MainWindow::describe_bands(std::optional<double> typed_ohms)
 {
-    const QString description = QString::fromStdString(band_description(*controls_, typed_ohms));
+    QString description = QString::fromStdString(band_description(*controls_, typed_ohms));
+    // Last, which 元件盒 of 我的电阻 hold the value the bands stand for.
+    if (const std::optional<BandCode> code = chosen_band_code(*controls_); code && !description.isEmpty())
+        description += "\n" + QString::fromStdString(holding_text(parts_store().collection(), code->value));
     resistance_->setToolTip(description);
     const QString choice = QStringLiteral("%1，单位：%2\n").arg(band_count_->currentText(), unit_->currentText());
     resistance_->setAccessibleDescription(description.isEmpty() ? description : choice + description);

@@ -8,7 +8,40 @@
 #include "toolbox/toolbox_window.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <QPointer>
+
+namespace {
+
+// The labels of a 元件盒: its values with their quantities and its note.
+std::vector<LabelItem> label_items(const PartBox& box)
+{
+    std::vector<LabelItem> items;
+    for (const PartValue& part : box.values)
+        items.push_back({part.value,
+                         part.quantity ? std::optional<int>(int(std::min<std::int64_t>(*part.quantity, 1'000'000'000)))
+                                       : std::nullopt,
+                         box.note});
+    return items;
+}
+
+// 标签, its sources 元件盒：<name> for every 元件盒 of 我的电阻, following the
+// store's changes. They are handed in before its inputs are restored, so a
+// remembered 元件盒 is chosen again.
+LabelsPage* labels_page(PartsStore& store)
+{
+    auto* page = new LabelsPage;
+    const auto hand_in = [page, &store] {
+        for (const PartBox& box : store.collection().boxes)
+            page->set_source_items(QStringLiteral("元件盒：") + QString::fromStdString(box.name), label_items(box));
+    };
+    hand_in();
+    QObject::connect(&store, &PartsStore::changed, page, hand_in);
+    return page;
+}
+
+}  // namespace
 
 PartsStore& parts_store()
 {
@@ -24,7 +57,7 @@ std::vector<Tool> design_tools()
         {QStringLiteral("阻值组合"), QStringLiteral("combination"), [] { return new CombinationPage; }},
         {QStringLiteral("分压"), QStringLiteral("divider"), [] { return new DividerPage; }},
         {QStringLiteral("我的电阻"), QStringLiteral("parts"), [] { return new PartsPage(parts_store()); }},
-        {QStringLiteral("标签"), QStringLiteral("labels"), [] { return new LabelsPage; }},
+        {QStringLiteral("标签"), QStringLiteral("labels"), [] { return labels_page(parts_store()); }},
     };
 }
 

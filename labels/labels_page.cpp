@@ -2,6 +2,7 @@
 
 #include "labels/label_output.h"
 #include "labels/label_preview.h"
+#include "toolkit/drop_down_list.h"
 #include "toolkit/qt_controls.h"
 #include "toolkit/spoken_line.h"
 #include "core/labels/label_sources.h"
@@ -137,13 +138,13 @@ LabelsPage::LabelsPage(QWidget* parent) : ToolPage(parent)
 
 void LabelsPage::build_source_inputs(QFormLayout* form)
 {
-    source_ = named(new QComboBox, QStringLiteral("来源"));
+    source_ = named(new DropDownList, QStringLiteral("来源"));
     source_->addItem(QStringLiteral("系列"));
     source_->addItem(QStringLiteral("输入的阻值"));
     form->addRow(QStringLiteral("来源："), source_);
     connect(source_, &QComboBox::currentIndexChanged, this, &LabelsPage::enable_inputs_in_use);
 
-    series_ = named(new QComboBox, QStringLiteral("系列"));
+    series_ = named(new DropDownList, QStringLiteral("系列"));
     for (const StandardSeries& series : standard_series)
         series_->addItem(to_qstring(series.name));
     series_->setCurrentText(QStringLiteral("E12"));
@@ -181,7 +182,7 @@ void LabelsPage::build_label_inputs(QFormLayout* form)
     }
     form->addRow(grid);
 
-    tolerance_ = named(new QComboBox, QStringLiteral("误差"));
+    tolerance_ = named(new DropDownList, QStringLiteral("误差"));
     for (const int tolerance : label_tolerances)
         tolerance_->addItem(tolerance_text(tolerance), tolerance);
     form->addRow(QStringLiteral("色环误差："), tolerance_);
@@ -194,7 +195,7 @@ void LabelsPage::build_label_inputs(QFormLayout* form)
 
 void LabelsPage::build_stock_inputs(QFormLayout* form)
 {
-    stock_ = named(new QComboBox, QStringLiteral("标签纸"));
+    stock_ = named(new DropDownList, QStringLiteral("标签纸"));
     for (const StockPreset& preset : stock_presets)
         stock_->addItem(to_qstring(preset.name), to_qstring(preset.key));
     stock_->setCurrentIndex(stock_->findData(QStringLiteral("a4-4x10")));
@@ -269,7 +270,7 @@ void LabelsPage::build_output_inputs(QFormLayout* form)
     buttons->addWidget(print_);
     form->addRow(buttons);
 
-    dpi_ = named(new QComboBox, QStringLiteral("图片分辨率"));
+    dpi_ = named(new DropDownList, QStringLiteral("图片分辨率"));
     for (const int dpi : label_printer_dpis)
         dpi_->addItem(QStringLiteral("%1 dpi").arg(dpi), dpi);
     export_pictures_ = named(new QPushButton(QStringLiteral("导出 PNG…")), QStringLiteral("导出 PNG…"));

@@ -2,6 +2,7 @@
 
 #include "parts/part_values_model.h"
 #include "parts/parts_store.h"
+#include "toolkit/drop_down_list.h"
 #include "toolkit/spoken_line.h"
 #include "core/markings/choices.h"
 #include "core/parts/part_value_text.h"
@@ -73,7 +74,7 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : ToolPage(parent), sto
     setObjectName(QStringLiteral("我的电阻"));
     setAccessibleName(QStringLiteral("我的电阻"));
 
-    boxes_ = named(new QComboBox, QStringLiteral("元件盒"));
+    boxes_ = named(new DropDownList, QStringLiteral("元件盒"));
     boxes_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     boxes_->setMinimumContentsLength(8);
     auto* new_button = button(QStringLiteral("新建元件盒"), tr("新建"));
@@ -91,14 +92,14 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : ToolPage(parent), sto
 
     added_ = named(new QLineEdit, QStringLiteral("添加阻值"));
     added_->setPlaceholderText(tr("4K7×20, 10K*50"));
-    unit_ = named(new QComboBox, QStringLiteral("单位"));
+    unit_ = named(new DropDownList, QStringLiteral("单位"));
     for (const Unit& unit : units)
         unit_->addItem(QString::fromUtf8(unit.sign.data(), qsizetype(unit.sign.size())));
     auto* added_row = new QHBoxLayout;
     added_row->addWidget(added_, 1);
     added_row->addWidget(unit_);
 
-    series_ = named(new QComboBox, QStringLiteral("添加系列"));
+    series_ = named(new DropDownList, QStringLiteral("添加系列"));
     for (const StandardSeries& series : standard_series)
         series_->addItem(QString::fromUtf8(series.name.data(), qsizetype(series.name.size())));
     series_->setCurrentIndex(first_series);
@@ -220,12 +221,15 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : ToolPage(parent), sto
     paste_key->setContext(Qt::WidgetShortcut);
 
     connect(&store_, &PartsStore::changed, this, &PartsPage::show_boxes);
-    connect(&store_, &PartsStore::problem_changed, this, [this](const QString& problem) {
+    // Shown, and the line's description for a screen reader, which names
+    // the line by its accessible name.
+    const auto show_problem = [this](const QString& problem) {
         file_problem_->setText(problem);
+        file_problem_->setAccessibleDescription(problem);
         file_problem_->setVisible(!problem.isEmpty());
-    });
-    file_problem_->setText(store_.problem());
-    file_problem_->setVisible(!store_.problem().isEmpty());
+    };
+    connect(&store_, &PartsStore::problem_changed, this, show_problem);
+    show_problem(store_.problem());
     show_boxes();
 }
 

@@ -16,6 +16,8 @@ it exits 1 with a message when it still fails.
   atspi_check.py says NAME TEXT         the control NAME of the main window
                                         says TEXT first after its name, as its
                                         description or its text
+  atspi_check.py holds NAME TEXT        the control NAME's description or text
+                                        holds TEXT somewhere
   atspi_check.py text NAME TEXT         the main window's control NAME holds
                                         TEXT, as its text
   atspi_check.py tabs                   prints the main window's page tabs in
@@ -153,6 +155,21 @@ def check_says(name, text):
     return "%s: %s" % (name, said)
 
 
+def check_holds(name, text):
+    controls = [node for node in descendants(application()) if node.name == name]
+    if not controls:
+        raise Mismatch("no control named %r" % name)
+    held = controls[0].description or ""
+    if text not in held:
+        try:
+            held = controls[0].queryText().getText(0, -1)
+        except NotImplementedError:
+            pass
+    if text not in held:
+        raise Mismatch("the control %r holds %r, not %r" % (name, held, text))
+    return "%s holds %s" % (name, text)
+
+
 def check_text(name, text):
     # A table of answers holds its lines as its description.
     controls = [node for node in descendants(application()) if node.name == name]
@@ -198,7 +215,7 @@ def check_within(title, *names):
     return "%s: %s whole, no scroll bar" % (title, ", ".join(names))
 
 
-CHECKS = {"within": check_within, "names": check_names, "button": check_button, "focused": check_focused, "tab": check_tab, "tabs": list_tabs,
+CHECKS = {"within": check_within, "holds": check_holds, "names": check_names, "button": check_button, "focused": check_focused, "tab": check_tab, "tabs": list_tabs,
           "disabled": check_disabled,
           "says": check_says, "text": check_text, "showing": check_showing}
 

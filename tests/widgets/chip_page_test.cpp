@@ -239,9 +239,10 @@ void ChipPageTest::a_marking_paints_the_chosen_resistor_and_writes_the_value_box
     QCOMPARE(reading().split('\n').last(), bands_line);
     QVERIFY(main_->errors.isEmpty());
     QCOMPARE(tabs()->currentIndex(), chip_tab_index());
-    // The tooltip Enter in 编辑框1 leaves, the note of a cut value included.
-    QCOMPARE(box->toolTip(), QString::fromStdString(band_description(main_->window.controls(),
-                                                                     main_->state.typed_resistance)));
+    // The tooltip Enter in 编辑框1 leaves, the note of a cut value included,
+    // before its line of 我的电阻.
+    QCOMPARE(box->toolTip().section('\n', 0, -2),
+             QString::fromStdString(band_description(main_->window.controls(), main_->state.typed_resistance)));
     QCOMPARE(box->toolTip().contains("色环只能表示"), bands_line.contains("只能表示"));
     // The markings follow the bands just painted.
     const std::optional<BandCode> code = chosen_band_code(main_->window.controls());

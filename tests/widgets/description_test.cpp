@@ -3,6 +3,9 @@
 // and that it leaves the bands, the boxes and the shared state as they were.
 #include "tests/widgets/widget_fixture.h"
 
+#include "core/parts/part_box.h"
+#include "parts/parts_store.h"
+
 #include "toolkit/colour_button.h"
 #include "picker/picker_window.h"
 
@@ -40,6 +43,7 @@ private slots:
     void follows_enter();
     void follows_both_selectors();
     void tells_the_six_band_resistors_coefficient();
+    void tells_which_boxes_hold_the_value();
 
 private:
     QString description() const;
@@ -69,7 +73,12 @@ QString DescriptionTest::description() const
     const QString tooltip = value_box->toolTip();
     if (value_box->accessibleDescription() != (tooltip.isEmpty() ? tooltip : choice + tooltip))
         return "accessible description differs: " + value_box->accessibleDescription();
-    return tooltip;
+    // The last line says which 元件盒 hold the value (tells_which_boxes_hold_the_value).
+    if (tooltip.isEmpty())
+        return tooltip;
+    if (!tooltip.section('\n', -1).startsWith("我的电阻："))
+        return "no line of 我的电阻 last: " + tooltip;
+    return tooltip.section('\n', 0, -2);
 }
 
 // A click on the band, then on the picker's entry of the palette row; false
@@ -194,6 +203,29 @@ void DescriptionTest::tells_the_six_band_resistors_coefficient()
     QCOMPARE(reading->text(), QString("温度系数：50 ppm/K"));
     QVERIFY(!description().contains("温度系数"));
     QVERIFY(main_->errors.isEmpty());
+}
+
+// The line of 我的电阻 last: the boxes that hold the bands' value and how
+// many, in the user's order, or that none does; it follows the store.
+void DescriptionTest::tells_which_boxes_hold_the_value()
+{
+    PartsStore& store = parts_store();
+    const auto last_line = [this] { return main_->child<QLineEdit>("编辑框1")->toolTip().section('\n', -1); };
+    QCOMPARE(store.change([](PartsCollection& collection) {
+        for (const char* name : {"0603 样品本", "直插电阻包"})
+            if (!box_named(collection, name))
+                add_box(collection, name);
+        add_values(collection, "0603 样品本", {{100000, 50}});
+        return add_values(collection, "直插电阻包", {{100000, std::nullopt}});
+    }), QString());
+    QTest::mouseClick(main_->child<QPushButton>("按钮4"), Qt::LeftButton);  // 1000 Ω
+    QCOMPARE(last_line(), "我的电阻：0603 样品本 50 只、直插电阻包 数量未知");
+    type_and_enter(main_->child<QLineEdit>("编辑框1"), "4K7");
+    QCOMPARE(last_line(), "我的电阻：没有元件盒存有此阻值");
+    store.change([](PartsCollection& collection) {
+        remove_box(collection, "0603 样品本");
+        return remove_box(collection, "直插电阻包");
+    });
 }
 
 QTEST_MAIN(DescriptionTest)

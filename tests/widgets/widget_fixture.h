@@ -122,6 +122,8 @@ inline QStringList shown_once(const QString& message)
 struct MainWindowFixture {
     MainWindowFixture()
     {
+        // 我的电阻's file too: QtTest's own, never the user's.
+        QStandardPaths::setTestModeEnabled(true);
         record_error_boxes(window.controls(), errors);
         window.show();
     }
