@@ -80,6 +80,10 @@ ToolboxWindow::ToolboxWindow(std::vector<Tool> tools, QWidget* parent)
         const bool from_page = stack_->isAncestorOf(QApplication::focusWidget());
         ToolPage* page = built_page(index);
         stack_->setCurrentIndex(index);
+        // Its controls after the list in Tab's order, again at every choice:
+        // Qt 6.4 loses a page's place in the order when another page is
+        // built beside it.
+        page->follow_in_tab_order(list_);
         // The keys stay in the pages: on the new page's first control, the
         // one Tab takes from the list.
         if (from_page)

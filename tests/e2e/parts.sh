@@ -27,6 +27,7 @@ type_text "4K7*20, 10K*50"
 press Return
 retry 10 file_holds '^value=4700 20$' || fail "4K7*20 did not reach $parts_file: $(cat "$parts_file" 2>/dev/null)"
 file_holds '^value=10000 50$' || fail "10K*50 did not reach $parts_file"
+save_toolbox_shot parts-page
 raise_main_window
 click $close_button
 expect_exit_0_within 30

@@ -83,9 +83,21 @@ void ToolboxTest::keys_choose_the_tool()
     QCOMPARE(toolbox.window->chosen_tool(), chosen);
     QVERIFY(toolbox.page()->isVisible());
     QCOMPARE(toolbox.page()->accessibleName(), list->item(chosen)->text());
-    // From a box, the line that a screen reader hears says the tool's name.
-    if (!in_the_list)
+    if (in_the_list) {  // Tab enters the page chosen
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY2(toolbox.page()->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget()->objectName()));
+    }
+    // From a box, the line that a screen reader hears says the tool's name,
+    // and the keys stay in the pages: on the new page's first control.
+    if (!in_the_list) {
         QCOMPARE(toolbox.child<QLabel>("工具名称")->accessibleDescription(), list->item(chosen)->text());
+        QVERIFY(toolbox.page()->isAncestorOf(QApplication::focusWidget()));
+        QWidget* first = QApplication::focusWidget();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Tab);  // the same control Tab takes from the list
+        QCOMPARE(QApplication::focusWidget(), first);
+    }
 }
 
 void ToolboxTest::is_opened_once_and_raised()
