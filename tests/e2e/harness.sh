@@ -321,6 +321,20 @@ await_pixels() {
     fail "expected ${names[i]} at ${points[i]} to be (${wanted[i]}), got (${got[i]-nothing})"
 }
 
+# Takes a picture of the window WINDOW into FILE once it is painted: two
+# pictures in a row the same.
+picture_of() {
+    local window=$1 file=$2 earlier=$work_dir/earlier.png i
+    import -window "$window" "$earlier"
+    for i in $(seq 50); do
+        sleep 0.1
+        import -window "$window" "$file"
+        [ "$(compare -metric AE "$earlier" "$file" null: 2>&1)" = 0 ] && return 0
+        mv "$file" "$earlier"
+    done
+    fail "the window $window did not settle within 5 s"
+}
+
 # Screen pixels, within 10 s.
 expect_screen_pixels() { await_pixels 10 pixels_at "$@"; }
 
