@@ -65,9 +65,14 @@ done
 log "a dark desktop: the GTK 3 theme with Adwaita:dark"
 answer_in_toolbox toolbox-divider-dark QT_SCALE_FACTOR=1 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 
+light=$work_dir/toolbox-divider-scale-1.png dark=$work_dir/toolbox-divider-dark.png
+# The list of tools follows the desktop: its change shows that the theme
+# reached the program.
+differing=$(compare -metric AE "$light" "$dark" null: 2>&1) || true
+[ "$differing" != 0 ] || fail "工具箱 looks the same on both desktops: the dark theme did not reach the program"
+
 # The page: the box around the window's blue in the light picture; the list
 # of tools beside it and the window's margins follow the desktop.
-light=$work_dir/toolbox-divider-scale-1.png dark=$work_dir/toolbox-divider-dark.png
 page=$(convert "$light" -fill black +opaque "rgb(${rgb[window]})" -format '%@' info:)
 [ "${page%%x*}" -gt 400 ] || fail "no page of 分压 in the window's blue in 工具箱 at scale 1, only $page"
 convert "$light" -crop "$page" +repage "$work_dir/light-page.png"
