@@ -10,6 +10,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/latest_answer.h"
+#include "toolkit/light_palette.h"
 #include "toolkit/number_edit.h"
 #include "toolkit/qt_controls.h"
 #include "toolkit/spoken_line.h"
@@ -80,9 +81,13 @@ DividerPage::DividerPage(QWidget* parent)
     : ToolPage(parent)
 {
     setAutoFillBackground(true);  // the window's blue, as on the other pages
+    // Its boxes and table keep their light look under a dark desktop theme,
+    // as the main window's do: black text on the blue stays readable.
+    setPalette(light_palette());
     latest_ = new LatestAnswer(this);
 
     auto* contents = new QWidget;
+    contents->setPalette(light_palette());
     contents->setAutoFillBackground(true);
     set_colours(contents, black_colour, window_colour, QPalette::Window);
 

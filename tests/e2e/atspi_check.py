@@ -45,22 +45,29 @@ class Mismatch(Exception):
     pass
 
 
-def application():
+def applications():
+    # Under Qt's GTK 3 theme, GTK registers the program a second time, with
+    # no windows: every one of that name is searched.
     desktop = pyatspi.Registry.getDesktop(0)  # afresh: new windows join the tree
-    for index in range(desktop.childCount):
-        app = desktop.getChildAtIndex(index)
-        if app is not None and app.name == APPLICATION:
-            return app
-    raise Mismatch("no application named %r on the accessibility bus" % APPLICATION)
+    apps = [app for app in (desktop.getChildAtIndex(index) for index in range(desktop.childCount))
+            if app is not None and app.name == APPLICATION]
+    if not apps:
+        raise Mismatch("no application named %r on the accessibility bus" % APPLICATION)
+    return apps
 
 
 def window(title):
-    app = application()
-    for index in range(app.childCount):
-        child = app.getChildAtIndex(index)
-        if child is not None and child.name == title:
-            return child
+    for app in applications():
+        for index in range(app.childCount):
+            child = app.getChildAtIndex(index)
+            if child is not None and child.name == title:
+                return child
     raise Mismatch("no window named %r" % title)
+
+
+def every_node():
+    for app in applications():
+        yield from descendants(app)
 
 
 def descendants(node):
@@ -105,7 +112,7 @@ def check_focused(name):
     # the current item of a focused list or table, and a nameless part or container of
     # the focused control (the frame of a text area, the tab widget around
     # its tab bar).
-    nodes = [node for node in descendants(application())
+    nodes = [node for node in every_node()
              if states(node).contains(pyatspi.STATE_FOCUSED) and node.getRoleName() not in ("page tab", "list item", "table cell")]
     named = [node for node in nodes if node.name]
     focused = [node.name for node in nodes
@@ -116,7 +123,7 @@ def check_focused(name):
 
 
 def check_tab(name):
-    focused = [node for node in descendants(application()) if states(node).contains(pyatspi.STATE_FOCUSED)]
+    focused = [node for node in every_node() if states(node).contains(pyatspi.STATE_FOCUSED)]
     bars = [node for node in focused if node.getRoleName() == "page tab list"]
     tabs = [node.name for node in focused if node.getRoleName() == "page tab"]
     if not bars or tabs != [name]:
@@ -141,7 +148,7 @@ def check_disabled(title, *names):
 
 
 def check_says(name, text):
-    controls = [node for node in descendants(application()) if node.name == name]
+    controls = [node for node in every_node() if node.name == name]
     if not controls:
         raise Mismatch("no control named %r" % name)
     said = controls[0].description or ""
@@ -172,7 +179,7 @@ def check_holds(name, text):
 
 def check_text(name, text):
     # A table of answers holds its lines as its description.
-    controls = [node for node in descendants(application()) if node.name == name]
+    controls = [node for node in every_node() if node.name == name]
     if not controls:
         raise Mismatch("no control named %r" % name)
     try:
@@ -185,7 +192,7 @@ def check_text(name, text):
 
 
 def check_showing(name):
-    controls = [node for node in descendants(application()) if node.name == name]
+    controls = [node for node in every_node() if node.name == name]
     if not controls:
         raise Mismatch("no control named %r" % name)
     if not states(controls[0]).contains(pyatspi.STATE_SHOWING):

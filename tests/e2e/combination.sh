@@ -24,21 +24,6 @@ expected_answer="一个：3.9 KΩ，-9.3%
 
 no_error_box() { [ "$(error_box_count)" -eq 0 ]; }
 
-# Waits up to 10 s for the control with the focus to hold TEXT: ctrl+a ctrl+c
-# and the clipboard, a sentinel put there first, again until it does (the
-# focus may still be on its way there).
-copied_text_is() {  # TEXT
-    printf '%s' "$sentinel" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
-    started_pids+=("$!")
-    retry 10 clipboard_is "$sentinel" || return 1
-    press ctrl+a ctrl+c
-    retry 10 clipboard_changed || true
-    [ "$(clipboard)" = "$1" ]
-}
-expect_focused_text() {  # TEXT WHAT
-    retry 20 copied_text_is "$1" || fail "expected $2 to read \"$1\", got \"$(clipboard)\""
-}
-
 bus_file=$work_dir/session-bus
 atspi() {
     DBUS_SESSION_BUS_ADDRESS=$(cat "$bus_file") /usr/bin/python3 "$(dirname "$0")/atspi_check.py" "$@" \

@@ -8,20 +8,6 @@ source "$(dirname "$0")/harness.sh"
 
 picker_grown() { [ "$(window_geometry "$1" | cut -d' ' -f3-4)" = "150 300" ]; }
 
-# Takes a picture of the window WINDOW into FILE once it is painted: two
-# pictures in a row the same.
-picture_of() {
-    local window=$1 file=$2 earlier=$work_dir/earlier.png i
-    import -window "$window" "$earlier"
-    for i in $(seq 50); do
-        sleep 0.1
-        import -window "$window" "$file"
-        [ "$(compare -metric AE "$earlier" "$file" null: 2>&1)" = 0 ] && return 0
-        mv "$file" "$earlier"
-    done
-    fail "the window $window did not settle within 5 s"
-}
-
 # Takes pictures of the three windows and of the 6-band page into the folder
 # $1, the program run with the environment given.
 picture_windows() {

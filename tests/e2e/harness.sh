@@ -266,6 +266,21 @@ expect_edit() {  # X Y TEXT WHAT
     [ "$got" = "$3" ] || fail "expected $4 to read \"$3\", got \"$got\""
 }
 
+# Waits up to 10 s for the control with the focus to hold TEXT: ctrl+a ctrl+c
+# and the clipboard, a sentinel put there first, again until it does (the
+# focus may still be on its way there).
+copied_text_is() {  # TEXT
+    printf '%s' "$sentinel" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
+    started_pids+=("$!")
+    retry 10 clipboard_is "$sentinel" || return 1
+    press ctrl+a ctrl+c
+    retry 10 clipboard_changed || true
+    [ "$(clipboard)" = "$1" ]
+}
+expect_focused_text() {  # TEXT WHAT
+    retry 20 copied_text_is "$1" || fail "expected $2 to read \"$1\", got \"$(clipboard)\""
+}
+
 # ---- the screen -----------------------------------------------------------------
 
 screenshot() { import -window root "$1"; }
@@ -304,6 +319,20 @@ await_pixels() {
         sleep 0.05
     done
     fail "expected ${names[i]} at ${points[i]} to be (${wanted[i]}), got (${got[i]-nothing})"
+}
+
+# Takes a picture of the window WINDOW into FILE once it is painted: two
+# pictures in a row the same.
+picture_of() {
+    local window=$1 file=$2 earlier=$work_dir/earlier.png i
+    import -window "$window" "$earlier"
+    for i in $(seq 50); do
+        sleep 0.1
+        import -window "$window" "$file"
+        [ "$(compare -metric AE "$earlier" "$file" null: 2>&1)" = 0 ] && return 0
+        mv "$file" "$earlier"
+    done
+    fail "the window $window did not settle within 5 s"
 }
 
 # Screen pixels, within 10 s.

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# 工具箱 with 分压 answering on a scaled screen (QT_SCALE_FACTOR 1 and 2, a
+# 2560 × 1600 screen that holds its 820 × 620 at 2) and under a real dark
+# desktop (Qt's GTK 3 theme with Adwaita:dark): 12 V into 1.2345 V in E24
+# answers with two, three and four parts, and over AT-SPI every line of the
+# table, the drawing and the worst case lie whole inside the window, which
+# shows no scroll bar. On the dark desktop the page looks pixel for pixel as
+# on a light one, its boxes and table readable. A picture of each is kept in
+# shots/ for a person to look at.
+xvfb_options=(-screen 0 2560x1600x24)
+source "$(dirname "$0")/harness.sh"
+
+nb=$'\u00A0'  # between a number and its unit
+# The worst case is ★'s, the three parts.
+expected_answer="两个：R1 = 13${nb}KΩ，R2 = 1.5${nb}KΩ；输出 1.24138${nb}V，+0.557%；I1 = 827.586${nb}µA，I2 = 827.586${nb}µA；P1 = 8.90369${nb}mW，P2 = 1.02735${nb}mW
+★三个：R1 = 430${nb}KΩ ∥ 22${nb}KΩ（20.9292${nb}KΩ），R2 = 2.4${nb}KΩ；输出 1.2345${nb}V，+0.000341%；I1 = 514.377${nb}µA，I2 = 514.377${nb}µA；P1 = 5.53752${nb}mW，P2 = 635${nb}µW
+四个：R1 = 11${nb}KΩ + 330${nb}Ω（11.33${nb}KΩ），R2 = 2.2${nb}MΩ ∥ 1.3${nb}KΩ（1.29923${nb}KΩ）；输出 1.2345${nb}V，+0.000000144%；I1 = 950.177${nb}µA，I2 = 950.177${nb}µA；P1 = 10.2291${nb}mW，P2 = 1.17299${nb}mW
+最坏情况（电阻 ±5%）：1.12798${nb}V … 1.34983${nb}V；功率最高 P1 = 5.82897${nb}mW，P2 = 723.037${nb}µW"
+
+bus_file=$work_dir/session-bus
+atspi() {
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$bus_file") /usr/bin/python3 "$(dirname "$0")/atspi_check.py" "$@" \
+        || fail "AT-SPI check failed: $*"
+}
+
+# Runs the program with the environment given, opens 工具箱 on 分压, has it
+# answer, checks that the answer stands whole and saves a picture as SHOT.
+answer_in_toolbox() {  # SHOT ENVIRONMENT...
+    local shot=$1
+    shift
+    # Every run starts from the defaults: 工具箱 on its list's first tool.
+    rm -rf "$XDG_CONFIG_HOME/quillora"
+    start_program_under 30 env "$@" bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
+    open_toolbox
+    atspi focused 工具列表
+    press Down
+    atspi showing 计算方式
+    press Tab
+    atspi focused 计算方式
+    press Tab Tab
+    atspi focused 输入电压
+    type_text 12
+    press Tab
+    atspi focused 输出电压
+    type_text 1.2345
+    press Return
+    atspi text 分压结果 "$expected_answer"
+    atspi within "$toolbox_title" 分压结果 分压电路图 最坏情况
+    # On to 电阻误差, so that no blinking text cursor is in the picture.
+    press Tab
+    atspi focused 电阻误差
+    picture_of "$tbx" "$work_dir/$shot.png"
+    save_toolbox_shot "$shot"
+    raise_main_window
+    press alt+F4
+    expect_exit_0_within 30
+}
+
+for scale in 1 2; do
+    log "scale factor $scale"
+    answer_in_toolbox "toolbox-divider-scale-$scale" QT_SCALE_FACTOR=$scale
+    [ "$tw x $th" = "$(( 820 * scale )) x $(( 620 * scale ))" ] \
+        || fail "expected 工具箱 of $(( 820 * scale )) x $(( 620 * scale )) at $scale, got $tw x $th"
+done
+log "a dark desktop: the GTK 3 theme with Adwaita:dark"
+answer_in_toolbox toolbox-divider-dark QT_SCALE_FACTOR=1 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+
+light=$work_dir/toolbox-divider-scale-1.png dark=$work_dir/toolbox-divider-dark.png
+# The list of tools follows the desktop: its change shows that the theme
+# reached the program.
+differing=$(compare -metric AE "$light" "$dark" null: 2>&1) || true
+[ "$differing" != 0 ] || fail "工具箱 looks the same on both desktops: the dark theme did not reach the program"
+
+# The page: the box around the window's blue in the light picture; the list
+# of tools beside it and the window's margins follow the desktop.
+page=$(convert "$light" -fill black +opaque "rgb(${rgb[window]})" -format '%@' info:)
+[ "${page%%x*}" -gt 400 ] || fail "no page of 分压 in the window's blue in 工具箱 at scale 1, only $page"
+convert "$light" -crop "$page" +repage "$work_dir/light-page.png"
+convert "$dark" -crop "$page" +repage "$work_dir/dark-page.png"
+differing=$(compare -metric AE "$work_dir/light-page.png" "$work_dir/dark-page.png" null: 2>&1) || true
+[ "$differing" = 0 ] || fail "expected 分压 on a dark desktop to look as on a light one, $differing pixels differ" \
+                             "(pictures in $shots_dir/toolbox-divider-*.png)"
+log "分压 on the dark desktop is pixel-equal to the light desktop's ($page)"
