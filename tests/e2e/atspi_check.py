@@ -163,7 +163,7 @@ def check_says(name, text):
 
 
 def check_holds(name, text):
-    controls = [node for node in descendants(application()) if node.name == name]
+    controls = [node for node in every_node() if node.name == name]
     if not controls:
         raise Mismatch("no control named %r" % name)
     held = controls[0].description or ""

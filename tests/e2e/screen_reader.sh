@@ -92,7 +92,7 @@ hear Tab "系列 combo box." "E24"
 hear Down "notification 组合提示." $'E48\n一个：1.21 MΩ'
 hear Tab "不用的阻值 text."
 type_text 1M21
-hear Return "notification 组合提示." $'E48\n一个：1.27 MΩ，+2.92%\n★两个串联：1.1 MΩ + 133 KΩ = 1.233 MΩ，-0.081%\n两个并联：4.02 MΩ ∥ 1.78 MΩ = 1.23372 MΩ，-0.0224%\n三个：464 KΩ + 422 KΩ + 348 KΩ = 1.234 MΩ，精确\n四个：316 KΩ + 316 KΩ + 301 KΩ + 301 KΩ = 1.234 MΩ，精确'
+hear Return "notification 组合提示." $'E48\n一个：1.27 MΩ，+2.92%\n两个串联：1.1 MΩ + 133 KΩ = 1.233 MΩ，-0.081%\n★两个并联：4.02 MΩ ∥ 1.78 MΩ = 1.23372 MΩ，-0.0224%\n三个：464 KΩ + 422 KΩ + 348 KΩ = 1.234 MΩ，精确\n四个：316 KΩ + 316 KΩ + 301 KΩ + 301 KΩ = 1.234 MΩ，精确'
 hear ctrl+Next "分压"
 hear ctrl+Prior "阻值组合"
 
