@@ -52,9 +52,10 @@ press Tab
 type_text 4K7
 press Return
 settled >/dev/null
-# 分压: 5 V into 3.3 V in E24, Enter in its output box.
+# 分压: 5 V into 3.3 V in E24, Enter in its output box (Ctrl+PgDn leaves
+# the keys on its first control, 计算方式).
 press ctrl+Next
-press Tab Tab Tab
+press Tab Tab
 type_text 5
 press Tab
 type_text 3.3
@@ -65,6 +66,7 @@ defaults=$(settled)
 press shift+Tab shift+Tab
 press Down Down Down
 settled >/dev/null
+[ -z "${2:-}" ] || import -window root "${2%.png}-divider.png"
 press ctrl+Prior
 press Tab Tab End
 e192=$(settled)

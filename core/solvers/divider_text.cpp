@@ -247,13 +247,15 @@ DividerReply divider_reply(const DividerRequest& request)
     // line with fewer parts (that line's label, and whether it is exact).
     std::vector<std::string> none_fits;
     std::vector<std::pair<std::string, std::size_t>> repeating;
-    for (const auto& [label, divider] : counts) {
+    for (const auto& count : counts) {
+        const auto& [label, divider] = count;
         if (!divider) {
             none_fits.push_back(label);
             continue;
         }
+        const Divider& found = *divider;  // clang 14 cannot capture a structured binding
         const auto fewer = std::find_if(reply.lines.begin(), reply.lines.end(),
-                                        [&](const DividerLine& line) { return better(line.divider, *divider, goal); });
+                                        [&](const DividerLine& line) { return better(line.divider, found, goal); });
         if (fewer != reply.lines.end()) {
             repeating.emplace_back(label, std::size_t(fewer - reply.lines.begin()));
             continue;
