@@ -175,8 +175,9 @@ start_program_under() {
     dbus-run-session -- "$@" "$program" "${program_args[@]}" >"$work_dir/program.log" 2>&1 &
     app_pid=$!
     started_pids+=("$app_pid")
-    win=$(timeout "$seconds" xdotool search --sync --onlyvisible --name '^Quillora$' | head -n 1) || true
-    [ -n "$win" ] || fail "no visible window titled \"Quillora\" within $seconds s"
+    # Searched again and again (see await_toolbox), not with xdotool's --sync.
+    retry "$seconds" window_shown Quillora || fail "no visible window titled \"Quillora\" within $seconds s"
+    win=$(windows_titled Quillora | head -n 1)
     # With --tools, 工具箱 opens over it and takes the keys.
     if [[ " ${program_args[*]} " != *" --tools "* ]]; then
         retry "$seconds" is_active "$win" || fail "the main window did not become active within $seconds s"
@@ -365,8 +366,10 @@ tx=0 ty=0 tw=0 th=0  # its client area on the screen
 # Waits for 工具箱 to show and take the keys, and reads where it stands.
 await_toolbox() {
     local geometry
-    tbx=$(timeout 30 xdotool search --sync --onlyvisible --name "^$toolbox_title\$" | head -n 1) || true
-    [ -n "$tbx" ] || fail "no visible window titled \"$toolbox_title\" within 30 s"
+    # A search again and again, not xdotool's --sync: a window that goes
+    # while xdotool walks the tree (a tooltip) ends it with an X error.
+    retry 30 window_shown "$toolbox_title" || fail "no visible window titled \"$toolbox_title\" within 30 s"
+    tbx=$(windows_titled "$toolbox_title" | head -n 1)
     await_keys "$toolbox_title" "工具箱"
     geometry=$(window_geometry "$tbx") || fail "工具箱 $tbx vanished"
     read -r tx ty tw th <<<"$geometry"
