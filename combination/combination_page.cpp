@@ -2,6 +2,7 @@
 
 #include "core/markings/choices.h"
 #include "core/markings/controls.h"
+#include "core/parts/part_box.h"
 #include "core/solvers/combination_text.h"
 #include "core/values/standard_series.h"
 #include "toolkit/answer_table.h"
@@ -89,7 +90,10 @@ CombinationPage::CombinationPage(QWidget* parent)
     };
     connect(target_, &NumberEdit::key_down, this, answer_on_enter);
     connect(left_out_, &NumberEdit::key_down, this, answer_on_enter);
-    connect(series_, &QComboBox::currentIndexChanged, this, &CombinationPage::answer);
+    connect(series_, &QComboBox::currentIndexChanged, this, [this] {
+        remembered_choice_.clear();  // the user's choice now
+        answer();
+    });
     connect(unit_, &QComboBox::currentIndexChanged, this, [this] {
         if (!target_->text().isEmpty())
             answer();
@@ -100,11 +104,56 @@ CombinationPage::CombinationPage(QWidget* parent)
     });
 }
 
+CombinationPage::~CombinationPage() = default;
+
+void CombinationPage::set_parts(const PartsCollection& collection)
+{
+    std::vector<StockChoice> boxes;
+    for (const PartBox& box : collection.boxes) {
+        if (box.values.empty())
+            continue;
+        StockChoice choice{box.name, {}};
+        for (const PartValue& value : box.values)
+            choice.values.push_back({value.value, value.quantity});
+        boxes.push_back(std::move(choice));
+    }
+    const std::optional<StockChoice> before = chosen_box();
+    boxes_ = std::move(boxes);
+    {
+        const QSignalBlocker quiet(series_);
+        while (series_->count() > int(standard_series.size()))
+            series_->removeItem(series_->count() - 1);
+        for (const StockChoice& box : boxes_)
+            series_->addItem(to_qstring(stock_choice_prefix) + QString::fromStdString(box.name));
+        const QString wanted = !remembered_choice_.isEmpty() ? remembered_choice_
+                               : before ? to_qstring(stock_choice_prefix) + QString::fromStdString(before->name)
+                                        : QString();
+        const int again = wanted.isEmpty() ? -1 : series_->findText(wanted);
+        if (again >= 0) {
+            remembered_choice_.clear();
+            series_->setCurrentIndex(again);
+        } else if (before) {
+            series_->setCurrentIndex(first_series);  // its 元件盒 is gone or empty
+        }
+    }
+    if (!target_->text().isEmpty() && chosen_box() != before)
+        answer();
+}
+
+std::optional<StockChoice> CombinationPage::chosen_box() const
+{
+    const int box = series_->currentIndex() - int(standard_series.size());
+    if (box < 0 || std::size_t(box) >= boxes_.size())
+        return std::nullopt;
+    return boxes_.at(std::size_t(box));
+}
+
 void CombinationPage::save_inputs(QSettings& settings) const
 {
     settings.setValue("target", target_->text());
     settings.setValue("unit", unit_->currentIndex());
     settings.setValue("series", series_->currentIndex());
+    settings.setValue("series_name", series_->currentText());
     settings.setValue("left_out", left_out_->text());
 }
 
@@ -114,6 +163,15 @@ void CombinationPage::restore_inputs(QSettings& settings)
     const QSignalBlocker quiet_series(series_);
     unit_->setCurrentIndex(remembered_index(settings, "unit", unit_, 0));
     series_->setCurrentIndex(remembered_index(settings, "series", series_, first_series));
+    // A 元件盒 is found by its name, now or once the collection lists it.
+    const QString choice = settings.value("series_name").toString();
+    if (choice.startsWith(to_qstring(stock_choice_prefix))) {
+        const int listed = series_->findText(choice);
+        if (listed >= 0)
+            series_->setCurrentIndex(listed);
+        else
+            remembered_choice_ = choice;
+    }
     // The validator has the last word on what the target box holds.
     const QString target = settings.value("target").toString();
     int position = 0;
@@ -141,10 +199,18 @@ void CombinationPage::answer()
     const std::string typed = target_->text().toStdString();
     const std::optional<Unit> unit =
         unit_->currentIndex() >= 0 ? std::optional<Unit>(units.at(std::size_t(unit_->currentIndex()))) : std::nullopt;
-    const StandardSeries& series = standard_series.at(std::size_t(std::max(series_->currentIndex(), 0)));
     const std::string left_out = left_out_->text().toStdString();
-    latest_->ask<CombinationReply>([=, &series] { return combination_reply(typed, unit, series, left_out); },
-                                   [this](const CombinationReply& reply) { show_reply(reply); });
+    const auto index = std::size_t(std::max(series_->currentIndex(), 0));
+    const auto show = [this](const CombinationReply& reply) { show_reply(reply); };
+    if (index >= standard_series.size()) {
+        // A 元件盒: its tables are built on the background thread too, and
+        // again only when its values change.
+        const StockChoice box = *chosen_box();
+        latest_->ask<CombinationReply>([=] { return combination_reply(typed, unit, box, left_out); }, show);
+        return;
+    }
+    const StandardSeries& series = standard_series.at(index);
+    latest_->ask<CombinationReply>([=, &series] { return combination_reply(typed, unit, series, left_out); }, show);
 }
 
 // Either the answer's rows replace the old ones, or the line says why there
@@ -160,10 +226,10 @@ void CombinationPage::show_reply(const CombinationReply& reply)
             rows.push_back({QString::fromStdString(row.label), QString::fromStdString(row.parts),
                             QString::fromStdString(row.made), QString::fromStdString(row.error)});
         answer_->show_answer(rows, text);
-        message_->clear();
+        message_->setText(QString::fromStdString(reply.note));
     } else {
         answer_->clear_answer();
         message_->setText(text);
     }
-    message_->say(series_->currentText() + "\n" + text);
+    message_->say(series_->currentText() + "\n" + text + (reply.note.empty() ? "" : "\n" + QString::fromStdString(reply.note)));
 }

@@ -3,12 +3,18 @@
 // use. Enter in either box, or a change of a selector, asks for the best
 // single part, the best two in series and in parallel, the best three and
 // the best four, found exactly by core/solvers/combination.h from the parts
-// not left out, off the window's thread; they stand in a table. An input
+// not left out, off the window's thread; they stand in a table. The series
+// selector lists, after the series, each 元件盒 of 我的电阻 that holds values
+// ("我的：样品本"): the answer then uses only its values, within their
+// quantities. An input
 // without an answer is told on a line of the page and clears the table, so
 // that no answer stands under a question it does not answer.
 #pragma once
 
 #include "toolkit/tool_page.h"
+
+#include <optional>
+#include <vector>
 
 class AnswerTable;
 class LatestAnswer;
@@ -16,12 +22,15 @@ class NumberEdit;
 class QComboBox;
 class SpokenLine;
 struct CombinationReply;
+struct PartsCollection;
+struct StockChoice;
 
 class CombinationPage : public ToolPage {
     Q_OBJECT
 
 public:
     explicit CombinationPage(QWidget* parent = nullptr);
+    ~CombinationPage() override;
 
     void save_inputs(QSettings& settings) const override;
     void restore_inputs(QSettings& settings) override;
@@ -30,8 +39,15 @@ public:
     // Asks for the answer to what the boxes say now.
     void answer();
 
+    // The 元件盒 the series selector offers: those of the collection that
+    // hold values. The choice stays on its 元件盒 while it is there, and the
+    // answer follows a change of its values.
+    void set_parts(const PartsCollection& collection);
+
 private:
     void show_reply(const CombinationReply& reply);
+    // The 元件盒 chosen in the series selector, if one is.
+    std::optional<StockChoice> chosen_box() const;
 
     NumberEdit* target_ = nullptr;
     QComboBox* unit_ = nullptr;
@@ -40,4 +56,6 @@ private:
     SpokenLine* message_ = nullptr;
     AnswerTable* answer_ = nullptr;
     LatestAnswer* latest_ = nullptr;
+    std::vector<StockChoice> boxes_;  // listed after the series, in order
+    QString remembered_choice_;       // a 元件盒 chosen last time, until it is listed
 };

@@ -134,6 +134,7 @@ inline constexpr Centiohms largest_stock_part = 1'000'000'000;
 struct StockValue {
     Centiohms value;
     std::optional<std::int64_t> quantity;
+    friend bool operator==(const StockValue&, const StockValue&) = default;
 };
 // The stock that these values offer, ascending as given: a value whose
 // quantity is 0, or that is one of `left_out`, is not in it; one above

@@ -47,12 +47,34 @@ struct CombinationReply {
     bool answered;
     std::string text;  // the answer's lines, joined by "\n"; or the message
     std::vector<CombinationRow> rows;
+    std::string note;  // beside an answer: the values of a 元件盒 it could not use
 };
 CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series,
                                    std::string_view left_out = {});
 // The same with the unit given, for a page with a unit selector of its own;
 // no unit is the message no_unit_message.
 CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StandardSeries& series,
+                                   std::string_view left_out = {});
+
+// A 元件盒 chosen in place of a series: its name and its values.
+struct StockChoice {
+    std::string name;
+    std::vector<StockValue> values;
+    friend bool operator==(const StockChoice&, const StockChoice&) = default;
+};
+// The choice's name in the list of series: "我的：" and the box's name.
+inline constexpr std::string_view stock_choice_prefix = "我的：";
+// The line for a box of which no value can be used (all used up, left out
+// or beyond the search), and the one on a count that the box cannot make
+// ("元件盒中的阻值不够三个"); the start of the note that names values
+// beyond the search, which the answer leaves out.
+inline constexpr std::string_view nothing_in_stock_message = "该元件盒中没有可用的阻值";
+inline constexpr std::string_view too_few_parts_message = "元件盒中的阻值不够";
+inline constexpr std::string_view too_large_left_out_message = "超过 10 MΩ 的阻值无法参与组合，未用：";
+// The answer from the box's values, each used at most as many times as its
+// quantity allows; the rest as for a series, ★ by the best of all since a
+// box's tolerance is not known.
+CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StockChoice& box,
                                    std::string_view left_out = {});
 
 // One line of the answer: "两个并联：10 KΩ ∥ 10 KΩ = 5 KΩ，精确", and its columns.
