@@ -323,16 +323,16 @@ CombinationAnswer best_combinations(const StandardSeries& series, const Target& 
 }
 
 PartStock part_stock(std::span<const StockValue> values, std::span<const Centiohms> left_out,
-                     std::vector<Centiohms>* too_large)
+                     std::vector<Centiohms>* beyond, Centiohms smallest)
 {
     PartStock stock;
     for (const StockValue& value : values) {
-        if (value.value > largest_stock_part) {
-            if (too_large)
-                too_large->push_back(value.value);
+        if (value.value < smallest || value.value > largest_stock_part) {
+            if (beyond)
+                beyond->push_back(value.value);
             continue;
         }
-        if (value.value < 1 || (value.quantity && *value.quantity <= 0) ||
+        if ((value.quantity && *value.quantity <= 0) ||
             std::find(left_out.begin(), left_out.end(), value.value) != left_out.end())
             continue;
         stock.parts.push_back(value.value);

@@ -137,10 +137,11 @@ struct StockValue {
     friend bool operator==(const StockValue&, const StockValue&) = default;
 };
 // The stock that these values offer, ascending as given: a value whose
-// quantity is 0, or that is one of `left_out`, is not in it; one above
-// largest_stock_part neither, and is put in `too_large` when given.
+// quantity is 0, or that is one of `left_out`, is not in it; one below
+// `smallest` or above largest_stock_part neither, and is put in `beyond`
+// when given.
 PartStock part_stock(std::span<const StockValue> values, std::span<const Centiohms> left_out = {},
-                     std::vector<Centiohms>* too_large = nullptr);
+                     std::vector<Centiohms>* beyond = nullptr, Centiohms smallest = 1);
 
 // The best combination of each count from the stock, none for a count the
 // stock cannot make (too few parts, counting quantities). As for a series:

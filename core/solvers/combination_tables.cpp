@@ -1,5 +1,7 @@
 #include "core/solvers/combination_tables.h"
 
+#include "core/solvers/recent_tables.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -117,24 +119,8 @@ std::shared_ptr<const CombinationTables> combination_tables(const std::vector<Ce
 {
     // A few lists: the 元件盒 of 阻值组合 and of 分压 may differ, and a user
     // may go back and forth between two.
-    constexpr std::size_t kept = 4;
-    static std::mutex guard;
-    static std::vector<std::shared_ptr<const CombinationTables>> built;  // the last used last
-    {
-        const std::lock_guard lock(guard);
-        for (auto at = built.begin(); at != built.end(); ++at)
-            if ((*at)->parts == parts) {
-                auto found = *at;
-                built.erase(at);
-                built.push_back(found);
-                return found;
-            }
-    }
-    // Built outside the lock: another list's search need not wait for it.
-    auto made = std::make_shared<const CombinationTables>(parts);
-    const std::lock_guard lock(guard);
-    if (built.size() == kept)
-        built.erase(built.begin());
-    built.push_back(made);
-    return made;
+    static RecentTables<CombinationTables> recent(4);
+    return recent.get(parts, [](const std::vector<Centiohms>& values) {
+        return std::make_shared<const CombinationTables>(values);
+    });
 }
