@@ -2,10 +2,10 @@
 
 #include "core/markings/choices.h"
 #include "core/markings/controls.h"
-#include "core/parts/part_box.h"
 #include "core/solvers/combination_text.h"
 #include "core/values/standard_series.h"
 #include "toolkit/answer_table.h"
+#include "toolkit/box_choices.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/latest_answer.h"
 #include "toolkit/number_edit.h"
@@ -56,6 +56,7 @@ CombinationPage::CombinationPage(QWidget* parent)
     for (const StandardSeries& series : standard_series)
         series_->addItem(to_qstring(series.name));
     series_->setCurrentIndex(first_series);
+    boxes_ = std::make_unique<BoxChoices>(series_, int(standard_series.size()), first_series);
     // Values the user does not have, in the unit of the selector or as the
     // code, separated by blanks or commas; any text, one that is no value
     // being named on the page.
@@ -91,7 +92,7 @@ CombinationPage::CombinationPage(QWidget* parent)
     connect(target_, &NumberEdit::key_down, this, answer_on_enter);
     connect(left_out_, &NumberEdit::key_down, this, answer_on_enter);
     connect(series_, &QComboBox::currentIndexChanged, this, [this] {
-        remembered_choice_.clear();  // the user's choice now
+        boxes_->forget_remembered();  // the user's choice now
         answer();
     });
     connect(unit_, &QComboBox::currentIndexChanged, this, [this] {
@@ -108,52 +109,15 @@ CombinationPage::~CombinationPage() = default;
 
 void CombinationPage::set_parts(const PartsCollection& collection)
 {
-    std::vector<StockChoice> boxes;
-    for (const PartBox& box : collection.boxes) {
-        if (box.values.empty())
-            continue;
-        StockChoice choice{box.name, {}};
-        for (const PartValue& value : box.values)
-            choice.values.push_back({value.value, value.quantity});
-        boxes.push_back(std::move(choice));
-    }
-    const std::optional<StockChoice> before = chosen_box();
-    boxes_ = std::move(boxes);
-    {
-        const QSignalBlocker quiet(series_);
-        while (series_->count() > int(standard_series.size()))
-            series_->removeItem(series_->count() - 1);
-        for (const StockChoice& box : boxes_)
-            series_->addItem(to_qstring(stock_choice_prefix) + QString::fromStdString(box.name));
-        const QString wanted = !remembered_choice_.isEmpty() ? remembered_choice_
-                               : before ? to_qstring(stock_choice_prefix) + QString::fromStdString(before->name)
-                                        : QString();
-        const int again = wanted.isEmpty() ? -1 : series_->findText(wanted);
-        if (again >= 0) {
-            remembered_choice_.clear();
-            series_->setCurrentIndex(again);
-        } else if (before) {
-            series_->setCurrentIndex(first_series);  // its 元件盒 is gone or empty
-        }
-    }
-    if (!target_->text().isEmpty() && chosen_box() != before)
+    if (boxes_->set_parts(collection) && !target_->text().isEmpty())
         answer();
-}
-
-std::optional<StockChoice> CombinationPage::chosen_box() const
-{
-    const int box = series_->currentIndex() - int(standard_series.size());
-    if (box < 0 || std::size_t(box) >= boxes_.size())
-        return std::nullopt;
-    return boxes_.at(std::size_t(box));
 }
 
 void CombinationPage::save_inputs(QSettings& settings) const
 {
     settings.setValue("target", target_->text());
     settings.setValue("unit", unit_->currentIndex());
-    settings.setValue("series", series_->currentIndex());
-    settings.setValue("series_name", series_->currentText());
+    boxes_->save(settings, QStringLiteral("series"));
     settings.setValue("left_out", left_out_->text());
 }
 
@@ -162,16 +126,7 @@ void CombinationPage::restore_inputs(QSettings& settings)
     const QSignalBlocker quiet_unit(unit_);
     const QSignalBlocker quiet_series(series_);
     unit_->setCurrentIndex(remembered_index(settings, "unit", unit_, 0));
-    series_->setCurrentIndex(remembered_index(settings, "series", series_, first_series));
-    // A 元件盒 is found by its name, now or once the collection lists it.
-    const QString choice = settings.value("series_name").toString();
-    if (choice.startsWith(to_qstring(stock_choice_prefix))) {
-        const int listed = series_->findText(choice);
-        if (listed >= 0)
-            series_->setCurrentIndex(listed);
-        else
-            remembered_choice_ = choice;
-    }
+    boxes_->restore(settings, QStringLiteral("series"));
     // The validator has the last word on what the target box holds.
     const QString target = settings.value("target").toString();
     int position = 0;
@@ -202,14 +157,13 @@ void CombinationPage::answer()
     const std::string left_out = left_out_->text().toStdString();
     const auto index = std::size_t(std::max(series_->currentIndex(), 0));
     const auto show = [this](const CombinationReply& reply) { show_reply(reply); };
-    if (index >= standard_series.size()) {
+    if (const std::optional<StockChoice> box = boxes_->chosen()) {
         // A 元件盒: its tables are built on the background thread too, and
         // again only when its values change.
-        const StockChoice box = *chosen_box();
-        latest_->ask<CombinationReply>([=] { return combination_reply(typed, unit, box, left_out); }, show);
+        latest_->ask<CombinationReply>([=] { return combination_reply(typed, unit, *box, left_out); }, show);
         return;
     }
-    const StandardSeries& series = standard_series.at(index);
+    const StandardSeries& series = standard_series.at(std::min(index, standard_series.size() - 1));
     latest_->ask<CombinationReply>([=, &series] { return combination_reply(typed, unit, series, left_out); }, show);
 }
 

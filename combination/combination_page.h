@@ -13,17 +13,16 @@
 
 #include "toolkit/tool_page.h"
 
-#include <optional>
-#include <vector>
+#include <memory>
 
 class AnswerTable;
+class BoxChoices;
 class LatestAnswer;
 class NumberEdit;
 class QComboBox;
 class SpokenLine;
 struct CombinationReply;
 struct PartsCollection;
-struct StockChoice;
 
 class CombinationPage : public ToolPage {
     Q_OBJECT
@@ -46,8 +45,6 @@ public:
 
 private:
     void show_reply(const CombinationReply& reply);
-    // The 元件盒 chosen in the series selector, if one is.
-    std::optional<StockChoice> chosen_box() const;
 
     NumberEdit* target_ = nullptr;
     QComboBox* unit_ = nullptr;
@@ -56,6 +53,5 @@ private:
     SpokenLine* message_ = nullptr;
     AnswerTable* answer_ = nullptr;
     LatestAnswer* latest_ = nullptr;
-    std::vector<StockChoice> boxes_;  // listed after the series, in order
-    QString remembered_choice_;       // a 元件盒 chosen last time, until it is listed
+    std::unique_ptr<BoxChoices> boxes_;  // listed after the series
 };

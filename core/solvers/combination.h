@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 using Centiohms = std::int64_t;
@@ -136,6 +138,14 @@ struct StockValue {
     std::optional<std::int64_t> quantity;
     friend bool operator==(const StockValue&, const StockValue&) = default;
 };
+// A 元件盒 chosen in place of a series: its name and its values.
+struct StockChoice {
+    std::string name;
+    std::vector<StockValue> values;
+    friend bool operator==(const StockChoice&, const StockChoice&) = default;
+};
+// The choice's name in the list of series: "我的：" and the box's name.
+inline constexpr std::string_view stock_choice_prefix = "我的：";
 // The stock that these values offer, ascending as given: a value whose
 // quantity is 0, or that is one of `left_out`, is not in it; one below
 // `smallest` or above largest_stock_part neither, and is put in `beyond`

@@ -56,14 +56,6 @@ CombinationReply combination_reply(std::string_view typed, const Controls& contr
 CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StandardSeries& series,
                                    std::string_view left_out = {});
 
-// A 元件盒 chosen in place of a series: its name and its values.
-struct StockChoice {
-    std::string name;
-    std::vector<StockValue> values;
-    friend bool operator==(const StockChoice&, const StockChoice&) = default;
-};
-// The choice's name in the list of series: "我的：" and the box's name.
-inline constexpr std::string_view stock_choice_prefix = "我的：";
 // The line for a box of which no value can be used (all used up, left out
 // or beyond the search), and the one on a count that the box cannot make
 // ("元件盒中的阻值不够三个"); the start of the note that names values
