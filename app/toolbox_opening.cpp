@@ -37,7 +37,7 @@ std::vector<Tool> design_tools()
 {
     return {
         {QStringLiteral("阻值组合"), QStringLiteral("combination"), [] { return with_parts(new CombinationPage); }},
-        {QStringLiteral("分压"), QStringLiteral("divider"), [] { return new DividerPage; }},
+        {QStringLiteral("分压"), QStringLiteral("divider"), [] { return with_parts(new DividerPage); }},
         {QStringLiteral("我的电阻"), QStringLiteral("parts"), [] { return new PartsPage(parts_store()); }},
         {QStringLiteral("标签"), QStringLiteral("labels"), [] { return new LabelsPage; }},
     };

@@ -210,11 +210,17 @@ CombinationReply combination_reply(std::string_view typed, std::optional<Unit> u
     CombinationReply reply = reply_lines({answer.single, answer.series, answer.parallel, answer.three, answer.four},
                                          question.target, 0);
     if (!too_large.empty()) {
-        reply.note = std::string(too_large_left_out_message);
-        for (std::size_t i = 0; i < too_large.size(); ++i)
-            reply.note += (i ? "、" : "") + value_text({too_large[i], -2}, SmallestUnit::Ohm);
+        reply.note = std::string(too_large_left_out_message) + values_list_text(too_large);
     }
     return reply;
+}
+
+std::string values_list_text(std::span<const Centiohms> values)
+{
+    std::string text;
+    for (const Centiohms value : values)
+        text += (text.empty() ? "" : "、") + value_text({value, -2}, SmallestUnit::Ohm);
+    return text;
 }
 
 CombinationRow combination_row(std::string_view label, const Combination& combination, const Target& target)

@@ -10,6 +10,7 @@
 #include "core/values/standard_series.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,9 @@ inline constexpr std::string_view too_large_left_out_message = "超过 10 MΩ �
 // box's tolerance is not known.
 CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StockChoice& box,
                                    std::string_view left_out = {});
+
+// Values written in order, "22 MΩ、1 GΩ": those a 元件盒's answer leaves out.
+std::string values_list_text(std::span<const Centiohms> values);
 
 // One line of the answer: "两个并联：10 KΩ ∥ 10 KΩ = 5 KΩ，精确", and its columns.
 std::string combination_line(std::string_view label, const Combination& combination, const Target& target);
