@@ -331,6 +331,14 @@ void CombinationPageTest::a_box_of_my_parts_is_a_choice_and_answers_within_its_q
     QTRY_VERIFY(answer().contains("两个串联：1.5 KΩ + 1 KΩ = 2.5 KΩ，-16.7%"));
     QCOMPARE(series()->currentText(), "我的：样品");
 
+    // Chosen again, by its name, in the next run's window.
+    main_->window->close();
+    auto again = std::make_unique<ToolboxWindow>(design_tools());
+    again->show();
+    QCOMPARE(child<QComboBox>(again.get(), "系列")->currentText(), "我的：样品");
+    QTRY_VERIFY(child<AnswerTable>(again.get(), "组合结果")->plain_text().contains("1.5 KΩ + 1 KΩ = 2.5 KΩ"));
+    again.reset();
+
     set_collection(starting_collection());
     QTRY_COMPARE(series()->currentText(), "E24");
     QCOMPARE(series()->count(), 7);
