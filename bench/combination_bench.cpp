@@ -88,16 +88,16 @@ BENCHMARK_CAPTURE(build_tables, E192, "E192")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(build_tables, E24, "E24")->Unit(benchmark::kMillisecond);
 
 // A 元件盒 of `count` values of E192 with quantities.
-PartStock box_of(std::size_t count)
+PartStock box_of(std::size_t count, bool one_each = false)
 {
-    const std::vector<StockValue> box = part_box_sample(count, series_parts(series_named("E192")));
+    const std::vector<StockValue> box = part_box_sample(count, series_parts(series_named("E192")), one_each);
     return part_stock(box);
 }
 
 // All five lines from a box of 500 values, its tables built before.
-void search_box(benchmark::State& run, std::size_t count)
+void search_box(benchmark::State& run, std::size_t count, bool one_each = false)
 {
-    const PartStock stock = box_of(count);
+    const PartStock stock = box_of(count, one_each);
     const Target target = target_at(std::size_t(run.range(0)));
     combination_tables(stock.parts);  // built once when the box changes, not timed
     for (auto _ : run)
@@ -105,6 +105,7 @@ void search_box(benchmark::State& run, std::size_t count)
     run.SetLabel(std::string(targets[run.range(0)]) + " Ω, " + std::to_string(stock.parts.size()) + " values");
 }
 BENCHMARK_CAPTURE(search_box, 500, 500)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search_box, 500_one_each, 500, true)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search_box, 40, 40)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 // The same five lines for the box of 40, every combination tried.

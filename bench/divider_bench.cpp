@@ -85,22 +85,23 @@ void brute_force_search(benchmark::State& run)
 }
 BENCHMARK(brute_force_search)->Name("brute_force/E12")->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
 
-PartStock box_of(std::size_t count)
+PartStock box_of(std::size_t count, bool one_each = false)
 {
-    return part_stock(part_box_sample(count, divider_parts(e192)));
+    return part_stock(part_box_sample(count, divider_parts(e192), one_each));
 }
 
 // Each mode from a box, its tables built before.
-void search_box(benchmark::State& run, std::size_t count)
+void search_box(benchmark::State& run, std::size_t count, bool one_each = false)
 {
     const Case& c = cases()[run.range(0)];
-    const PartStock stock = box_of(count);
+    const PartStock stock = box_of(count, one_each);
     divider_tables(stock.parts);  // built once when the box changes, not timed
     for (auto _ : run)
         benchmark::DoNotOptimize(best_dividers(stock, c.goal));
     run.SetLabel(std::string(c.name) + ", " + std::to_string(stock.parts.size()) + " values");
 }
 BENCHMARK_CAPTURE(search_box, 500, 500)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search_box, 500_one_each, 500, true)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search_box, 40, 40)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
 
 // The same answers from the box of 40, every divider within the limits tried.
