@@ -254,6 +254,11 @@ private:
             ++beyond;
         const std::size_t first = wanted_ > 0 ? wanted_ - 1 : 0;
         const std::size_t last = std::min(beyond, count - 1);
+        // An outer leg that the quantities forbid by itself (a part twice, of
+        // which the box has one) pairs with no inner leg: passed over, the
+        // sweep going on, as it tells nothing of the outer legs after it.
+        if (allowed_ && !allowed_alone(outer, i))
+            return true;
         // Offers the divider of the outer leg and the inner one at j; false
         // when the quantities forbid every leg of those values.
         const auto offer = [&](std::size_t j) {
@@ -344,6 +349,18 @@ private:
     {
         const double value = made(outer, inner);
         return inner_rises_ ? value > quantity_.wanted * (1 + margin) : value < quantity_.wanted * (1 - margin);
+    }
+
+    // Whether the quantities allow some leg of the list's value at i by itself.
+    bool allowed_alone(const LegList& list, std::size_t i) const
+    {
+        for (std::uint32_t a = list.alike_starts[i]; a < list.alike_starts[i + 1]; ++a) {
+            const LegCode code = list.alike[a];
+            if (Joint(code >> 24) == Joint::Single ||
+                allows(*allowed_, {std::size_t((code >> 12) & 0xfff), std::size_t(code & 0xfff)}))
+                return true;
+        }
+        return false;
     }
 
     // Whether the quantities allow the two legs together.

@@ -469,7 +469,8 @@ TEST_P(DividerStock, AnswersOtherwiseWithoutTheQuantities)
 // Seeded random 元件盒 of up to a dozen values between 1 Ω and 10 MΩ, or
 // (every other box) of E12 values within two decades, where many dividers
 // are near each other; some values make legs of equal value (1 K + 1 K and
-// 2 K); quantities unknown or 0 to 3; goals of every mode with limits
+// 2 K); quantities unknown or 0 to 3, or (every third box) one of each;
+// goals of every mode with limits
 // around the box's values.
 TEST(DividerStockSearch, EqualsBruteForceOnRandomBoxes)
 {
@@ -490,7 +491,7 @@ TEST(DividerStockSearch, EqualsBruteForceOnRandomBoxes)
         values.erase(std::unique(values.begin(), values.end()), values.end());
         std::vector<StockValue> box;
         for (const Centiohms value : values) {
-            const int quantity = int(random() % 5) - 1;
+            const int quantity = round % 3 == 2 ? 1 : int(random() % 5) - 1;  // or one of each
             box.push_back({value, quantity < 0 ? unlimited : std::optional<std::int64_t>(quantity)});
         }
         const PartStock stock = part_stock(box);
