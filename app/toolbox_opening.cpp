@@ -51,11 +51,26 @@ PartsStore& parts_store()
     return *store;
 }
 
+namespace {
+
+// A design tool offers the 元件盒 of 我的电阻 beside its series, and follows
+// their changes.
+template <typename Page>
+Page* with_parts(Page* page)
+{
+    PartsStore& store = parts_store();
+    page->set_parts(store.collection());
+    QObject::connect(&store, &PartsStore::changed, page, [page, &store] { page->set_parts(store.collection()); });
+    return page;
+}
+
+}  // namespace
+
 std::vector<Tool> design_tools()
 {
     return {
-        {QStringLiteral("阻值组合"), QStringLiteral("combination"), [] { return new CombinationPage; }},
-        {QStringLiteral("分压"), QStringLiteral("divider"), [] { return new DividerPage; }},
+        {QStringLiteral("阻值组合"), QStringLiteral("combination"), [] { return with_parts(new CombinationPage); }},
+        {QStringLiteral("分压"), QStringLiteral("divider"), [] { return with_parts(new DividerPage); }},
         {QStringLiteral("我的电阻"), QStringLiteral("parts"), [] { return new PartsPage(parts_store()); }},
         {QStringLiteral("标签"), QStringLiteral("labels"), [] { return labels_page(parts_store()); }},
     };

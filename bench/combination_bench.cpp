@@ -1,10 +1,13 @@
 // How long the page 阻值组合 takes to find its answer: the exact search of all
 // five lines for E192 at targets in every decade, with and without values
 // left out, E24 beside the brute-force references of the tests, and the
-// one-time building of a series' sorted tables.
+// one-time building of a series' sorted tables; a 元件盒 of 500 values with
+// quantities, its tables built once (as when the box changes), and a box of
+// 40 beside the brute force.
 #include "core/solvers/combination.h"
 #include "core/solvers/combination_tables.h"
 #include "core/solvers/combination_text.h"
+#include "bench/part_box_sample.h"
 #include "tests/core/brute_force_combinations.h"
 #include "tests/core/fake_controls.h"
 
@@ -83,6 +86,47 @@ void build_tables(benchmark::State& run, const char* series_name)
 }
 BENCHMARK_CAPTURE(build_tables, E192, "E192")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(build_tables, E24, "E24")->Unit(benchmark::kMillisecond);
+
+// A 元件盒 of `count` values of E192 with quantities.
+PartStock box_of(std::size_t count, bool one_each = false)
+{
+    const std::vector<StockValue> box = part_box_sample(count, series_parts(series_named("E192")), one_each);
+    return part_stock(box);
+}
+
+// All five lines from a box of 500 values, its tables built before.
+void search_box(benchmark::State& run, std::size_t count, bool one_each = false)
+{
+    const PartStock stock = box_of(count, one_each);
+    const Target target = target_at(std::size_t(run.range(0)));
+    combination_tables(stock.parts);  // built once when the box changes, not timed
+    for (auto _ : run)
+        benchmark::DoNotOptimize(best_combinations(stock, target));
+    run.SetLabel(std::string(targets[run.range(0)]) + " Ω, " + std::to_string(stock.parts.size()) + " values");
+}
+BENCHMARK_CAPTURE(search_box, 500, 500)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search_box, 500_one_each, 500, true)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search_box, 40, 40)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+// The same five lines for the box of 40, every combination tried.
+void brute_force_box(benchmark::State& run)
+{
+    const PartStock stock = box_of(40);
+    const Target target = target_at(std::size_t(run.range(0)));
+    for (auto _ : run)
+        benchmark::DoNotOptimize(brute_force::stock_answer_of(stock, target));
+    run.SetLabel(std::string(targets[run.range(0)]) + " Ω, " + std::to_string(stock.parts.size()) + " values");
+}
+BENCHMARK(brute_force_box)->Name("brute_force_box/40")->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A box's tables, built again whenever its values change.
+void build_box_tables(benchmark::State& run)
+{
+    const PartStock stock = box_of(500);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(CombinationTables(stock.parts));
+}
+BENCHMARK(build_box_tables)->Name("build_tables/box500")->Unit(benchmark::kMillisecond);
 
 // The whole reply to Enter on the page: reading the text, the search and
 // the five lines.

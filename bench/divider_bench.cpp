@@ -2,9 +2,13 @@
 // for E192 and for E24+E96 once their tables are built, each mode, beside
 // the brute-force reference of the tests on E12; and the one-time building
 // of a choice's tables, timed on its own in a fresh process by
-// --benchmark_filter=build (the tables are kept once built).
+// --benchmark_filter=build (the tables are kept once built). A 元件盒 of 500
+// values with quantities, its tables built once (as when the box changes),
+// and a box of 40 beside the brute force.
 #include "core/solvers/divider.h"
 #include "core/solvers/divider_text.h"
+#include "bench/part_box_sample.h"
+#include "core/solvers/divider_tables.h"
 #include "tests/core/brute_force_dividers.h"
 
 #include <benchmark/benchmark.h>
@@ -80,6 +84,50 @@ void brute_force_search(benchmark::State& run)
     run.SetLabel(c.name);
 }
 BENCHMARK(brute_force_search)->Name("brute_force/E12")->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
+
+PartStock box_of(std::size_t count, bool one_each = false)
+{
+    return part_stock(part_box_sample(count, divider_parts(e192), one_each));
+}
+
+// Each mode from a box, its tables built before.
+void search_box(benchmark::State& run, std::size_t count, bool one_each = false)
+{
+    const Case& c = cases()[run.range(0)];
+    const PartStock stock = box_of(count, one_each);
+    divider_tables(stock.parts);  // built once when the box changes, not timed
+    for (auto _ : run)
+        benchmark::DoNotOptimize(best_dividers(stock, c.goal));
+    run.SetLabel(std::string(c.name) + ", " + std::to_string(stock.parts.size()) + " values");
+}
+BENCHMARK_CAPTURE(search_box, 500, 500)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search_box, 500_one_each, 500, true)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search_box, 40, 40)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
+
+// The same answers from the box of 40, every divider within the limits tried.
+void brute_force_box(benchmark::State& run)
+{
+    const Case& c = cases()[run.range(0)];
+    const PartStock stock = box_of(40);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(brute_force::dividers(stock, c.goal));
+    run.SetLabel(std::string(c.name) + ", " + std::to_string(stock.parts.size()) + " values");
+}
+BENCHMARK(brute_force_box)->Name("brute_force_box/40")->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
+
+// A box's legs, its combination tables included, built again whenever its
+// values change (each build here is of a new list: the values shift by one
+// centiohm, so none is found among those kept).
+void build_box_tables(benchmark::State& run)
+{
+    PartStock stock = box_of(500);
+    for (auto _ : run) {
+        for (Centiohms& part : stock.parts)
+            ++part;
+        benchmark::DoNotOptimize(divider_tables(stock.parts));
+    }
+}
+BENCHMARK(build_box_tables)->Name("build_tables/box500")->Unit(benchmark::kMillisecond);
 
 // The whole reply to Enter on the page, 5 V to 3.3 V in E192: reading the
 // boxes, the search, the lines and the worst case.

@@ -5,6 +5,7 @@
 #include "core/solvers/combination_text.h"
 #include "core/values/standard_series.h"
 #include "toolkit/answer_table.h"
+#include "toolkit/box_choices.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/latest_answer.h"
 #include "toolkit/number_edit.h"
@@ -55,6 +56,7 @@ CombinationPage::CombinationPage(QWidget* parent)
     for (const StandardSeries& series : standard_series)
         series_->addItem(to_qstring(series.name));
     series_->setCurrentIndex(first_series);
+    boxes_ = std::make_unique<BoxChoices>(series_, int(standard_series.size()), first_series);
     // Values the user does not have, in the unit of the selector or as the
     // code, separated by blanks or commas; any text, one that is no value
     // being named on the page.
@@ -89,7 +91,10 @@ CombinationPage::CombinationPage(QWidget* parent)
     };
     connect(target_, &NumberEdit::key_down, this, answer_on_enter);
     connect(left_out_, &NumberEdit::key_down, this, answer_on_enter);
-    connect(series_, &QComboBox::currentIndexChanged, this, &CombinationPage::answer);
+    connect(series_, &QComboBox::currentIndexChanged, this, [this] {
+        boxes_->forget_remembered();  // the user's choice now
+        answer();
+    });
     connect(unit_, &QComboBox::currentIndexChanged, this, [this] {
         if (!target_->text().isEmpty())
             answer();
@@ -100,11 +105,19 @@ CombinationPage::CombinationPage(QWidget* parent)
     });
 }
 
+CombinationPage::~CombinationPage() = default;
+
+void CombinationPage::set_parts(const PartsCollection& collection)
+{
+    if (boxes_->set_parts(collection) && !target_->text().isEmpty())
+        answer();
+}
+
 void CombinationPage::save_inputs(QSettings& settings) const
 {
     settings.setValue("target", target_->text());
     settings.setValue("unit", unit_->currentIndex());
-    settings.setValue("series", series_->currentIndex());
+    boxes_->save(settings, QStringLiteral("series"));
     settings.setValue("left_out", left_out_->text());
 }
 
@@ -113,7 +126,7 @@ void CombinationPage::restore_inputs(QSettings& settings)
     const QSignalBlocker quiet_unit(unit_);
     const QSignalBlocker quiet_series(series_);
     unit_->setCurrentIndex(remembered_index(settings, "unit", unit_, 0));
-    series_->setCurrentIndex(remembered_index(settings, "series", series_, first_series));
+    boxes_->restore(settings, QStringLiteral("series"));
     // The validator has the last word on what the target box holds.
     const QString target = settings.value("target").toString();
     int position = 0;
@@ -141,10 +154,17 @@ void CombinationPage::answer()
     const std::string typed = target_->text().toStdString();
     const std::optional<Unit> unit =
         unit_->currentIndex() >= 0 ? std::optional<Unit>(units.at(std::size_t(unit_->currentIndex()))) : std::nullopt;
-    const StandardSeries& series = standard_series.at(std::size_t(std::max(series_->currentIndex(), 0)));
     const std::string left_out = left_out_->text().toStdString();
-    latest_->ask<CombinationReply>([=, &series] { return combination_reply(typed, unit, series, left_out); },
-                                   [this](const CombinationReply& reply) { show_reply(reply); });
+    const auto index = std::size_t(std::max(series_->currentIndex(), 0));
+    const auto show = [this](const CombinationReply& reply) { show_reply(reply); };
+    if (const std::optional<StockChoice> box = boxes_->chosen()) {
+        // A 元件盒: its tables are built on the background thread too, and
+        // again only when its values change.
+        latest_->ask<CombinationReply>([=] { return combination_reply(typed, unit, *box, left_out); }, show);
+        return;
+    }
+    const StandardSeries& series = standard_series.at(std::min(index, standard_series.size() - 1));
+    latest_->ask<CombinationReply>([=, &series] { return combination_reply(typed, unit, series, left_out); }, show);
 }
 
 // Either the answer's rows replace the old ones, or the line says why there
@@ -160,10 +180,10 @@ void CombinationPage::show_reply(const CombinationReply& reply)
             rows.push_back({QString::fromStdString(row.label), QString::fromStdString(row.parts),
                             QString::fromStdString(row.made), QString::fromStdString(row.error)});
         answer_->show_answer(rows, text);
-        message_->clear();
+        message_->setText(QString::fromStdString(reply.note));
     } else {
         answer_->clear_answer();
         message_->setText(text);
     }
-    message_->say(series_->currentText() + "\n" + text);
+    message_->say(series_->currentText() + "\n" + text + (reply.note.empty() ? "" : "\n" + QString::fromStdString(reply.note)));
 }

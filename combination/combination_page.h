@@ -3,25 +3,33 @@
 // use. Enter in either box, or a change of a selector, asks for the best
 // single part, the best two in series and in parallel, the best three and
 // the best four, found exactly by core/solvers/combination.h from the parts
-// not left out, off the window's thread; they stand in a table. An input
+// not left out, off the window's thread; they stand in a table. The series
+// selector lists, after the series, each 元件盒 of 我的电阻 that holds values
+// ("我的：样品本"): the answer then uses only its values, within their
+// quantities. An input
 // without an answer is told on a line of the page and clears the table, so
 // that no answer stands under a question it does not answer.
 #pragma once
 
 #include "toolkit/tool_page.h"
 
+#include <memory>
+
 class AnswerTable;
+class BoxChoices;
 class LatestAnswer;
 class NumberEdit;
 class QComboBox;
 class SpokenLine;
 struct CombinationReply;
+struct PartsCollection;
 
 class CombinationPage : public ToolPage {
     Q_OBJECT
 
 public:
     explicit CombinationPage(QWidget* parent = nullptr);
+    ~CombinationPage() override;
 
     void save_inputs(QSettings& settings) const override;
     void restore_inputs(QSettings& settings) override;
@@ -29,6 +37,11 @@ public:
 
     // Asks for the answer to what the boxes say now.
     void answer();
+
+    // The 元件盒 the series selector offers: those of the collection that
+    // hold values. The choice stays on its 元件盒 while it is there, and the
+    // answer follows a change of its values.
+    void set_parts(const PartsCollection& collection);
 
 private:
     void show_reply(const CombinationReply& reply);
@@ -40,4 +53,5 @@ private:
     SpokenLine* message_ = nullptr;
     AnswerTable* answer_ = nullptr;
     LatestAnswer* latest_ = nullptr;
+    std::unique_ptr<BoxChoices> boxes_;  // listed after the series
 };

@@ -7,6 +7,7 @@
 #include "divider/divider_boxes.h"
 #include "divider/divider_circuit.h"
 #include "toolkit/background_work.h"
+#include "toolkit/box_choices.h"
 #include "toolkit/colours.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/latest_answer.h"
@@ -110,6 +111,7 @@ DividerPage::DividerPage(QWidget* parent)
     for (const std::string_view name : divider_series_names)
         series_->addItem(to_qstring(name));
     series_->setCurrentIndex(default_divider_series);
+    part_boxes_ = std::make_unique<BoxChoices>(series_, int(divider_series_names.size()), default_divider_series);
 
     tolerance_caption_ = make_label(contents, QStringLiteral("电阻误差："));
     tolerance_ = make_list(contents, "电阻误差",
@@ -119,6 +121,7 @@ DividerPage::DividerPage(QWidget* parent)
     connect(tolerance_, &QComboBox::currentIndexChanged, this, &DividerPage::answer);
     // The series' usual tolerance is the first choice: its text follows the series.
     connect(series_, &QComboBox::currentIndexChanged, this, [this](int series) {
+        part_boxes_->forget_remembered();  // the user's choice now
         tolerance_->setItemText(0, to_qstring(tolerance_choice_text(series, 0)));
         answer();
     });
@@ -337,6 +340,7 @@ DividerRequest DividerPage::request() const
             if (box.box == name.box)
                 request.*name.text = box.edit->text().toStdString();
     request.series = series_->currentIndex();
+    request.box = part_boxes_->chosen();
     request.tolerance = tolerance_->currentIndex();
     request.power_rating = power_->currentIndex();
     request.limit_unit = limit_unit_->currentIndex();
@@ -447,10 +451,20 @@ void DividerPage::copy_answer() const
         QApplication::clipboard()->setText(answer_text());
 }
 
+DividerPage::~DividerPage() = default;
+
+void DividerPage::set_parts(const PartsCollection& collection)
+{
+    const bool changed = part_boxes_->set_parts(collection);
+    tolerance_->setItemText(0, to_qstring(tolerance_choice_text(series_->currentIndex(), 0)));
+    if (changed && read_divider_request(request()).message.empty())
+        answer();
+}
+
 void DividerPage::save_inputs(QSettings& settings) const
 {
     settings.setValue(QStringLiteral("计算方式"), mode_->currentIndex());
-    settings.setValue(QStringLiteral("系列"), series_->currentIndex());
+    part_boxes_->save(settings, QStringLiteral("系列"));
     settings.setValue(QStringLiteral("电阻误差"), tolerance_->currentIndex());
     settings.setValue(QStringLiteral("额定功率"), power_->currentIndex());
     settings.setValue(QStringLiteral("总阻值单位"), limit_unit_->currentIndex());
@@ -471,7 +485,7 @@ void DividerPage::restore_inputs(QSettings& settings)
         }
     };
     restore_index(mode_, QStringLiteral("计算方式"));
-    restore_index(series_, QStringLiteral("系列"));
+    part_boxes_->restore(settings, QStringLiteral("系列"));
     restore_index(tolerance_, QStringLiteral("电阻误差"));
     restore_index(power_, QStringLiteral("额定功率"));
     restore_index(limit_unit_, QStringLiteral("总阻值单位"));

@@ -7,7 +7,10 @@
 // core/solvers/divider_text.h again on the background thread
 // (toolkit/latest_answer.h): the old answer is cleared at once, "正在计算…"
 // stands on the message line, and only the newest question's answer is
-// shown. A refused input clears the answer and says why.
+// shown. A refused input clears the answer and says why. The series
+// selector lists, after the series, each 元件盒 of 我的电阻 that holds values
+// ("我的：样品本"): the answer then uses only its values, within their
+// quantities.
 #pragma once
 
 #include "toolkit/tool_page.h"
@@ -15,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class BoxChoices;
 class DividerTable;
 class DividerCircuit;
 class LatestAnswer;
@@ -27,18 +31,24 @@ enum class DividerBox;
 enum class DividerMode;
 struct DividerReply;
 struct DividerRequest;
+struct PartsCollection;
 
 class DividerPage : public ToolPage {
     Q_OBJECT
 
 public:
     explicit DividerPage(QWidget* parent = nullptr);
+    ~DividerPage() override;
 
     void save_inputs(QSettings& settings) const override;
     void restore_inputs(QSettings& settings) override;
     // Puts the page's controls next after `before` in the order Tab takes,
     // the order in which they read.
     void follow_in_tab_order(QWidget* before) override;
+
+    // The 元件盒 the series selector offers: those of the collection that
+    // hold values; the answer follows a change of the chosen one's values.
+    void set_parts(const PartsCollection& collection);
 
     // The whole answer as plain text, as 复制 puts it on the clipboard; empty
     // while none is shown.
@@ -70,6 +80,7 @@ private:
     QGridLayout* grid_ = nullptr;
     QComboBox* mode_ = nullptr;
     QComboBox* series_ = nullptr;
+    std::unique_ptr<BoxChoices> part_boxes_;  // the 元件盒 listed in series_ after the series
     QComboBox* reference_ = nullptr;
     QComboBox* tolerance_ = nullptr;
     QComboBox* power_ = nullptr;

@@ -68,7 +68,7 @@ public:
         return held_ && compare_errors({UInt128(bound), 1}, held_->value, target_) >= 0;
     }
 
-    const Combination& held() const { return *held_; }
+    const std::optional<Combination>& held() const { return held_; }
 
 private:
     Target target_;
@@ -244,17 +244,19 @@ std::vector<char> usable_parts(const StandardSeries& series, std::span<const Cen
     return usable;
 }
 
-CombinationAnswer best_combinations(const StandardSeries& series, const Target& target,
-                                    std::span<const Centiohms> left_out)
+namespace {
+
+// The search over the tables, each part used at most as many times as
+// `allowed` says.
+StockCombinationAnswer search(const CombinationTables& tables, const Target& target,
+                              const std::vector<Allowed>& allowed)
 {
-    const CombinationTables& tables = combination_tables(series);
     const std::vector<Centiohms>& parts = tables.parts;
-    const std::vector<char> usable = usable_parts(series, left_out);
-    const auto usable_pair = [&](PartPair pair) { return usable[pair.first] && usable[pair.second]; };
+    const auto usable_pair = [&](PartPair pair) { return allows(allowed, {pair.first, pair.second}); };
 
     Best single(target);
     offer_nearest(parts, [](Centiohms part) { return make_combination(Form::Single, part); },
-                  [&](const Centiohms& part) { return bool(usable[std::size_t(&part - parts.data())]); },
+                  [&](const Centiohms& part) { return allowed[std::size_t(&part - parts.data())] > 0; },
                   target, single);
 
     Best in_series(target);
@@ -272,35 +274,77 @@ CombinationAnswer best_combinations(const StandardSeries& series, const Target& 
     // the best. R1 + X is above R1: once R1 alone is past the target by the
     // best error, no larger R1 can do better. R1 ∥ X is below R1: going down,
     // once R1 is short of the target by the best error, no smaller R1 can.
+    // A pair that would take R1 more often than allowed is passed over.
     Best three(target);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Centiohms r1 = parts[i];
         if (three.cannot_beat(r1) && compare_to_target({UInt128(r1), 1}, target) > 0)
             break;
-        if (!usable[i])
+        if (allowed[i] == 0)
             continue;
+        const auto usable_with_r1 = [&](PartPair pair) { return allows(allowed, {i, pair.first, pair.second}); };
         offer_nearest(tables.pairs_in_series, [&](PartPair pair) {
             return make_combination(Form::Series3, r1, parts[pair.first], parts[pair.second]);
-        }, usable_pair, target, three);
+        }, usable_with_r1, target, three);
         offer_nearest(tables.pairs_in_parallel, [&](PartPair pair) {
             return make_combination(Form::SeriesOfParallel, r1, parts[pair.first], parts[pair.second]);
-        }, usable_pair, target, three);
+        }, usable_with_r1, target, three);
     }
     for (std::size_t i = parts.size(); i-- > 0;) {
         const Centiohms r1 = parts[i];
         if (three.cannot_beat(r1) && compare_to_target({UInt128(r1), 1}, target) < 0)
             break;
-        if (!usable[i])
+        if (allowed[i] == 0)
             continue;
+        const auto usable_with_r1 = [&](PartPair pair) { return allows(allowed, {i, pair.first, pair.second}); };
         offer_nearest(tables.pairs_in_parallel, [&](PartPair pair) {
             return make_combination(Form::Parallel3, r1, parts[pair.first], parts[pair.second]);
-        }, usable_pair, target, three);
+        }, usable_with_r1, target, three);
         offer_nearest(tables.pairs_in_series, [&](PartPair pair) {
             return make_combination(Form::ParallelOfSeries, r1, parts[pair.first], parts[pair.second]);
-        }, usable_pair, target, three);
+        }, usable_with_r1, target, three);
     }
     return {single.held(), in_series.held(), in_parallel.held(), three.held(),
-            best_four_parts(tables, target, usable)};
+            best_four_parts(tables, target, allowed)};
+}
+
+}  // namespace
+
+CombinationAnswer best_combinations(const StandardSeries& series, const Target& target,
+                                    std::span<const Centiohms> left_out)
+{
+    // Every part not left out may be used as often as a combination likes,
+    // so every count has an answer.
+    std::vector<Allowed> allowed;
+    for (const char usable : usable_parts(series, left_out))
+        allowed.push_back(usable ? any_number : 0);
+    const StockCombinationAnswer answer = search(combination_tables(series), target, allowed);
+    return {*answer.single, *answer.series, *answer.parallel, *answer.three, *answer.four};
+}
+
+PartStock part_stock(std::span<const StockValue> values, std::span<const Centiohms> left_out,
+                     std::vector<Centiohms>* beyond, Centiohms smallest)
+{
+    PartStock stock;
+    for (const StockValue& value : values) {
+        if (value.value < smallest || value.value > largest_stock_part) {
+            if (beyond)
+                beyond->push_back(value.value);
+            continue;
+        }
+        if ((value.quantity && *value.quantity <= 0) ||
+            std::find(left_out.begin(), left_out.end(), value.value) != left_out.end())
+            continue;
+        stock.parts.push_back(value.value);
+        stock.allowed.push_back(value.quantity ? Allowed(std::min<std::int64_t>(*value.quantity, any_number))
+                                               : any_number);
+    }
+    return stock;
+}
+
+StockCombinationAnswer best_combinations(const PartStock& stock, const Target& target)
+{
+    return search(*combination_tables(stock.parts), target, stock.allowed);
 }
 
 const Combination& best_of(const CombinationAnswer& answer, const Target& target)

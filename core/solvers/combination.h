@@ -11,7 +11,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 using Centiohms = std::int64_t;
@@ -111,3 +114,54 @@ CombinationAnswer best_combinations(const StandardSeries& series, const Target& 
 
 // The best of the five, by `better` (fewer parts first among equal errors).
 const Combination& best_of(const CombinationAnswer& answer, const Target& target);
+
+// How many times one combination may use a part: at most 4 counts, as no
+// combination has more parts.
+using Allowed = std::uint8_t;
+inline constexpr Allowed any_number = 4;
+
+// The parts a 元件盒 offers the search: its values the search can hold, each
+// with how many of it one combination may use.
+struct PartStock {
+    std::vector<Centiohms> parts;   // ascending, each once, every one allowed at least once
+    std::vector<Allowed> allowed;   // one a part: 1 … any_number
+};
+
+// The values of a 元件盒 that the search can hold: 0.01 Ω (a part of one
+// centiohm) to 10 MΩ, the largest of the series, which keeps every product
+// of the exact search within its 128 and 256 bits.
+inline constexpr Centiohms largest_stock_part = 1'000'000'000;
+
+// One value of a 元件盒 and its quantity, none when unknown (no limit).
+struct StockValue {
+    Centiohms value;
+    std::optional<std::int64_t> quantity;
+    friend bool operator==(const StockValue&, const StockValue&) = default;
+};
+// A 元件盒 chosen in place of a series: its name and its values.
+struct StockChoice {
+    std::string name;
+    std::vector<StockValue> values;
+    friend bool operator==(const StockChoice&, const StockChoice&) = default;
+};
+// The choice's name in the list of series: "我的：" and the box's name.
+inline constexpr std::string_view stock_choice_prefix = "我的：";
+// The stock that these values offer, ascending as given: a value whose
+// quantity is 0, or that is one of `left_out`, is not in it; one below
+// `smallest` or above largest_stock_part neither, and is put in `beyond`
+// when given.
+PartStock part_stock(std::span<const StockValue> values, std::span<const Centiohms> left_out = {},
+                     std::vector<Centiohms>* beyond = nullptr, Centiohms smallest = 1);
+
+// The best combination of each count from the stock, none for a count the
+// stock cannot make (too few parts, counting quantities). As for a series:
+// the same forms, errors and tie rule; a combination uses each part at most
+// as many times as the stock allows.
+struct StockCombinationAnswer {
+    std::optional<Combination> single;
+    std::optional<Combination> series;
+    std::optional<Combination> parallel;
+    std::optional<Combination> three;
+    std::optional<Combination> four;
+};
+StockCombinationAnswer best_combinations(const PartStock& stock, const Target& target);

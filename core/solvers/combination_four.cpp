@@ -1,6 +1,7 @@
 #include "core/solvers/combination_four.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -53,7 +54,7 @@ public:
         }
     }
 
-    const Combination& held() const { return *held_; }
+    const std::optional<Combination>& held() const { return held_; }
 
 private:
     bool beyond(double approximate) const
@@ -111,14 +112,14 @@ std::size_t first_not_below(std::size_t count, std::size_t hint, const Below& be
 
 class FourParts {
 public:
-    FourParts(const CombinationTables& tables, const Target& target, const std::vector<char>& usable)
-        : tables_(tables), usable_(usable), best_(target)
+    FourParts(const CombinationTables& tables, const Target& target, const std::vector<Allowed>& allowed)
+        : tables_(tables), allowed_(allowed), best_(target)
     {
         for (const Centiohms part : tables.parts)
             values_.push_back(double(part));
     }
 
-    Combination search()
+    std::optional<Combination> search()
     {
         const PairList in_series{tables_.pairs_in_series, true};
         const PairList in_parallel{tables_.pairs_in_parallel, false};
@@ -141,7 +142,17 @@ private:
         return list.in_series ? a + b : a * b / (a + b);
     }
 
-    bool usable(PartPair pair) const { return usable_[pair.first] && usable_[pair.second]; }
+    static constexpr std::size_t none = std::size_t(-1);
+
+    // Whether the pair may join the parts held fixed (none where fewer than two are).
+    bool usable(PartPair pair, std::size_t fixed_a = none, std::size_t fixed_b = none) const
+    {
+        if (fixed_a == none)
+            return allows(allowed_, {pair.first, pair.second});
+        if (fixed_b == none)
+            return allows(allowed_, {fixed_a, pair.first, pair.second});
+        return allows(allowed_, {fixed_a, fixed_b, pair.first, pair.second});
+    }
 
     // Offers the usable pairs of the list that, joined with the parts held
     // fixed, come nearest the target. `joined` gives the network's value for
@@ -151,9 +162,11 @@ private:
     // each pair is offered until one is surely worse than the best held (the
     // values only get farther from there on); the walk also puts right a
     // place that rounding has moved. `hint` is where the last lookup in this
-    // list ended, and where the next one starts.
+    // list ended, and where the next one starts. A pair that the parts held
+    // fixed, `fixed` (their places), leave too few of is passed over.
     template <typename Joined, typename Made>
-    void offer_nearest(const PairList& list, std::size_t& hint, double needed, const Joined& joined, const Made& made)
+    void offer_nearest(const PairList& list, std::size_t& hint, double needed, const Joined& joined, const Made& made,
+                       std::array<std::size_t, 2> fixed)
     {
         const std::size_t count = list.pairs.size();
         const std::size_t place = first_not_below(count, hint, [&](std::size_t at) {
@@ -165,7 +178,7 @@ private:
         hint = place;
         const auto offer = [&](std::size_t at) {
             const double network = joined(value(list, at));
-            if (usable(list.pairs[at]))
+            if (usable(list.pairs[at], fixed[0], fixed[1]))
                 best_.offer(network, [&] { return made(list.pairs[at]); });
             return network;
         };
@@ -228,10 +241,10 @@ private:
                 return other_first ? make(form, inner, pair) : make(form, pair, inner);
             };
             if (in_series)
-                offer_nearest(other, hint, wanted - p, [p](double q) { return p + q; }, made);
+                offer_nearest(other, hint, wanted - p, [p](double q) { return p + q; }, made, {pair.first, pair.second});
             else
                 offer_nearest(other, hint, p > wanted ? p * wanted / (p - wanted) : infinity,
-                              [p](double q) { return p * q / (p + q); }, made);
+                              [p](double q) { return p * q / (p + q); }, made, {pair.first, pair.second});
         };
         const double lowest = in_series ? 1 : 0.5;  // the network at least this times P
         const double highest = in_series ? 2 : 1;   // and at most this times P
@@ -256,14 +269,14 @@ private:
             const double r1 = values_[first];
             if (best_.beyond_above(r1))
                 break;
-            if (!usable_[first])
+            if (allowed_[first] == 0)
                 continue;
             std::size_t hint = 0;
             for (std::size_t second = values_.size(); second-- > 0;) {
                 const double r2 = values_[second];
                 if (best_.beyond_below(r1 + r2))
                     break;
-                if (!usable_[second] || (three_alike && best_.beyond_above(r1 + r2 / 3)))
+                if (!allows(allowed_, {first, second}) || (three_alike && best_.beyond_above(r1 + r2 / 3)))
                     continue;
                 // R2 ∥ X = D for X = R2 D / (R2 − D), D the target less R1.
                 const double d = best_.wanted() - r1;
@@ -271,7 +284,7 @@ private:
                 offer_nearest(list, hint, needed, [r1, r2](double x) { return r1 + r2 * x / (r2 + x); },
                               [&](PartPair pair) {
                     return make_combination(form, part(first), part(second), part(pair.first), part(pair.second));
-                });
+                }, {first, second});
             }
         }
     }
@@ -291,14 +304,15 @@ private:
             const double r1 = values_[first];
             if (best_.beyond_below(r1))
                 break;
-            if (!usable_[first])
+            if (allowed_[first] == 0)
                 continue;
             std::size_t hint = list.pairs.size();
             for (std::size_t second = 0; second < values_.size(); ++second) {
                 const double r2 = values_[second];
                 if (best_.beyond_above(r1 * r2 / (r1 + r2)))
                     break;
-                if (!usable_[second] || (three_alike && best_.beyond_below(r1 * 3 * r2 / (r1 + 3 * r2))))
+                if (!allows(allowed_, {first, second}) ||
+                    (three_alike && best_.beyond_below(r1 * 3 * r2 / (r1 + 3 * r2))))
                     continue;
                 // R1 ∥ S = T for S = R1 T / (R1 − T), and X = S − R2.
                 const double wanted = best_.wanted();
@@ -306,20 +320,21 @@ private:
                 offer_nearest(list, hint, needed, [r1, r2](double x) { return r1 * (r2 + x) / (r1 + r2 + x); },
                               [&](PartPair pair) {
                     return make_combination(form, part(first), part(second), part(pair.first), part(pair.second));
-                });
+                }, {first, second});
             }
         }
     }
 
     const CombinationTables& tables_;
-    const std::vector<char>& usable_;
+    const std::vector<Allowed>& allowed_;
     std::vector<double> values_;
     NearBest best_;
 };
 
 }  // namespace
 
-Combination best_four_parts(const CombinationTables& tables, const Target& target, const std::vector<char>& usable)
+std::optional<Combination> best_four_parts(const CombinationTables& tables, const Target& target,
+                                           const std::vector<Allowed>& allowed)
 {
-    return FourParts(tables, target, usable).search();
+    return FourParts(tables, target, allowed).search();
 }

@@ -6,8 +6,11 @@
 #include "core/solvers/combination.h"
 #include "core/solvers/combination_tables.h"
 
+#include <optional>
 #include <vector>
 
 // The best network of four of the tables' parts for the target, by `better`,
-// using only the parts that `usable` flags (one flag a part, at least one set).
-Combination best_four_parts(const CombinationTables& tables, const Target& target, const std::vector<char>& usable);
+// each part used at most as many times as `allowed` says (one count a part);
+// none when they allow no four.
+std::optional<Combination> best_four_parts(const CombinationTables& tables, const Target& target,
+                                           const std::vector<Allowed>& allowed);

@@ -1,11 +1,14 @@
 #include "core/solvers/combination_tables.h"
 
+#include "core/solvers/recent_tables.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -53,7 +56,17 @@ CombinationTables::CombinationTables(const StandardSeries& series)
         for (const int figures : series.values)
             parts.push_back(figures * scale);
     parts.push_back(ten_megohms);
+    build_pairs();
+}
 
+CombinationTables::CombinationTables(std::vector<Centiohms> values)
+    : parts(std::move(values))
+{
+    build_pairs();
+}
+
+void CombinationTables::build_pairs()
+{
     // Every pair once, first ≤ second, ordered by its sum.
     const auto count = static_cast<std::uint16_t>(parts.size());
     pairs_in_series.reserve(std::size_t(count) * (count + 1u) / 2);
@@ -80,7 +93,8 @@ CombinationTables::CombinationTables(const StandardSeries& series)
         const Fraction y = parallel(b);
         return x.numerator * y.denominator < y.numerator * x.denominator;
     };
-    for (auto pair = pairs_in_parallel.begin() + 1; pair < pairs_in_parallel.end(); ++pair)
+    for (auto pair = pairs_in_parallel.begin() + (pairs_in_parallel.empty() ? 0 : 1); pair < pairs_in_parallel.end();
+         ++pair)
         for (auto at = pair; at != pairs_in_parallel.begin() && below(*at, *(at - 1)); --at)
             std::iter_swap(at, at - 1);
 }
@@ -99,4 +113,14 @@ const CombinationTables& combination_tables(const StandardSeries& series)
     const auto index = std::size_t(&series - standard_series.data());
     std::call_once(once.at(index), [&] { built.at(index) = std::make_unique<CombinationTables>(series); });
     return *built.at(index);
+}
+
+std::shared_ptr<const CombinationTables> combination_tables(const std::vector<Centiohms>& parts)
+{
+    // A few lists: the 元件盒 of 阻值组合 and of 分压 may differ, and a user
+    // may go back and forth between two.
+    static RecentTables<CombinationTables> recent(4);
+    return recent.get(parts, [](const std::vector<Centiohms>& values) {
+        return std::make_shared<const CombinationTables>(values);
+    });
 }

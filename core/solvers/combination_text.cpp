@@ -8,6 +8,7 @@
 #include "core/values/value_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -107,59 +108,119 @@ CombinationReply combination_reply(std::string_view typed, const Controls& contr
     return combination_reply(typed, chosen_unit(controls), series, left_out);
 }
 
-CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StandardSeries& series,
-                                   std::string_view left_out)
+namespace {
+
+// The question read: the target and the values left out, or the reply that
+// says why there is no answer.
+struct Question {
+    std::optional<CombinationReply> refusal;
+    Target target{1, 1};
+    std::vector<Centiohms> left_out;
+};
+
+Question read_question(std::string_view typed, std::optional<Unit> unit, std::string_view left_out)
 {
+    const auto refused = [](std::string_view message) {
+        return Question{CombinationReply{false, std::string(message), {}, {}}, {1, 1}, {}};
+    };
     if (typed.empty())
-        return {false, std::string(empty_target_message), {}};
+        return refused(empty_target_message);
     if (!unit)
-        return {false, std::string(no_unit_message), {}};
+        return refused(no_unit_message);
     const std::optional<std::string> ohms = typed_ohms_text(typed, unit->exponent);
     if (!ohms)
-        return {false, std::string(unreadable_target_message), {}};
+        return refused(unreadable_target_message);
     const TargetReading reading = target_from_ohms_text(*ohms);
     if (!reading.target)
-        return {false, std::string(reading.message), {}};
-
-    const LeftOutReading left = read_left_out(left_out, unit->exponent);
+        return refused(reading.message);
+    LeftOutReading left = read_left_out(left_out, unit->exponent);
     if (!left.message.empty())
-        return {false, left.message, {}};
-    const std::vector<char> usable = usable_parts(series, left.values);
-    if (std::find(usable.begin(), usable.end(), 1) == usable.end())
-        return {false, std::string(everything_left_out_message), {}};
+        return refused(left.message);
+    return {std::nullopt, *reading.target, std::move(left.values)};
+}
 
-    const Target& target = *reading.target;
-    const CombinationAnswer answer = best_combinations(series, target, left.values);
-    const Combination& best = best_of(answer, target);
-    const struct {
-        const char* label;
-        const Combination& combination;
-    } lines[] = {
-        {"一个", answer.single},
-        {"两个串联", answer.series},
-        {"两个并联", answer.parallel},
-        {"三个", answer.three},
-        {"四个", answer.four},
-    };
-    // ★ by the rule of core/solvers/recommendation.h, with the series' usual tolerance.
+const char* const count_words[] = {"一", "两", "三", "四"};
+
+// The five lines, ★ by the rule of core/solvers/recommendation.h with the
+// parts' usual tolerance (0 when unknown: then the best of all). A count the
+// parts cannot make says so on its line.
+CombinationReply reply_lines(const std::array<std::optional<Combination>, 5>& answers, const Target& target,
+                             int tolerance)
+{
+    const char* const labels[] = {"一个", "两个串联", "两个并联", "三个", "四个"};
+    const Combination* best = nullptr;
+    for (const std::optional<Combination>& answer : answers)
+        if (answer && (!best || better(*answer, *best, target)))
+            best = &*answer;
     std::vector<AnswerFit> fits;
-    std::size_t best_line = 0;
-    for (std::size_t i = 0; i < std::size(lines); ++i) {
-        const Combination& combination = lines[i].combination;
-        fits.push_back({part_count(combination.form), std::fabs(relative_error(combination.value, target))});
-        if (&combination == &best)
-            best_line = i;
+    std::vector<std::size_t> lines_of_fits;
+    std::size_t best_fit = 0;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (!answers[i])
+            continue;
+        if (&*answers[i] == best)
+            best_fit = fits.size();
+        fits.push_back({part_count(answers[i]->form), std::fabs(relative_error(answers[i]->value, target))});
+        lines_of_fits.push_back(i);
     }
-    const std::optional<std::size_t> recommended =
-        recommended_answer(fits, usual_series_tolerance(series.name).value_or(0), best_line);
-    CombinationReply reply{true, {}, {}};
-    for (std::size_t i = 0; i < std::size(lines); ++i) {
-        const std::string label = i == recommended ? std::string("★") + lines[i].label : lines[i].label;
-        reply.rows.push_back(combination_row(label, lines[i].combination, target));
+    const std::optional<std::size_t> recommended = recommended_answer(fits, tolerance, best_fit);
+    CombinationReply reply{true, {}, {}, {}};
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const bool starred = recommended && lines_of_fits[*recommended] == i;
+        const std::string label = starred ? std::string("★") + labels[i] : labels[i];
+        if (answers[i]) {
+            reply.rows.push_back(combination_row(label, *answers[i], target));
+        } else {
+            const int count = i == 0 ? 1 : i <= 2 ? 2 : int(i);
+            reply.rows.push_back({label, std::string(too_few_parts_message) + count_words[count - 1] + "个", {}, {}});
+        }
         reply.text += combination_line(reply.rows.back()) + "\n";
     }
     reply.text.pop_back();
     return reply;
+}
+
+}  // namespace
+
+CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StandardSeries& series,
+                                   std::string_view left_out)
+{
+    const Question question = read_question(typed, unit, left_out);
+    if (question.refusal)
+        return *question.refusal;
+    const std::vector<char> usable = usable_parts(series, question.left_out);
+    if (std::find(usable.begin(), usable.end(), 1) == usable.end())
+        return {false, std::string(everything_left_out_message), {}, {}};
+    const CombinationAnswer answer = best_combinations(series, question.target, question.left_out);
+    return reply_lines({answer.single, answer.series, answer.parallel, answer.three, answer.four}, question.target,
+                       usual_series_tolerance(series.name).value_or(0));
+}
+
+CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StockChoice& box,
+                                   std::string_view left_out)
+{
+    const Question question = read_question(typed, unit, left_out);
+    if (question.refusal)
+        return *question.refusal;
+    std::vector<Centiohms> too_large;
+    const PartStock stock = part_stock(box.values, question.left_out, &too_large);
+    if (stock.parts.empty())
+        return {false, std::string(nothing_in_stock_message), {}, {}};
+    const StockCombinationAnswer answer = best_combinations(stock, question.target);
+    CombinationReply reply = reply_lines({answer.single, answer.series, answer.parallel, answer.three, answer.four},
+                                         question.target, 0);
+    if (!too_large.empty()) {
+        reply.note = std::string(too_large_left_out_message) + values_list_text(too_large);
+    }
+    return reply;
+}
+
+std::string values_list_text(std::span<const Centiohms> values)
+{
+    std::string text;
+    for (const Centiohms value : values)
+        text += (text.empty() ? "" : "、") + value_text({value, -2}, SmallestUnit::Ohm);
+    return text;
 }
 
 CombinationRow combination_row(std::string_view label, const Combination& combination, const Target& target)
@@ -174,7 +235,8 @@ CombinationRow combination_row(std::string_view label, const Combination& combin
 
 std::string combination_line(const CombinationRow& row)
 {
-    return row.label + "：" + row.parts + (row.made.empty() ? "" : " = " + row.made) + "，" + row.error;
+    return row.label + "：" + row.parts + (row.made.empty() ? "" : " = " + row.made) +
+           (row.error.empty() ? "" : "，" + row.error);
 }
 
 std::string combination_line(std::string_view label, const Combination& combination, const Target& target)

@@ -10,6 +10,7 @@
 #include "core/values/standard_series.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,7 @@ struct CombinationReply {
     bool answered;
     std::string text;  // the answer's lines, joined by "\n"; or the message
     std::vector<CombinationRow> rows;
+    std::string note;  // beside an answer: the values of a 元件盒 it could not use
 };
 CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series,
                                    std::string_view left_out = {});
@@ -54,6 +56,22 @@ CombinationReply combination_reply(std::string_view typed, const Controls& contr
 // no unit is the message no_unit_message.
 CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StandardSeries& series,
                                    std::string_view left_out = {});
+
+// The line for a box of which no value can be used (all used up, left out
+// or beyond the search), and the one on a count that the box cannot make
+// ("元件盒中的阻值不够三个"); the start of the note that names values
+// beyond the search, which the answer leaves out.
+inline constexpr std::string_view nothing_in_stock_message = "该元件盒中没有可用的阻值";
+inline constexpr std::string_view too_few_parts_message = "元件盒中的阻值不够";
+inline constexpr std::string_view too_large_left_out_message = "超过 10 MΩ 的阻值无法参与组合，未用：";
+// The answer from the box's values, each used at most as many times as its
+// quantity allows; the rest as for a series, ★ by the best of all since a
+// box's tolerance is not known.
+CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StockChoice& box,
+                                   std::string_view left_out = {});
+
+// Values written in order, "22 MΩ、1 GΩ": those a 元件盒's answer leaves out.
+std::string values_list_text(std::span<const Centiohms> values);
 
 // One line of the answer: "两个并联：10 KΩ ∥ 10 KΩ = 5 KΩ，精确", and its columns.
 std::string combination_line(std::string_view label, const Combination& combination, const Target& target);

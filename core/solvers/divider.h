@@ -138,6 +138,11 @@ struct DividerAnswer {
     std::optional<Divider> four;   // both legs of two parts
 };
 DividerAnswer best_dividers(int series, const DividerGoal& goal);
+// The same from a 元件盒's parts: R1 and R2 together use each part at most
+// as many times as the stock allows. Its parts must lie within 1 Ω … 10 MΩ,
+// as a series' do (divider_stock_smallest_part).
+DividerAnswer best_dividers(const PartStock& stock, const DividerGoal& goal);
+inline constexpr Centiohms divider_stock_smallest_part = 100;
 
 // The best of the three by `better`, none when none fits.
 std::optional<Divider> best_of(const DividerAnswer& answer, const DividerGoal& goal);

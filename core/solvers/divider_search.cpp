@@ -20,6 +20,7 @@
 // `better`.
 #include "core/solvers/divider.h"
 
+#include "core/solvers/combination_tables.h"
 #include "core/solvers/divider_tables.h"
 
 #include <algorithm>
@@ -178,8 +179,11 @@ std::size_t retreat(std::size_t from, std::size_t end, const Holds& holds)
 template <DividerMode mode>
 class Sweep {
 public:
-    Sweep(const DividerTables& tables, const DividerGoal& goal, const Quantity& quantity, Best& best)
-        : tables_(tables), goal_(goal), quantity_(quantity), best_(best)
+    // `allowed`: how many times R1 and R2 together may use each part; none
+    // for a series, whose parts any divider may use as often as it likes.
+    Sweep(const DividerTables& tables, const DividerGoal& goal, const Quantity& quantity, Best& best,
+          const std::vector<Allowed>* allowed)
+        : tables_(tables), goal_(goal), quantity_(quantity), best_(best), allowed_(allowed)
     {
     }
 
@@ -250,28 +254,65 @@ private:
             ++beyond;
         const std::size_t first = wanted_ > 0 ? wanted_ - 1 : 0;
         const std::size_t last = std::min(beyond, count - 1);
+        // An outer leg that the quantities forbid by itself (a part twice, of
+        // which the box has one) pairs with no inner leg: passed over, the
+        // sweep going on, as it tells nothing of the outer legs after it.
+        if (allowed_ && !allowed_alone(outer, i))
+            return true;
+        // Offers the divider of the outer leg and the inner one at j; false
+        // when the quantities forbid every leg of those values.
         const auto offer = [&](std::size_t j) {
             const double y = inner.values[j];
-            best_.offer(made(x, y), x + y, [&] {
-                const Leg outer_leg = tables_.leg(outer.codes[i]);
-                const Leg inner_leg = tables_.leg(inner.codes[j]);
+            const auto divider = [&](LegCode outer_code, LegCode inner_code) {
+                const Leg outer_leg = tables_.leg(outer_code);
+                const Leg inner_leg = tables_.leg(inner_code);
                 return outer_is_r1_ ? Divider{outer_leg, inner_leg} : Divider{inner_leg, outer_leg};
-            });
+            };
+            if (!allowed_) {
+                best_.offer(made(x, y), x + y, [&] { return divider(outer.codes[i], inner.codes[j]); });
+                return true;
+            }
+            // Every allowed pair of legs of these two values: `better` chooses among them.
+            bool offered = false;
+            for (std::uint32_t a = outer.alike_starts[i]; a < outer.alike_starts[i + 1]; ++a)
+                for (std::uint32_t b = inner.alike_starts[j]; b < inner.alike_starts[j + 1]; ++b)
+                    if (allows_both(outer.alike[a], inner.alike[b])) {
+                        best_.offer(made(x, y), x + y, [&] { return divider(outer.alike[a], inner.alike[b]); });
+                        offered = true;
+                    }
+            return offered;
+        };
+        // The first leg from j on, going `step` at a time within [lowest_, past_),
+        // that the quantities allow with the outer leg: the nearest to the
+        // wanted one on that side, the quantity only moving away from it.
+        const auto offer_from = [&](std::size_t j, std::ptrdiff_t step) {
+            for (; j >= lowest_ && j < past_; j = std::size_t(std::ptrdiff_t(j) + step))
+                if (offer(j))
+                    return j;
+            return count;
         };
         // Where the wanted inner leg lies beyond the limits, the one nearest
         // it within them is offered. Going on the same way from there, the
         // outer leg and the inner legs the limits allow both push the quantity
-        // further away from the wanted one, so no later outer leg can do as well.
-        if (last < lowest_) {
-            offer(lowest_);
-            return growing;
+        // further away from the wanted one, so no later outer leg can do as
+        // well as that leg could; but when the quantities forbid it, a later
+        // outer leg may still do better than the one offered instead.
+        if (last < lowest_)
+            return offer_from(lowest_, 1) == lowest_ ? growing : true;
+        if (first >= past_)
+            return offer_from(past_ - 1, -1) == past_ - 1 ? !growing : true;
+        const std::size_t from = std::max(first, lowest_), to = std::min(last, past_ - 1);
+        bool from_offered = false, to_offered = false;
+        for (std::size_t j = from; j <= to; ++j) {
+            const bool offered = offer(j);
+            from_offered = from_offered || (j == from && offered);
+            to_offered = to_offered || (j == to && offered);
         }
-        if (first >= past_) {
-            offer(past_ - 1);
-            return !growing;
-        }
-        for (std::size_t j = std::max(first, lowest_); j <= std::min(last, past_ - 1); ++j)
-            offer(j);
+        // Past a forbidden end of the window, the nearest allowed leg beyond it.
+        if (!from_offered && from > lowest_)
+            offer_from(from - 1, -1);
+        if (!to_offered && to + 1 < past_)
+            offer_from(to + 1, 1);
         return true;
     }
 
@@ -310,10 +351,42 @@ private:
         return inner_rises_ ? value > quantity_.wanted * (1 + margin) : value < quantity_.wanted * (1 - margin);
     }
 
+    // Whether the quantities allow some leg of the list's value at i by itself.
+    bool allowed_alone(const LegList& list, std::size_t i) const
+    {
+        for (std::uint32_t a = list.alike_starts[i]; a < list.alike_starts[i + 1]; ++a) {
+            const LegCode code = list.alike[a];
+            if (Joint(code >> 24) == Joint::Single ||
+                allows(*allowed_, {std::size_t((code >> 12) & 0xfff), std::size_t(code & 0xfff)}))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether the quantities allow the two legs together.
+    bool allows_both(LegCode outer_code, LegCode inner_code) const
+    {
+        const auto places = [](LegCode code) {
+            return std::pair(std::size_t((code >> 12) & 0xfff), std::size_t(code & 0xfff));
+        };
+        const auto [a, b] = places(outer_code);
+        const auto [c, d] = places(inner_code);
+        const bool outer_single = Joint(outer_code >> 24) == Joint::Single;
+        const bool inner_single = Joint(inner_code >> 24) == Joint::Single;
+        if (outer_single && inner_single)
+            return allows(*allowed_, {a, c});
+        if (outer_single)
+            return allows(*allowed_, {a, c, d});
+        if (inner_single)
+            return allows(*allowed_, {a, b, c});
+        return allows(*allowed_, {a, b, c, d});
+    }
+
     const DividerTables& tables_;
     const DividerGoal& goal_;
     const Quantity& quantity_;
     Best& best_;
+    const std::vector<Allowed>* allowed_;
     bool outer_is_r1_ = true;
     bool inner_rises_ = true;
     std::size_t lowest_ = 0;  // the first inner leg with outer + inner ≥ lower
@@ -324,13 +397,14 @@ private:
 // The best of each count: two singles; a single and a pair either way
 // round; two pairs.
 template <DividerMode mode>
-DividerAnswer search(const DividerTables& tables, const DividerGoal& goal, const Quantity& quantity)
+DividerAnswer search(const DividerTables& tables, const DividerGoal& goal, const Quantity& quantity,
+                     const std::vector<Allowed>* allowed)
 {
     const auto best_of_lists = [&](std::initializer_list<std::pair<const LegList*, const LegList*>> lists) {
         Best best(goal, quantity);
         for (const auto& [r1s, r2s] : lists) {
             // The shorter list outside.
-            Sweep<mode> sweep(tables, goal, quantity, best);
+            Sweep<mode> sweep(tables, goal, quantity, best, allowed);
             if (r1s->values.size() <= r2s->values.size())
                 sweep.run(*r1s, *r2s, true);
             else
@@ -345,11 +419,11 @@ DividerAnswer search(const DividerTables& tables, const DividerGoal& goal, const
     };
 }
 
-}  // namespace
 
-DividerAnswer best_dividers(int series, const DividerGoal& goal)
+
+// The search over the tables in the goal's mode.
+DividerAnswer search_in_mode(const DividerTables& tables, const DividerGoal& goal, const std::vector<Allowed>* allowed)
 {
-    const DividerTables& tables = divider_tables(series);
     // The differences are taken in whole numbers, exactly, before the one
     // rounding to a double.
     const auto difference = [](UInt128 a, UInt128 b) { return a >= b ? to_double(a - b) : -to_double(b - a); };
@@ -366,12 +440,24 @@ DividerAnswer best_dividers(int series, const DividerGoal& goal)
                                           : difference(wanted, goal.wanted_denominator) / denominator,
     };
     switch (goal.mode) {
-    case DividerMode::Divider: return search<DividerMode::Divider>(tables, goal, quantity);
-    case DividerMode::FeedbackAcrossR2: return search<DividerMode::FeedbackAcrossR2>(tables, goal, quantity);
-    case DividerMode::FeedbackAcrossR1: return search<DividerMode::FeedbackAcrossR1>(tables, goal, quantity);
-    case DividerMode::NonInvertingGain: return search<DividerMode::NonInvertingGain>(tables, goal, quantity);
+    case DividerMode::Divider: return search<DividerMode::Divider>(tables, goal, quantity, allowed);
+    case DividerMode::FeedbackAcrossR2: return search<DividerMode::FeedbackAcrossR2>(tables, goal, quantity, allowed);
+    case DividerMode::FeedbackAcrossR1: return search<DividerMode::FeedbackAcrossR1>(tables, goal, quantity, allowed);
+    case DividerMode::NonInvertingGain: return search<DividerMode::NonInvertingGain>(tables, goal, quantity, allowed);
     case DividerMode::InvertingGain:
-    case DividerMode::Ratio: return search<DividerMode::Ratio>(tables, goal, quantity);
+    case DividerMode::Ratio: return search<DividerMode::Ratio>(tables, goal, quantity, allowed);
     }
     return {};
+}
+
+}  // namespace
+
+DividerAnswer best_dividers(int series, const DividerGoal& goal)
+{
+    return search_in_mode(divider_tables(series), goal, nullptr);
+}
+
+DividerAnswer best_dividers(const PartStock& stock, const DividerGoal& goal)
+{
+    return search_in_mode(*divider_tables(stock.parts), goal, &stock.allowed);
 }

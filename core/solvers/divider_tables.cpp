@@ -1,6 +1,7 @@
 #include "core/solvers/divider_tables.h"
 
 #include "core/solvers/combination_tables.h"
+#include "core/solvers/recent_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -24,20 +25,35 @@ bool below(const Fraction& a, const Fraction& b)
 // as the last one takes its place when first by the tie rule.
 class LegListBuilder {
 public:
-    LegListBuilder(LegList& list, const DividerTables& tables)
-        : list_(list), tables_(tables)
+    LegListBuilder(LegList& list, const DividerTables& tables, bool keep_alike)
+        : list_(list), tables_(tables), keep_alike_(keep_alike)
     {
+    }
+
+    ~LegListBuilder()
+    {
+        if (keep_alike_) {
+            sort_alike();
+            list_.alike_starts.push_back(std::uint32_t(list_.alike.size()));
+        }
     }
 
     void add(LegCode code, const Fraction& value)
     {
         const Leg leg = tables_.leg(code);
         if (!list_.codes.empty() && same_value(last_value_, value)) {
-            if (std::tuple(int(leg.joint), leg.parts) < std::tuple(int(last_.joint), last_.parts)) {
+            if (keep_alike_)
+                list_.alike.push_back(code);
+            if (first_by_tie_rule(leg, last_)) {
                 list_.codes.back() = code;
                 last_ = leg;
             }
             return;
+        }
+        if (keep_alike_) {
+            sort_alike();
+            list_.alike_starts.push_back(std::uint32_t(list_.alike.size()));
+            list_.alike.push_back(code);
         }
         list_.codes.push_back(code);
         // Leg numerators stay below 2^63: one rounding each, and one for the quotient.
@@ -47,8 +63,24 @@ public:
     }
 
 private:
+    static bool first_by_tie_rule(const Leg& a, const Leg& b)
+    {
+        return std::tuple(int(a.joint), a.parts) < std::tuple(int(b.joint), b.parts);
+    }
+
+    // The legs of the last value in the order of the tie rule.
+    void sort_alike()
+    {
+        if (list_.alike_starts.empty())
+            return;
+        std::sort(list_.alike.begin() + list_.alike_starts.back(), list_.alike.end(), [&](LegCode a, LegCode b) {
+            return first_by_tie_rule(tables_.leg(a), tables_.leg(b));
+        });
+    }
+
     LegList& list_;
     const DividerTables& tables_;
+    bool keep_alike_;
     Leg last_{};
     Fraction last_value_{};
 };
@@ -72,18 +104,20 @@ const StandardSeries& e24_and_e96()
 
 // The singles, and the series and parallel pairs of the combination tables
 // merged into one list.
-std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination)
+std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination, bool keep_alike = false)
 {
     auto tables = std::make_unique<DividerTables>();
     tables->parts = combination.parts;
-    LegListBuilder singles(tables->singles, *tables);
-    for (std::size_t part = 0; part < tables->parts.size(); ++part)
-        singles.add(leg_code(Joint::Single, part, part), {UInt128(tables->parts[part]), 1});
+    {
+        LegListBuilder singles(tables->singles, *tables, keep_alike);
+        for (std::size_t part = 0; part < tables->parts.size(); ++part)
+            singles.add(leg_code(Joint::Single, part, part), {UInt128(tables->parts[part]), 1});
+    }
     const auto& in_series = combination.pairs_in_series;
     const auto& in_parallel = combination.pairs_in_parallel;
     tables->pairs.values.reserve(in_series.size() + in_parallel.size());
     tables->pairs.codes.reserve(in_series.size() + in_parallel.size());
-    LegListBuilder pairs(tables->pairs, *tables);
+    LegListBuilder pairs(tables->pairs, *tables, keep_alike);
     std::size_t s = 0, p = 0;
     while (s < in_series.size() || p < in_parallel.size()) {
         const Fraction sum = s < in_series.size() ? Fraction{UInt128(combination.sum(in_series[s])), 1} : Fraction{};
@@ -123,4 +157,12 @@ std::span<const Centiohms> divider_parts(int series)
 void prepare_divider_tables(int series)
 {
     divider_tables(series);
+}
+
+std::shared_ptr<const DividerTables> divider_tables(const std::vector<Centiohms>& parts)
+{
+    static RecentTables<DividerTables> recent(2);  // 分压's 元件盒, and one more to go back to
+    return recent.get(parts, [](const std::vector<Centiohms>& values) -> std::shared_ptr<const DividerTables> {
+        return build_tables(*combination_tables(values), true);
+    });
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // A leg by the places of its parts in the parts list: joint, larger, smaller.
@@ -20,10 +21,15 @@ inline constexpr LegCode leg_code(Joint joint, std::size_t larger, std::size_t s
 
 // Legs ascending by value, each value once: the leg kept is the first by
 // `better`'s last rule (single, then series, then parallel; the smaller
-// larger part first).
+// larger part first). For a 元件盒, whose quantities may forbid the leg
+// kept, every leg of each value is kept too, in that order.
 struct LegList {
     std::vector<double> values;  // each within 10^-15 of the exact one
     std::vector<LegCode> codes;
+    // With every leg kept: those of values[k] are alike[alike_starts[k]]
+    // up to alike[alike_starts[k + 1]], the first being codes[k].
+    std::vector<std::uint32_t> alike_starts;
+    std::vector<LegCode> alike;
 };
 
 struct DividerTables {
@@ -41,3 +47,9 @@ struct DividerTables {
 
 // The legs of a choice, built at the first call for it and kept.
 const DividerTables& divider_tables(int series);
+
+// The legs of these parts (ascending, each once, fewer than 4096), every leg
+// of each value kept: those of the last few lists asked for are kept, so
+// that a 元件盒's are built again only when its values change. Safe to call
+// from any thread.
+std::shared_ptr<const DividerTables> divider_tables(const std::vector<Centiohms>& parts);

@@ -1,5 +1,6 @@
 #include "core/solvers/divider_text.h"
 
+#include "core/solvers/combination_text.h"
 #include "core/solvers/divider_loads.h"
 #include "core/solvers/divider_reading.h"
 #include "core/solvers/recommendation.h"
@@ -167,6 +168,8 @@ bool uses_box(DividerMode mode, DividerBox box)
 
 int usual_tolerance(int series)
 {
+    if (std::size_t(series) >= divider_series_names.size())
+        return box_tolerance;
     // E24+E96 as E96: its E24 values come as ±1 % parts too.
     const std::string_view name = divider_series_names.at(std::size_t(series));
     return *usual_series_tolerance(name == "E24+E96" ? "E96" : name);
@@ -180,7 +183,9 @@ int chosen_tolerance(int series, int choice)
 std::string tolerance_choice_text(int series, int choice)
 {
     const std::string tolerance = percent_text(chosen_tolerance(series, choice));
-    return choice == 0 ? "系列常用（" + tolerance + "）" : tolerance;
+    if (choice != 0)
+        return tolerance;
+    return std::size_t(series) >= divider_series_names.size() ? "元件盒按 " + tolerance : "系列常用（" + tolerance + "）";
 }
 
 std::string DividerLine::text() const
@@ -238,7 +243,16 @@ DividerReply divider_reply(const DividerRequest& request)
                               uses_box(goal.mode, DividerBox::ReferenceTolerance) ? read.reference_tolerance : 0,
                               power_ratings.at(std::size_t(request.power_rating)),
                               read.minimum_load_microamps};
-    const DividerAnswer answer = best_dividers(request.series, goal);
+    std::vector<Centiohms> beyond;
+    std::optional<PartStock> stock;
+    if (request.box) {
+        stock = part_stock(request.box->values, {}, &beyond, divider_stock_smallest_part);
+        if (stock->parts.empty()) {
+            reply.message = std::string(nothing_in_stock_message);
+            return reply;
+        }
+    }
+    const DividerAnswer answer = stock ? best_dividers(*stock, goal) : best_dividers(request.series, goal);
     const struct {
         const char* label;
         const std::optional<Divider>& divider;
@@ -280,7 +294,10 @@ DividerReply divider_reply(const DividerRequest& request)
                               (is_exact(fewer.divider, goal) ? "已精确" : "的误差已不比它们大，不再列出"));
     }
     if (!none_fits.empty())
-        reply.notes.push_back(joined(none_fits) + "：总阻值限值内没有合适的组合");
+        reply.notes.push_back(joined(none_fits) + (stock ? "：总阻值限值内、元件盒的数量下没有合适的组合"
+                                                         : "：总阻值限值内没有合适的组合"));
+    if (!beyond.empty())
+        reply.notes.push_back(std::string(box_beyond_divider_message) + values_list_text(beyond));
     if (read.minimum_load_microamps != 0)
         reply.notes.push_back("最小负载电流 " + with_unit(double(read.minimum_load_microamps) * 1e-6, ampere_units) +
                               "：R1 上的电流 Vref/R1 须不低于它，故 R1 + R2 不超过 " +

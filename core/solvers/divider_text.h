@@ -105,14 +105,18 @@ inline constexpr std::array<int, 8> band_tolerances = {5, 10, 25, 50, 100, 200, 
 inline constexpr int tolerance_choice_count = 1 + int(band_tolerances.size());
 
 // The usual tolerance of a series choice: E3 and E6 ±20 %, E12 ±10 %, E24
-// ±5 %, E48 ±2 %, E96 and E24+E96 ±1 %, E192 ±0.5 %.
+// ±5 %, E48 ±2 %, E96 and E24+E96 ±1 %, E192 ±0.5 %. A choice past the
+// series is a 元件盒, whose parts' tolerance is not known: taken as ±5 %,
+// the commonest, and said so.
 int usual_tolerance(int series);
+inline constexpr int box_tolerance = 500;
 
 // The tolerance of a choice for a series, in hundredths of a percent.
 int chosen_tolerance(int series, int choice);
 
 // How the tolerance selector writes a choice: "±5%" for a band's, and
-// "系列常用（±5%）" for choice 0 with the series' usual one.
+// "系列常用（±5%）" for choice 0 with the series' usual one ("元件盒按 ±5%"
+// for a 元件盒).
 std::string tolerance_choice_text(int series, int choice);
 
 // Everything the page hands over: the boxes' texts as typed (full-width
@@ -130,7 +134,8 @@ struct DividerRequest {
     std::string reference_tolerance;
     std::string minimum_load = std::string(default_minimum_load);
     int limit_unit = 0;                   // index into limit_units
-    int series = default_divider_series;  // index into divider_series_names
+    int series = default_divider_series;  // index into divider_series_names; past it a 元件盒
+    std::optional<StockChoice> box;       // the 元件盒 chosen, whose parts the answer uses
     int tolerance = 0;                    // choice, as for chosen_tolerance
     int power_rating = default_power_rating;  // index into power_ratings
 
@@ -189,3 +194,8 @@ struct DividerReply {
 };
 
 DividerReply divider_reply(const DividerRequest& request);
+
+// For a 元件盒: the message when none of its values can be used; the start
+// of the note naming the values the search cannot hold; the note for a
+// count that no divider within the limits and the quantities makes.
+inline constexpr std::string_view box_beyond_divider_message = "1 Ω 以下或超过 10 MΩ 的阻值无法用于分压，未用：";

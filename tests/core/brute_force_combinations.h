@@ -1,5 +1,6 @@
 // The reference the combination search is held to: every combination of
-// every count and form tried one by one, from the parts not left out. A double pre-check skips a
+// every count and form tried one by one, from the parts not left out, or
+// from a stock's parts each used at most as often as it allows. A double pre-check skips a
 // combination only when its error is larger than the best held by a margin
 // a million times the rounding of doubles; everything it keeps is decided
 // by `better`, exactly. Shared by the core tests and the benchmark.
@@ -8,6 +9,7 @@
 #include "core/solvers/combination.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -17,14 +19,17 @@ namespace brute_force {
 
 class Best {
 public:
-    explicit Best(const Target& target)
-        : target_(target), wanted_(to_double(target.numerator) / to_double(target.denominator))
+    // With a stock, a combination that uses a part more often than it allows is refused.
+    explicit Best(const Target& target, const PartStock* stock = nullptr)
+        : target_(target), wanted_(to_double(target.numerator) / to_double(target.denominator)), stock_(stock)
     {
     }
 
     // Offers the parts joined by `form`, whose value is about `approximate` centiohms.
     void offer(double approximate, Form form, Centiohms a, Centiohms b = 0, Centiohms c = 0, Centiohms d = 0)
     {
+        if (stock_ && !within_stock({a, b, c, d}))
+            return;
         const double error = std::fabs(approximate - wanted_);
         if (held_ && error > held_error_ + 1e-9 * (approximate + held_approximate_ + wanted_))
             return;
@@ -37,10 +42,20 @@ public:
     }
 
     const Combination& held() const { return *held_; }
+    const std::optional<Combination>& result() const { return held_; }
 
 private:
+    bool within_stock(const std::array<Centiohms, 4>& parts) const
+    {
+        for (std::size_t i = 0; i < stock_->parts.size(); ++i)
+            if (std::count(parts.begin(), parts.end(), stock_->parts[i]) > stock_->allowed[i])
+                return false;
+        return true;
+    }
+
     Target target_;
     double wanted_;
+    const PartStock* stock_;
     std::optional<Combination> held_;
     double held_error_ = 0;
     double held_approximate_ = 0;
@@ -63,20 +78,19 @@ inline std::vector<Centiohms> parts_kept(const StandardSeries& series, std::span
 
 // Every network of four parts: two pairs in series or in parallel, and a
 // part joined with a part joined with a pair.
-inline Combination four_parts(const StandardSeries& series, const Target& target,
-                              std::span<const Centiohms> left_out = {})
+inline std::optional<Combination> four_parts(const std::vector<Centiohms>& parts, const Target& target,
+                                             const PartStock* stock)
 {
     struct Pair {
         Centiohms a, b;
         double sum, parallel;
     };
-    const std::vector<Centiohms> parts = parts_kept(series, left_out);
     std::vector<Pair> pairs;
     for (std::size_t i = 0; i < parts.size(); ++i)
         for (std::size_t j = i; j < parts.size(); ++j)
             pairs.push_back({parts[i], parts[j], double(parts[i]) + double(parts[j]),
                              parallel(double(parts[i]), double(parts[j]))});
-    Best four(target);
+    Best four(target, stock);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const Pair& p = pairs[i];
         for (std::size_t j = i; j < pairs.size(); ++j) {
@@ -103,17 +117,22 @@ inline Combination four_parts(const StandardSeries& series, const Target& target
             }
         }
     }
-    return four.held();
+    return four.result();
+}
+
+inline Combination four_parts(const StandardSeries& series, const Target& target,
+                              std::span<const Centiohms> left_out = {})
+{
+    return *four_parts(parts_kept(series, left_out), target, nullptr);
 }
 
 // One, two and three parts; the four-part line is left as it is made by
 // default, since four_parts takes long on the larger series.
-inline CombinationAnswer combinations(const StandardSeries& series, const Target& target,
-                                      std::span<const Centiohms> left_out = {})
+inline StockCombinationAnswer up_to_three(const std::vector<Centiohms>& parts, const Target& target,
+                                          const PartStock* stock)
 {
-    const std::vector<Centiohms> parts = parts_kept(series, left_out);
     const std::size_t n = parts.size();
-    Best single(target), in_series(target), in_parallel(target), three(target);
+    Best single(target, stock), in_series(target, stock), in_parallel(target, stock), three(target, stock);
     for (std::size_t i = 0; i < n; ++i) {
         const Centiohms a = parts[i];
         const auto x = double(a);
@@ -137,8 +156,22 @@ inline CombinationAnswer combinations(const StandardSeries& series, const Target
             }
         }
     }
+    return {single.result(), in_series.result(), in_parallel.result(), three.result(), std::nullopt};
+}
+
+inline CombinationAnswer combinations(const StandardSeries& series, const Target& target,
+                                      std::span<const Centiohms> left_out = {})
+{
+    const StockCombinationAnswer answer = up_to_three(parts_kept(series, left_out), target, nullptr);
     const Combination not_searched = make_combination(Form::Single, 0);
-    return {single.held(), in_series.held(), in_parallel.held(), three.held(), not_searched};
+    return {*answer.single, *answer.series, *answer.parallel, *answer.three, not_searched};
+}
+
+inline StockCombinationAnswer stock_answer_of(const PartStock& stock, const Target& target)
+{
+    StockCombinationAnswer answer = up_to_three(stock.parts, target, &stock);
+    answer.four = four_parts(stock.parts, target, &stock);
+    return answer;
 }
 
 }  // namespace brute_force

@@ -1,7 +1,8 @@
 // The reference the divider search is held to: every leg of one part and
 // every pair of parts (in series and in parallel, each pair once, equal
 // values not merged), every R1 with every R2 whose total lies within the
-// limits. Legs are sorted by value only to skip the R2 that certainly lie
+// limits; from a 元件盒's stock, only the dividers whose R1 and R2 together
+// use each part at most as often as it allows. Legs are sorted by value only to skip the R2 that certainly lie
 // outside the limits, with a margin of 10^-9; every divider kept is decided
 // by `better`, exactly, and a double pre-check skips only dividers whose
 // error is larger than the best held by 10^-9 of the wanted value.
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <vector>
@@ -61,9 +63,19 @@ double quantity(const DividerGoal& goal, double r1, double r2)
     return 0;
 }
 
+// Whether R1 and R2 together use each part of the stock at most as often as it allows.
+inline bool within_stock(const Divider& divider, const PartStock& stock)
+{
+    const Centiohms used[] = {divider.r1.parts[0], divider.r1.parts[1], divider.r2.parts[0], divider.r2.parts[1]};
+    for (std::size_t i = 0; i < stock.parts.size(); ++i)
+        if (std::count(std::begin(used), std::end(used), stock.parts[i]) > stock.allowed[i])
+            return false;
+    return true;
+}
+
 template <DividerMode mode>
 std::optional<Divider> best_in_mode(const std::vector<ValuedLeg>& r1s, const std::vector<ValuedLeg>& r2s,
-                                    const DividerGoal& goal, std::optional<Divider> held)
+                                    const DividerGoal& goal, std::optional<Divider> held, const PartStock* stock)
 {
     const double wanted = double(goal.wanted_numerator) / double(goal.wanted_denominator);
     const auto value = [](const Leg& leg) {
@@ -81,7 +93,7 @@ std::optional<Divider> best_in_mode(const std::vector<ValuedLeg>& r1s, const std
             if (held && error > held_error + 1e-9 * wanted)
                 continue;
             const Divider candidate{r1.leg, r2->leg};
-            if (!within_limits(candidate, goal))
+            if (!within_limits(candidate, goal) || (stock && !within_stock(candidate, *stock)))
                 continue;
             if (!held || better(candidate, *held, goal)) {
                 held = candidate;
@@ -95,25 +107,33 @@ std::optional<Divider> best_in_mode(const std::vector<ValuedLeg>& r1s, const std
 // The best of every R1 of one list with every R2 of the other, or the one
 // held if none is better.
 inline std::optional<Divider> best(const std::vector<ValuedLeg>& r1s, const std::vector<ValuedLeg>& r2s,
-                                   const DividerGoal& goal, std::optional<Divider> held = std::nullopt)
+                                   const DividerGoal& goal, std::optional<Divider> held = std::nullopt,
+                                   const PartStock* stock = nullptr)
 {
     switch (goal.mode) {
-    case DividerMode::Divider: return best_in_mode<DividerMode::Divider>(r1s, r2s, goal, held);
-    case DividerMode::FeedbackAcrossR2: return best_in_mode<DividerMode::FeedbackAcrossR2>(r1s, r2s, goal, held);
-    case DividerMode::FeedbackAcrossR1: return best_in_mode<DividerMode::FeedbackAcrossR1>(r1s, r2s, goal, held);
-    case DividerMode::NonInvertingGain: return best_in_mode<DividerMode::NonInvertingGain>(r1s, r2s, goal, held);
+    case DividerMode::Divider: return best_in_mode<DividerMode::Divider>(r1s, r2s, goal, held, stock);
+    case DividerMode::FeedbackAcrossR2: return best_in_mode<DividerMode::FeedbackAcrossR2>(r1s, r2s, goal, held, stock);
+    case DividerMode::FeedbackAcrossR1: return best_in_mode<DividerMode::FeedbackAcrossR1>(r1s, r2s, goal, held, stock);
+    case DividerMode::NonInvertingGain: return best_in_mode<DividerMode::NonInvertingGain>(r1s, r2s, goal, held, stock);
     case DividerMode::InvertingGain:
-    case DividerMode::Ratio: return best_in_mode<DividerMode::Ratio>(r1s, r2s, goal, held);
+    case DividerMode::Ratio: return best_in_mode<DividerMode::Ratio>(r1s, r2s, goal, held, stock);
     }
     return held;
 }
 
-inline DividerAnswer dividers(std::span<const Centiohms> parts, const DividerGoal& goal)
+inline DividerAnswer dividers(std::span<const Centiohms> parts, const DividerGoal& goal,
+                              const PartStock* stock = nullptr)
 {
     const std::vector<ValuedLeg> singles = legs(parts, 1);
     const std::vector<ValuedLeg> pairs = legs(parts, 2);
-    return {best(singles, singles, goal), best(pairs, singles, goal, best(singles, pairs, goal)),
-            best(pairs, pairs, goal)};
+    return {best(singles, singles, goal, std::nullopt, stock),
+            best(pairs, singles, goal, best(singles, pairs, goal, std::nullopt, stock), stock),
+            best(pairs, pairs, goal, std::nullopt, stock)};
+}
+
+inline DividerAnswer dividers(const PartStock& stock, const DividerGoal& goal)
+{
+    return dividers(stock.parts, goal, &stock);
 }
 
 }  // namespace brute_force

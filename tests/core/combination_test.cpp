@@ -303,3 +303,116 @@ TEST(ExactArithmetic, ErrorsCompareExactly)
     // 10 and 11 are equally far from 10.5.
     EXPECT_EQ(compare_errors({1000, 1}, {1100, 1}, target_of("10.5")), 0);
 }
+
+// ---- A 元件盒's stock: its values, each used at most as often as its quantity allows.
+
+std::string describe(const std::optional<Combination>& combination)
+{
+    return combination ? describe(*combination) : "none";
+}
+
+std::vector<std::string> described(const StockCombinationAnswer& answer)
+{
+    return {describe(answer.single), describe(answer.series), describe(answer.parallel), describe(answer.three),
+            describe(answer.four)};
+}
+
+constexpr std::optional<std::int64_t> unknown = std::nullopt;
+
+struct StockCase {
+    const char* why;
+    std::vector<StockValue> box;
+    const char* ohms;
+    int line;                  // 0 one part … 4 four parts
+    std::string expected;      // as `describe` writes it
+};
+
+class StockQuantities : public ::testing::TestWithParam<StockCase> {};
+
+// The quantity changes the answer: the search finds the best that respects
+// it, the same as trying every combination.
+TEST_P(StockQuantities, BestWithinTheQuantities)
+{
+    const StockCase& row = GetParam();
+    SCOPED_TRACE(std::string(row.why) + " " + row.ohms + " Ω");
+    const PartStock stock = part_stock(row.box);
+    const Target target = target_of(row.ohms);
+    const std::vector<std::string> answer = described(best_combinations(stock, target));
+    EXPECT_EQ(answer, described(brute_force::stock_answer_of(stock, target)));
+    EXPECT_EQ(answer.at(std::size_t(row.line)), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StockQuantities,
+    ::testing::Values(
+        StockCase{"two 1.5 K make 3 K", {{100000, unknown}, {150000, 2}}, "3000", 1, "series 150000 150000 = 300000/1"},
+        StockCase{"one 1.5 K cannot pair with itself",
+                  {{100000, unknown}, {150000, 1}, {220000, unknown}}, "3000", 1, "series 220000 100000 = 320000/1"},
+        StockCase{"an unknown quantity is no limit", {{150000, unknown}}, "3000", 1, "series 150000 150000 = 300000/1"},
+        StockCase{"one 10 K cannot be halved", {{470000, unknown}, {1000000, 1}}, "5000", 2,
+                  "parallel 1000000 470000 = 470000000000/1470000"},
+        StockCase{"a quantity of 0 is not there", {{100000, unknown}, {150000, 0}}, "1500", 0, "single 100000 = 100000/1"},
+        StockCase{"two 1 K are not three", {{100000, 2}, {1000000, 1}}, "3000", 3,
+                  "R1+(R2||R3) 100000 1000000 100000 = 210000000000/1100000"},
+        StockCase{"three 1 K are not four", {{1000, unknown}, {100000, 3}}, "4000", 4,
+                  "series4 100000 100000 100000 1000 = 301000/1"},
+        StockCase{"two parts make no three", {{100000, 1}, {200000, 1}}, "3000", 3, "none"},
+        StockCase{"two parts make no four", {{100000, 1}, {200000, 1}}, "3000", 4, "none"},
+        StockCase{"one part makes no pair", {{100000, 1}}, "2000", 1, "none"},
+        StockCase{"a hundredth of an ohm is a part", {{1, 4}}, "0.04", 4, "series4 1 1 1 1 = 4/1"},
+        StockCase{"10 MΩ is the largest part", {{1'000'000'000, unknown}}, "30000000", 3,
+                  "series3 1000000000 1000000000 1000000000 = 3000000000/1"}));
+
+TEST(Stock, ValuesBeyondTheSearchAreNamedAndQuantitiesOfNoneLeftOut)
+{
+    const std::vector<StockValue> box = {
+        {1, unknown}, {100000, 0}, {470000, 7}, {1'000'000'000, 1}, {2'200'000'000, 5}, {100'000'000'000, unknown}};
+    std::vector<Centiohms> too_large;
+    const std::vector<Centiohms> left_out = {470000};
+    const PartStock stock = part_stock(box, left_out, &too_large);
+    EXPECT_EQ(stock.parts, (std::vector<Centiohms>{1, 1'000'000'000}));
+    EXPECT_EQ(stock.allowed, (std::vector<Allowed>{any_number, 1}));
+    EXPECT_EQ(too_large, (std::vector<Centiohms>{2'200'000'000, 100'000'000'000}));
+}
+
+// Seeded random 元件盒: values of two figures anywhere from 0.01 Ω
+// to 10 MΩ, quantities unknown or 0 to 3, a few near each other so that
+// quantities and ties matter; every line against the brute force.
+TEST(Stock, RandomBoxesAnswerAsTheBruteForce)
+{
+    std::mt19937 random(20261214);
+    for (int box_number = 0; box_number < 60; ++box_number) {
+        std::vector<StockValue> box;
+        std::uniform_int_distribution<int> size(1, 14), figures(10, 99), decade(0, 8), quantity(-1, 3);
+        const int count = size(random);
+        std::vector<Centiohms> values;
+        for (int i = 0; i < count; ++i) {
+            Centiohms value = figures(random);
+            for (int d = decade(random); d > 0; --d)
+                value *= 10;
+            values.push_back(std::min<Centiohms>(value, 1'000'000'000));
+        }
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+        for (const Centiohms value : values) {
+            const int q = quantity(random);
+            box.push_back({value, q < 0 ? unknown : std::optional<std::int64_t>(q)});
+        }
+        const PartStock stock = part_stock(box);
+        if (stock.parts.empty())
+            continue;
+        for (int t = 0; t < 4; ++t) {
+            // Targets near sums and parallels of the box's parts, and anywhere.
+            const std::size_t a = std::uniform_int_distribution<std::size_t>(0, stock.parts.size() - 1)(random);
+            const std::size_t b = std::uniform_int_distribution<std::size_t>(0, stock.parts.size() - 1)(random);
+            const Centiohms targets[] = {stock.parts[a] + stock.parts[b], stock.parts[a] * 3,
+                                         stock.parts[a] * stock.parts[b] / (stock.parts[a] + stock.parts[b]) + 1,
+                                         std::uniform_int_distribution<Centiohms>(1, 3'000'000'000)(random)};
+            const Centiohms centiohms = std::min<Centiohms>(targets[t], 3'000'000'000);
+            const Target target{UInt128(centiohms), 1};
+            SCOPED_TRACE("box " + std::to_string(box_number) + ", target " + std::to_string(centiohms) + " cΩ");
+            EXPECT_EQ(described(best_combinations(stock, target)),
+                      described(brute_force::stock_answer_of(stock, target)));
+        }
+    }
+}

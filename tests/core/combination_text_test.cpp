@@ -70,3 +70,28 @@ TEST(CombinationReply, ReadsTheBoxInTheUnitOfTheUnitSelector)
     controls.unit_index = no_selection;
     EXPECT_EQ(combination_reply("4.3", controls, e12).text, no_unit_message);
 }
+
+// A 元件盒 answers in the same lines: a count it cannot make says so, its
+// values beyond the search are named beside the answer, and a box with
+// nothing to use is told.
+TEST(CombinationReply, FromABoxTheLinesSayWhatItCannotMake)
+{
+    const Unit ohms = units[0];
+    const StockChoice box{"样品", {{100000, 1}, {150000, 2}, {2'200'000'000, 3}, {100'000'000'000, std::nullopt}}};
+    const CombinationReply reply = combination_reply("3000", ohms, box);
+    ASSERT_TRUE(reply.answered);
+    EXPECT_EQ(reply.text,
+              "一个：1.5 KΩ，-50%\n"
+              "★两个串联：1.5 KΩ + 1.5 KΩ = 3 KΩ，精确\n"
+              "两个并联：1.5 KΩ ∥ 1.5 KΩ = 750 Ω，-75%\n"
+              "三个：1.5 KΩ + (1.5 KΩ ∥ 1 KΩ) = 2.1 KΩ，-30%\n"
+              "四个：元件盒中的阻值不够四个");
+    EXPECT_EQ(reply.note, std::string(too_large_left_out_message) + "22 MΩ、1 GΩ");
+
+    const CombinationReply none = combination_reply("3000", ohms, StockChoice{"空", {{100000, 0}}});
+    EXPECT_FALSE(none.answered);
+    EXPECT_EQ(none.text, nothing_in_stock_message);
+    // The values left out count as not there.
+    EXPECT_EQ(combination_reply("3000", ohms, box, "1K, 1.5K").text, nothing_in_stock_message);
+    EXPECT_EQ(combination_reply("", ohms, box).text, empty_target_message);
+}

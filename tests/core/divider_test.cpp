@@ -414,3 +414,93 @@ TEST(DividerWorstCase, EqualsTheExtremesOfEveryCorner)
         EXPECT_GT(worst.highest, made_value(c.divider, c.goal));
     }
 }
+
+// ---- From a 元件盒: R1 and R2 together use each part at most as often as its quantity allows.
+
+namespace {
+
+constexpr std::optional<std::int64_t> unlimited = std::nullopt;
+
+struct StockDividerCase {
+    const char* why;
+    std::vector<StockValue> box;
+    DividerGoal goal;
+    std::vector<std::string> expected;  // two, three, four parts, as `described` writes them
+};
+
+}  // namespace
+
+class DividerStock : public ::testing::TestWithParam<StockDividerCase> {};
+
+TEST_P(DividerStock, BestWithinTheQuantities)
+{
+    const StockDividerCase& row = GetParam();
+    SCOPED_TRACE(row.why);
+    const PartStock stock = part_stock(row.box);
+    const std::vector<std::string> answer = described(best_dividers(stock, row.goal));
+    EXPECT_EQ(answer, described(brute_force::dividers(stock, row.goal)));
+    EXPECT_EQ(answer, row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DividerStock,
+    ::testing::Values(
+        StockDividerCase{"one 4.7 K and one 10 K cannot halve 10 V", {{470000, 1}, {1000000, 1}},
+                         divider_goal(10, 5, kilohms(1), kilohms(100)), {"470000 / 1000000", "none", "none"}},
+        StockDividerCase{"two 10 K halve 10 V and make no three", {{1000000, 2}},
+                         divider_goal(10, 5, kilohms(1), kilohms(100)), {"1000000 / 1000000", "none", "none"}},
+        StockDividerCase{"three 10 K and one 20 K make 2 : 1 of four parts only inexactly",
+                         {{1000000, 3}, {2000000, 1}}, ratio_goal(DividerMode::Ratio, 2, 1, kilohms(1), kilohms(100)),
+                         {"2000000 / 1000000", "1000000 / 1000000||1000000", "2000000+1000000 / 1000000+1000000"}},
+        StockDividerCase{"a value of quantity 0 is not there", {{1000000, 0}, {2000000, 1}, {3300000, 1}},
+                         ratio_goal(DividerMode::Ratio, 1, 2, kilohms(1), kilohms(100)),
+                         {"2000000 / 3300000", "none", "none"}}));
+
+// Each case above answers otherwise with no limit on its quantities.
+TEST_P(DividerStock, AnswersOtherwiseWithoutTheQuantities)
+{
+    const StockDividerCase& row = GetParam();
+    std::vector<StockValue> unlimited_box = row.box;
+    for (StockValue& value : unlimited_box)
+        value.quantity = unlimited;
+    EXPECT_NE(described(best_dividers(part_stock(unlimited_box), row.goal)), row.expected) << row.why;
+}
+
+// Seeded random 元件盒 of up to a dozen values between 1 Ω and 10 MΩ, or
+// (every other box) of E12 values within two decades, where many dividers
+// are near each other; some values make legs of equal value (1 K + 1 K and
+// 2 K); quantities unknown or 0 to 3, or (every third box) one of each;
+// goals of every mode with limits
+// around the box's values.
+TEST(DividerStockSearch, EqualsBruteForceOnRandomBoxes)
+{
+    std::mt19937_64 random(31);
+    const std::span<const Centiohms> e12_parts = divider_parts(e12);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Centiohms> values;
+        const int count = int(random() % 12) + 1;
+        const std::size_t dense_from = std::size_t(random() % (e12_parts.size() - 24));
+        for (int i = 0; i < count; ++i) {
+            const auto value = round % 2 ? e12_parts[dense_from + random() % 24]
+                                         : Centiohms(log_uniform(random, 100, 1e9));
+            values.push_back(value);
+            if (random() % 4 == 0 && value <= 500'000'000)
+                values.push_back(value * 2);
+        }
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+        std::vector<StockValue> box;
+        for (const Centiohms value : values) {
+            const int quantity = round % 3 == 2 ? 1 : int(random() % 5) - 1;  // or one of each
+            box.push_back({value, quantity < 0 ? unlimited : std::optional<std::int64_t>(quantity)});
+        }
+        const PartStock stock = part_stock(box);
+        if (stock.parts.empty())
+            continue;
+        const double lower = log_uniform(random, double(stock.parts.front()), double(stock.parts.back()) * 2);
+        const auto upper = Centiohms(lower * log_uniform(random, 1.2, 100));
+        const DividerGoal goal = random_goal(random, Centiohms(lower), upper, 0.1, 100, 10'000);
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(described(best_dividers(stock, goal)), described(brute_force::dividers(stock, goal)));
+    }
+}

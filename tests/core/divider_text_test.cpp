@@ -1,3 +1,4 @@
+#include "core/solvers/combination_text.h"
 #include "core/solvers/divider_loads.h"
 #include "core/solvers/divider_text.h"
 
@@ -399,11 +400,43 @@ TEST(DividerChoices, TolerancesAreTheSeriesUsualOneOrABands)
         {0, 0, 2000, "系列常用（±20%）"}, {2, 0, 1000, "系列常用（±10%）"}, {3, 0, 500, "系列常用（±5%）"},
         {4, 0, 200, "系列常用（±2%）"},  {5, 0, 100, "系列常用（±1%）"},  {6, 0, 50, "系列常用（±0.5%）"},
         {7, 0, 100, "系列常用（±1%）"},  {3, 1, 5, "±0.05%"},            {3, 3, 25, "±0.25%"},
-        {6, 8, 1000, "±10%"},
+        {6, 8, 1000, "±10%"},             {8, 0, 500, "元件盒按 ±5%"},       {8, 2, 10, "±0.1%"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(chosen_tolerance(c.series, c.choice), c.tolerance) << c.series << " " << c.choice;
         EXPECT_EQ(tolerance_choice_text(c.series, c.choice), c.text) << c.series << " " << c.choice;
     }
     EXPECT_EQ(divider_series_names.at(std::size_t(default_divider_series)), "E24");
+}
+
+// From a 元件盒: only its values, within their quantities; values the search
+// cannot hold named in a note, and counts that the quantities leave without
+// a divider; a box with nothing to use says so.
+TEST(DividerReply, FromABoxUsesOnlyItsValuesWithinTheirQuantities)
+{
+    DividerRequest request;
+    request.input_voltage = "10";
+    request.output_voltage = "5";
+    request.series = int(divider_series_names.size());
+    request.box = StockChoice{"样品", {{50, std::nullopt}, {470000, 1}, {1000000, 2}, {2'200'000'000, 1}}};
+    const DividerReply reply = divider_reply(request);
+    ASSERT_TRUE(reply.answered()) << reply.message;
+    ASSERT_EQ(reply.lines.size(), 1u);
+    EXPECT_EQ(reply.lines[0].text().substr(0, nb("★两个：R1 = 10_KΩ，R2 = 10_KΩ；输出 5_V，精确").size()),
+              nb("★两个：R1 = 10_KΩ，R2 = 10_KΩ；输出 5_V，精确"));
+    EXPECT_EQ(reply.notes, (std::vector<std::string>{
+                               "三个：两个已精确",
+                               "四个：总阻值限值内、元件盒的数量下没有合适的组合",  // three parts in the box
+                               std::string(box_beyond_divider_message) + "0.5 Ω、22 MΩ",
+                           }));
+    EXPECT_EQ(reply.tolerance, box_tolerance);
+
+    request.box->values = {{470000, 1}, {1000000, 1}};
+    const DividerReply two_parts = divider_reply(request);
+    ASSERT_TRUE(two_parts.answered()) << two_parts.message;
+    EXPECT_EQ(two_parts.lines.size(), 1u);
+    EXPECT_EQ(two_parts.notes, (std::vector<std::string>{"三个、四个：总阻值限值内、元件盒的数量下没有合适的组合"}));
+
+    request.box->values = {{1000000, 0}, {2'200'000'000, 1}};
+    EXPECT_EQ(divider_reply(request).message, nothing_in_stock_message);
 }

@@ -26,6 +26,9 @@ it exits 1 with a message when it still fails.
                                         its page is the one shown
   atspi_check.py within TITLE NAME...   the controls NAME lie whole inside the
                                         window TITLE, which shows no scroll bar
+  atspi_check.py centre NAME            prints "X Y", the screen point at the
+                                        middle of the control NAME on the
+                                        screen, for a click there
 
 Needs DBUS_SESSION_BUS_ADDRESS of the program's session bus, on which the
 accessibility bus launcher runs.
@@ -222,7 +225,18 @@ def check_within(title, *names):
     return "%s: %s whole, no scroll bar" % (title, ", ".join(names))
 
 
-CHECKS = {"within": check_within, "holds": check_holds, "names": check_names, "button": check_button, "focused": check_focused, "tab": check_tab, "tabs": list_tabs,
+def centre(name):
+    controls = [node for node in every_node()
+                if node.name == name and states(node).contains(pyatspi.STATE_SHOWING)]
+    if not controls:
+        raise Mismatch("no control %r showing" % name)
+    x0, y0, x1, y1 = extents(controls[0])
+    if x1 <= x0 or y1 <= y0:
+        raise Mismatch("%r has no size yet" % name)
+    return "%d %d" % ((x0 + x1) // 2, (y0 + y1) // 2)
+
+
+CHECKS = {"centre": centre, "within": check_within, "holds": check_holds, "names": check_names, "button": check_button, "focused": check_focused, "tab": check_tab, "tabs": list_tabs,
           "disabled": check_disabled,
           "says": check_says, "text": check_text, "showing": check_showing}
 

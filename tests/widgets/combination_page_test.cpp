@@ -5,7 +5,10 @@
 // empties the table, so that no answer stands under another question.
 #include "tests/widgets/widget_fixture.h"
 
+#include "app/toolbox_opening.h"
 #include "combination/combination_page.h"
+#include "core/parts/part_box.h"
+#include "parts/parts_store.h"
 #include "core/solvers/combination_left_out.h"
 #include "core/solvers/combination_text.h"
 #include "toolkit/answer_table.h"
@@ -50,6 +53,7 @@ private slots:
     void a_list_with_a_text_that_is_no_value_empties_the_table();
     void a_screen_reader_says_each_answer_with_its_series();
     void its_inputs_are_kept_across_runs();
+    void a_box_of_my_parts_is_a_choice_and_answers_within_its_quantities();
 
 private:
     QLineEdit* target() const { return main_->child<QLineEdit>("目标阻值"); }
@@ -298,6 +302,47 @@ void CombinationPageTest::its_inputs_are_kept_across_runs()
     QCOMPARE(child<QComboBox>(again.get(), "系列")->currentText(), "E12");
     QCOMPARE(child<QLineEdit>(again.get(), "不用的阻值")->text(), "3.3");
     QTRY_VERIFY(child<AnswerTable>(again.get(), "组合结果")->plain_text().startsWith("一个：3.9 KΩ"));
+}
+
+// A 元件盒 that holds values is listed after the series; chosen, it answers
+// from its values within their quantities, again when they change, and the
+// choice goes back to E24 when the box is gone.
+void CombinationPageTest::a_box_of_my_parts_is_a_choice_and_answers_within_its_quantities()
+{
+    PartsStore& store = parts_store();
+    const auto set_collection = [&](PartsCollection collection) {
+        QCOMPARE(store.change([&](PartsCollection& held) {
+            held = collection;
+            return std::string();
+        }), QString());
+    };
+    set_collection({{{"样品", "", {{100000, 1}, {150000, 2}}}, {"空盒", "", {}}}});
+    QCOMPARE(series()->count(), 8);  // E3 … E192, then the one box with values
+    QCOMPARE(series()->itemText(6), "E192");
+    QCOMPARE(series()->itemText(7), "我的：样品");
+
+    type_and_enter(target(), "3000");
+    QTRY_VERIFY(!answer().isEmpty());
+    series()->setCurrentIndex(7);
+    QTRY_VERIFY(answer().contains("★两个串联：1.5 KΩ + 1.5 KΩ = 3 KΩ，精确"));
+    QVERIFY(answer().contains("四个：元件盒中的阻值不够四个"));
+
+    QCOMPARE(store.change([](PartsCollection& held) { return set_quantity(held, "样品", 150000, 1); }), QString());
+    QTRY_VERIFY(answer().contains("两个串联：1.5 KΩ + 1 KΩ = 2.5 KΩ，-16.7%"));
+    QCOMPARE(series()->currentText(), "我的：样品");
+
+    // Chosen again, by its name, in the next run's window.
+    main_->window->close();
+    auto again = std::make_unique<ToolboxWindow>(design_tools());
+    again->show();
+    QCOMPARE(child<QComboBox>(again.get(), "系列")->currentText(), "我的：样品");
+    QTRY_VERIFY(child<AnswerTable>(again.get(), "组合结果")->plain_text().contains("1.5 KΩ + 1 KΩ = 2.5 KΩ"));
+    again.reset();
+
+    set_collection(starting_collection());
+    QTRY_COMPARE(series()->currentText(), "E24");
+    QCOMPARE(series()->count(), 7);
+    QTRY_VERIFY(answer().startsWith("★一个：3 KΩ，精确"));
 }
 
 QTEST_MAIN(CombinationPageTest)

@@ -8,6 +8,7 @@
 // kept.
 #include "tests/widgets/widget_fixture.h"
 
+#include "core/parts/part_box.h"
 #include "core/solvers/divider_drawing.h"
 #include "core/solvers/divider_text.h"
 #include "divider/divider_circuit.h"
@@ -97,6 +98,7 @@ private slots:
     void tab_reads_the_page_in_order();
     void a_screen_reader_hears_each_answer_with_its_series();
     void the_inputs_are_kept_and_nonsense_is_not();
+    void a_box_of_my_parts_is_a_choice_and_answers_within_its_quantities();
 
 private:
     template <typename T = QWidget>
@@ -786,6 +788,38 @@ void DividerPageTest::the_inputs_are_kept_and_nonsense_is_not()
     QCOMPARE(child<QComboBox>(&defaults, "额定功率")->currentText(), "1/8 W");
     QCOMPARE(child<QComboBox>(&defaults, "电阻误差")->currentIndex(), 0);
     QCOMPARE(child<QLineEdit>(&defaults, "总阻值上限")->text(), "1M");
+}
+
+// A 元件盒 that holds values is listed after the series; chosen, it answers
+// from its values within their quantities, again when they change, and the
+// choice goes back to E24 when the box is gone.
+void DividerPageTest::a_box_of_my_parts_is_a_choice_and_answers_within_its_quantities()
+{
+    enter_all({{"输入电压", "10"}, {"输出电压", "5"}});
+    page_->set_parts({{{"样品", "", {{470000, 1}, {1000000, 1}}}, {"空盒", "", {}}}});
+    QCOMPARE(list("分压系列")->count(), 9);  // the series, E24+E96, then the one box with values
+    QCOMPARE(list("分压系列")->itemText(8), "我的：样品");
+
+    list("分压系列")->setCurrentIndex(8);
+    DividerRequest request = request_of(0, {{"输入电压", "10"}, {"输出电压", "5"}});
+    request.series = 8;
+    request.box = StockChoice{"样品", {{470000, 1}, {1000000, 1}}};
+    QTRY_COMPARE(answer(), reply_text(request));
+    QVERIFY(!answer().contains("精确"));  // one 10 K cannot be both legs
+    QCOMPARE(list("电阻误差")->itemText(0), "元件盒按 ±5%");
+
+    page_->set_parts({{{"样品", "", {{470000, 1}, {1000000, 2}}}}});
+    request.box->values[1].quantity = 2;
+    QTRY_COMPARE(answer(), reply_text(request));
+    QVERIFY(answer().contains("精确"));
+
+    page_->set_parts({});
+    QTRY_COMPARE(list("分压系列")->currentText(), "E24");
+    QCOMPARE(list("分压系列")->count(), 8);
+    QCOMPARE(list("电阻误差")->itemText(0), "系列常用（±5%）");
+    request.series = 3;
+    request.box.reset();
+    QTRY_COMPARE(answer(), reply_text(request));
 }
 
 QTEST_MAIN(DividerPageTest)
