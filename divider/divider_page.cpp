@@ -101,6 +101,7 @@ DividerPage::DividerPage(QWidget* parent)
     mode_->setToolTip(to_qstring(divider_modes[0].tooltip));
     connect(mode_, &QComboBox::currentIndexChanged, this, [this](int index) {
         mode_->setToolTip(to_qstring(divider_modes.at(std::size_t(std::max(index, 0))).tooltip));
+        follow_default_lower_limit();
         lay_out_boxes();
         answer();
     });
@@ -318,6 +319,18 @@ void DividerPage::lay_out_boxes()
             if (std::find(order.begin(), order.end(), box.field) == order.end())
                 next(box.field);
     }
+}
+
+// A lower limit the user has not typed is the default of the mode shown:
+// 100 Ω for ADJ, 1 KΩ for every other mode.
+void DividerPage::follow_default_lower_limit()
+{
+    const bool adjustable = chosen_mode() == DividerMode::FeedbackAcrossR1;
+    const QString wanted = to_qstring(adjustable ? default_adjustable_lower_limit : default_lower_limit);
+    const QString other = to_qstring(adjustable ? default_lower_limit : default_adjustable_lower_limit);
+    for (const Box& box : boxes_)
+        if (box.box == DividerBox::LowerLimit && box.edit->text() == other)
+            box.edit->setText(wanted);
 }
 
 void DividerPage::follow_in_tab_order(QWidget* before)

@@ -76,6 +76,7 @@ private:
     void copy_answer() const;
     DividerRequest request() const;
     DividerMode chosen_mode() const;
+    void follow_default_lower_limit();
 
     QGridLayout* grid_ = nullptr;
     QComboBox* mode_ = nullptr;

@@ -79,6 +79,10 @@ std::string reference_choice_text(const ReferenceChoice& choice);
 inline constexpr std::string_view default_lower_limit = "1K";
 inline constexpr std::string_view default_upper_limit = "1M";
 inline constexpr std::string_view default_minimum_load = "5";
+// The ADJ mode's lower limit while the user has not typed one: 5 mA
+// through R1 = Vref/R1 asks for a R1 of a few hundred ohms (240 Ω for
+// 1.25 V), and a lower limit of 1 KΩ would refuse most outputs.
+inline constexpr std::string_view default_adjustable_lower_limit = "100";
 
 // The units a limit written as a plain number is read in; the code ("4K7")
 // carries its own.

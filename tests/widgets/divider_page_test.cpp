@@ -99,6 +99,7 @@ private slots:
     void a_screen_reader_hears_each_answer_with_its_series();
     void the_inputs_are_kept_and_nonsense_is_not();
     void a_box_of_my_parts_is_a_choice_and_answers_within_its_quantities();
+    void the_adj_mode_starts_from_a_lower_limit_it_can_answer();
 
 private:
     template <typename T = QWidget>
@@ -820,6 +821,25 @@ void DividerPageTest::a_box_of_my_parts_is_a_choice_and_answers_within_its_quant
     request.series = 3;
     request.box.reset();
     QTRY_COMPARE(answer(), reply_text(request));
+}
+
+// ADJ's default lower limit lets an LM317 at 1.25 V make 3.3 V with its
+// minimum load (the 1 KΩ of the other modes refused it); a limit the user
+// typed is left as it is.
+void DividerPageTest::the_adj_mode_starts_from_a_lower_limit_it_can_answer()
+{
+    auto* lower = find<QLineEdit>("总阻值下限");
+    list("计算方式")->setCurrentIndex(2);  // ADJ
+    QCOMPARE(lower->text(), "100");
+    enter_all({{"参考电压", "1.25"}, {"输出电压", "3.3"}});
+    wait_for_answer();
+    QCOMPARE(message(), "");
+    QVERIFY2(answer().startsWith("★两个：R1 = "), qPrintable(answer()));
+    list("计算方式")->setCurrentIndex(0);
+    QCOMPARE(lower->text(), "1K");
+    lower->setText("2K");
+    list("计算方式")->setCurrentIndex(2);
+    QCOMPARE(lower->text(), "2K");
 }
 
 QTEST_MAIN(DividerPageTest)
