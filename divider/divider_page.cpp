@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSettings>
@@ -429,8 +430,14 @@ void DividerPage::show_reply(const DividerReply& reply)
     notes_->setVisible(!notes.isEmpty());
     table_->updateGeometry();
     const int recommended = reply.recommended ? int(*reply.recommended) : -1;
-    if (recommended >= 0)
+    // ★'s row is shown chosen; it becomes the table's current row only when
+    // the table has the keys: a current row set elsewhere is a focus event
+    // for screen readers, and Orca read the table before the answer's line.
+    if (recommended >= 0 && table_->hasFocus())
         table_->setCurrentCell(recommended, 0);
+    else if (recommended >= 0)
+        table_->selectionModel()->select(table_->model()->index(recommended, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     show_line(recommended);
     message_->say(series + "\n" + to_qstring(reply.text()));
     emit answer_shown();

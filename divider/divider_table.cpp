@@ -62,3 +62,11 @@ void DividerTable::keyPressEvent(QKeyEvent* event)
     }
     QTableWidget::keyPressEvent(event);
 }
+
+void DividerTable::focusInEvent(QFocusEvent* event)
+{
+    const QModelIndexList chosen = selectionModel()->selectedRows();
+    if (currentRow() < 0 && !chosen.isEmpty())
+        setCurrentCell(chosen.first().row(), 0);
+    QTableWidget::focusInEvent(event);
+}

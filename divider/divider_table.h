@@ -22,6 +22,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Taking the keys with no current row, the row shown chosen (★'s)
+    // becomes the current one, where the arrows start.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     std::function<void()> copy_;

@@ -39,7 +39,9 @@ press ctrl+a
 type_text 6
 hear Return "notification 分压提示." $'E48\n输出电压须低于输入电压'
 
-transcript=$(heard never "layered pane" "None") || fail_hearing "Orca said what it should not" "$transcript"
+# Nor the table of answers, which an answer arriving while the keys are in
+# a box must not make the focus.
+transcript=$(heard never "layered pane" "None" "分压结果") || fail_hearing "Orca said what it should not" "$transcript"
 
 log "关闭"
 raise_main_window

@@ -472,6 +472,11 @@ void DividerPageTest::a_chosen_line_is_drawn_and_its_worst_case_shown()
     const DividerReply reply = divider_reply(request);
     QCOMPARE(table()->rowCount(), 3);
     QCOMPARE(reply.recommended, 1u);  // three parts: 13 K / 1.5 K's 0.557 % is beyond a tenth of ±5 %
+    // ★'s row shown chosen, not made current while the table has not the
+    // keys (a screen reader would hear a focus event); current once it has.
+    QCOMPARE(table()->selectionModel()->selectedRows().value(0).row(), 1);
+    QCOMPARE(table()->currentRow(), -1);
+    table()->setFocus();
     QCOMPARE(table()->currentRow(), 1);
     const auto parts_of = [&](std::size_t line) {
         std::vector<std::int64_t> parts;
