@@ -16,8 +16,6 @@
 #include "toolkit/qt_controls.h"
 #include "toolkit/spoken_line.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -146,11 +144,11 @@ DividerPage::DividerPage(QWidget* parent)
     set_colours(message_, black_colour, window_colour, QPalette::Window);
     message_->setWordWrap(true);
 
-    table_ = named(new DividerTable([this] { copy_answer(); }, contents), QStringLiteral("分压结果"));
-    table_->setColumnCount(7);
-    table_->setHorizontalHeaderLabels({QStringLiteral("★"), QStringLiteral("元件"), QStringLiteral("R1"),
-                                       QStringLiteral("R2"), QStringLiteral("结果"), QStringLiteral("电流 R1/R2"),
-                                       QStringLiteral("功率 R1/R2")});
+    table_ = named(new DividerTable({QStringLiteral("★"), QStringLiteral("元件"), QStringLiteral("R1"),
+                                     QStringLiteral("R2"), QStringLiteral("结果"), QStringLiteral("电流 R1/R2"),
+                                     QStringLiteral("功率 R1/R2")},
+                                    contents),
+                   QStringLiteral("分压结果"));
     table_->setToolTip(QStringLiteral("选一行，画出它的电路并给出它的最坏情况；Ctrl+C 复制全部答案"));
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { show_line(row); });
 
@@ -369,9 +367,7 @@ void DividerPage::answer()
     asked_ = std::make_shared<const DividerRequest>(asked);
     reply_.reset();
     shown_line_ = -1;
-    table_->setRowCount(0);
-    table_->setAccessibleDescription(QString());
-    table_->updateGeometry();
+    table_->clear_answer();
     notes_->hide();
     worst_->hide();
     circuit_->show_drawing(std::nullopt);
@@ -453,8 +449,8 @@ void DividerPage::show_line(int line)
         reply_->shown_line(line >= 0 ? std::optional<std::size_t>(std::size_t(line)) : std::nullopt);
     worst_->setText(to_qstring(reply_->worst_case(shown)));
     worst_->show();
-    // What a screen reader says of the table, and what a test reads over AT-SPI.
-    table_->setAccessibleDescription(answer_text());
+    // What a copy gives, and what a screen reader says of the table.
+    table_->set_plain_text(answer_text());
     circuit_->show_drawing(shown ? std::optional(reply_->drawing(*shown)) : std::nullopt);
 }
 
@@ -463,12 +459,6 @@ QString DividerPage::answer_text() const
     if (!reply_ || !reply_->answered())
         return {};
     return to_qstring(reply_->text(shown_line_ >= 0 ? std::optional<std::size_t>(std::size_t(shown_line_)) : std::nullopt));
-}
-
-void DividerPage::copy_answer() const
-{
-    if (!answer_text().isEmpty())
-        QApplication::clipboard()->setText(answer_text());
 }
 
 DividerPage::~DividerPage() = default;

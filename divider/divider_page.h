@@ -73,7 +73,6 @@ private:
     void answer();
     void show_reply(const DividerReply& reply);
     void show_line(int line);
-    void copy_answer() const;
     DividerRequest request() const;
     DividerMode chosen_mode() const;
     void follow_default_lower_limit();

@@ -1,32 +1,18 @@
 #include "divider/divider_table.h"
 
-#include <QAction>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QStyle>
 
 #include <algorithm>
 
-DividerTable::DividerTable(std::function<void()> copy, QWidget* parent)
-    : QTableWidget(parent), copy_(std::move(copy))
+DividerTable::DividerTable(const QStringList& headers, QWidget* parent)
+    : AnswerTable(headers, parent)
 {
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setTabKeyNavigation(false);
-    setWordWrap(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);  // fit_columns sets the widths
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* action = new QAction(QStringLiteral("复制"), this);
-    action->setShortcut(QKeySequence::Copy);
-    action->setShortcutContext(Qt::WidgetShortcut);
-    connect(action, &QAction::triggered, this, [this] { copy_(); });
-    addAction(action);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void DividerTable::fit_columns()
@@ -51,16 +37,6 @@ QSize DividerTable::sizeHint() const
         height += rowHeight(row);
     // Two pixels to spare: the header rounds its stretched last section.
     return {2 * frameWidth() + fitted_width_ + 2, height};
-}
-
-void DividerTable::keyPressEvent(QKeyEvent* event)
-{
-    // The view would copy the current cell alone.
-    if (event->matches(QKeySequence::Copy)) {
-        copy_();
-        return;
-    }
-    QTableWidget::keyPressEvent(event);
 }
 
 void DividerTable::focusInEvent(QFocusEvent* event)

@@ -1,11 +1,10 @@
 #include "toolkit/answer_table.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMenu>
 
 AnswerTable::AnswerTable(const QStringList& headers, QWidget* parent)
     : QTableWidget(0, int(headers.size()), parent)
@@ -20,6 +19,13 @@ AnswerTable::AnswerTable(const QStringList& headers, QWidget* parent)
     setTabKeyNavigation(false);  // Tab leaves the table, as from any box
     setWordWrap(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    copy_ = new QAction(QStringLiteral("复制"), this);
+    copy_->setShortcut(QKeySequence::Copy);
+    copy_->setShortcutContext(Qt::WidgetShortcut);
+    copy_->setEnabled(false);
+    connect(copy_, &QAction::triggered, this, &AnswerTable::copy_answer);
+    addAction(copy_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void AnswerTable::show_answer(const std::vector<QStringList>& rows, const QString& plain_text)
@@ -32,8 +38,7 @@ void AnswerTable::show_answer(const std::vector<QStringList>& rows, const QStrin
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             setItem(row, column, item);
         }
-    plain_text_ = plain_text;
-    setAccessibleDescription(plain_text);
+    set_plain_text(plain_text);
     scrollToTop();
     updateGeometry();
 }
@@ -41,9 +46,15 @@ void AnswerTable::show_answer(const std::vector<QStringList>& rows, const QStrin
 void AnswerTable::clear_answer()
 {
     setRowCount(0);
-    plain_text_.clear();
-    setAccessibleDescription({});
+    set_plain_text({});
     updateGeometry();
+}
+
+void AnswerTable::set_plain_text(const QString& plain_text)
+{
+    plain_text_ = plain_text;
+    setAccessibleDescription(plain_text);
+    copy_->setEnabled(!plain_text.isEmpty());
 }
 
 void AnswerTable::copy_answer() const
@@ -77,13 +88,4 @@ void AnswerTable::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableWidget::keyPressEvent(event);
-}
-
-void AnswerTable::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("复制"), this, &AnswerTable::copy_answer);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(!plain_text_.isEmpty());
-    menu.exec(event->globalPos());
 }

@@ -1,6 +1,7 @@
 #include "core/parts/part_value_text.h"
 
 #include "core/values/resistance_text.h"
+#include "core/values/typed_list.h"
 #include "core/values/value_text.h"
 
 #include <algorithm>
@@ -8,37 +9,12 @@
 
 namespace {
 
-// Blanks, commas and the Chinese comma, each in UTF-8; the ideographic space
-// that a Chinese input method types counts as a blank.
-constexpr std::array<std::string_view, 5> separators = {" ", "\t", ",", "，", "\u3000"};
 // What puts a quantity after a value; the full-width ＊ is made * first.
 constexpr std::array<std::string_view, 2> times_signs = {"×", "*"};
 
 std::string quoted(std::string_view text)
 {
     return "「" + std::string(text) + "」";
-}
-
-// The texts between separators, none empty.
-std::vector<std::string> split_texts(std::string_view typed)
-{
-    std::vector<std::string> texts;
-    std::string text;
-    for (std::size_t at = 0; at < typed.size();) {
-        const auto separator = std::find_if(separators.begin(), separators.end(),
-                                            [&](std::string_view s) { return typed.substr(at).starts_with(s); });
-        if (separator == separators.end()) {
-            text += typed[at++];
-            continue;
-        }
-        if (!text.empty())
-            texts.push_back(std::move(text));
-        text.clear();
-        at += separator->size();
-    }
-    if (!text.empty())
-        texts.push_back(std::move(text));
-    return texts;
 }
 
 // Where a sign × or * stands in the text, and its width; npos when none does.
@@ -123,7 +99,9 @@ std::optional<std::int64_t> read_quantity(std::string_view text)
 
 ValuesReading read_part_values(std::string_view typed, int unit_exponent)
 {
-    const std::vector<std::string> texts = split_texts(normalise_typed_text(typed));
+    const std::string normalised = normalise_typed_text(typed);
+    const std::vector<std::string_view> views = split_typed_list(normalised);
+    const std::vector<std::string> texts(views.begin(), views.end());
     ValuesReading reading;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         std::string text = texts[i];

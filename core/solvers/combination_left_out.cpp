@@ -1,38 +1,12 @@
 #include "core/solvers/combination_left_out.h"
 
 #include "core/values/resistance_text.h"
+#include "core/values/typed_list.h"
 
 #include <array>
 #include <optional>
 
 namespace {
-
-// Blanks, commas and the Chinese comma, each in UTF-8; the ideographic space
-// that a Chinese input method types counts as a blank, and the tabs and line
-// breaks of a column pasted from a spreadsheet too.
-constexpr std::array<std::string_view, 7> separators = {" ", "\t", "\n", "\r", ",", "，", "\u3000"};
-
-// The texts between separators, none empty.
-std::vector<std::string_view> split_values(std::string_view typed)
-{
-    std::vector<std::string_view> texts;
-    std::size_t start = 0;
-    for (std::size_t at = 0; at <= typed.size();) {
-        std::size_t width = 0;
-        for (const std::string_view separator : separators)
-            if (typed.substr(at).starts_with(separator))
-                width = separator.size();
-        if (at == typed.size() || width > 0) {
-            if (at > start)
-                texts.push_back(typed.substr(start, at - start));
-            at += std::max<std::size_t>(width, 1);
-            start = at;
-        } else {
-            ++at;
-        }
-    }
-    return texts;
-}
 
 struct OhmsValue {
     bool readable;                    // a value above 0
@@ -70,7 +44,7 @@ OhmsValue centiohms_of(std::string_view ohms)
 LeftOutReading read_left_out(std::string_view typed, int unit_exponent)
 {
     LeftOutReading reading;
-    for (const std::string_view text : split_values(typed)) {
+    for (const std::string_view text : split_typed_list(typed)) {
         const std::optional<std::string> ohms = typed_ohms_text(text, unit_exponent);
         const OhmsValue value = ohms ? centiohms_of(*ohms) : OhmsValue{false, std::nullopt};
         if (!value.readable)
