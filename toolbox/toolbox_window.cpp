@@ -79,6 +79,12 @@ ToolboxWindow::ToolboxWindow(std::vector<Tool> tools, QWidget* parent)
         const bool from_list = list_->hasFocus();
         const bool from_page = stack_->isAncestorOf(QApplication::focusWidget());
         ToolPage* page = built_page(index);
+        // Only the page shown asks for room: a hidden page's minimum size
+        // would make the window scroll around one that needs less (分压,
+        // which scrolls its answers itself, showed two scroll bars).
+        for (int other = 0; other < stack_->count(); ++other)
+            stack_->widget(other)->setSizePolicy(other == index ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                                 other == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
         stack_->setCurrentIndex(index);
         // Its controls after the list in Tab's order, again at every choice:
         // Qt 6.4 loses a page's place in the order when another page is
