@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -60,6 +62,7 @@ private slots:
     void export_and_import_carry_the_values();
     void a_file_that_is_no_list_is_refused_with_its_line();
     void a_file_problem_is_told_with_its_path();
+    void a_save_that_failed_is_told_not_saved();
     void tab_reaches_every_control_in_order();
     void every_control_stands_whole_at_every_size_data();
     void every_control_stands_whole_at_every_size();
@@ -158,6 +161,10 @@ QString PartsPageTest::edit_cell(int row, int column, Qt::Key key, const QString
 
 std::vector<PartValue> PartsPageTest::saved_values(const std::string& box) const
 {
+    // Saved on the background worker: read once its save has ended.
+    QDeadlineTimer deadline(30000);
+    while (store_->saving() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -426,6 +433,28 @@ void PartsPageTest::a_file_problem_is_told_with_its_path()
     QVERIFY2(told->text().contains(QStringLiteral("第 5 行「value=oops」")), qPrintable(told->text()));
     QVERIFY(told->text().contains(path_ + ".unreadable-"));
     QCOMPARE(rows(), QStringList{"4.7 KΩ ×20"});
+}
+
+// The change is shown at once and its save runs after: when the disk is
+// full, what was said added is then said not saved, with the cause, beside
+// the file's line.
+void PartsPageTest::a_save_that_failed_is_told_not_saved()
+{
+    store_->set_write_fault([](WriteStep step) { return step == WriteStep::piece ? ENOSPC : 0; });
+    enter("添加阻值", "4K7×20");
+    QTRY_COMPARE(rows(), QStringList{"4.7 KΩ ×20"});
+    QTRY_VERIFY2(message().startsWith(QStringLiteral("修改已记在本窗口中，但还没有保存：磁盘已满（设备上没有剩余空间）")),
+                 qPrintable(message()));
+    auto* told = child<QLabel>("文件提示");
+    QTRY_VERIFY(told->isVisible());
+    QVERIFY2(told->text().contains(QStringLiteral("无法写入 %1：磁盘已满").arg(QDir::toNativeSeparators(path_))),
+             qPrintable(told->text()));
+    QVERIFY(!QFile::exists(path_));
+    // Saved with the next change once there is room.
+    store_->set_write_fault({});
+    enter("添加阻值", "10K");
+    QCOMPARE(saved_values(), (std::vector<PartValue>{{470000, 20}, {1000000, std::nullopt}}));
+    QTRY_VERIFY(!told->isVisible());
 }
 
 void PartsPageTest::tab_reaches_every_control_in_order()
