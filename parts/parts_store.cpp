@@ -46,6 +46,14 @@ QString recovery_in_configuration()
            QStringLiteral("/quillora/parts.txt.recovery");
 }
 
+// Writes the collection's text to the first place that takes it.
+void keep_for_recovery(const QStringList& places, const QByteArray& text)
+{
+    for (const QString& place : places)
+        if (write_whole_file(place, text).written)
+            return;
+}
+
 // Takes the lock, waiting a while for another program's save. Qt sees a
 // lock whose process is gone as stale, but not one left empty by a crash
 // between its making and its writing: that one goes once it is old enough.
@@ -90,6 +98,7 @@ struct SaveRun {
     PartsFileComments comments;
     FileWriting writing;
     int lock_wait = lock_wait_ms;
+    QStringList recovery_places;  // where a save that failed keeps the collection
     std::size_t changes = 0;  // the unsaved changes made in `collection`
 
     std::mutex mutex;
@@ -114,15 +123,20 @@ SaveOutcome save_parts(const SaveRun& run)
         return outcome_of(SaveOutcome::stopped);
     const QString directory = QFileInfo(run.path).absolutePath();
     errno = 0;
-    if (!QDir().mkpath(directory))
-        return outcome_of(SaveOutcome::failed, write_failure_cause(directory, errno));
+    if (!QDir().mkpath(directory)) {
+        const int error = errno;
+        keep_for_recovery(run.recovery_places, QByteArray::fromStdString(write_parts_file(run.collection, run.comments)));
+        return outcome_of(SaveOutcome::failed, write_failure_cause(directory, error));
+    }
     const QString lock_path = run.path + QStringLiteral(".lock");
     QLockFile lock(lock_path);
     errno = 0;
     if (!take_lock(lock, lock_path, run.lock_wait)) {
+        const int error = errno;
+        keep_for_recovery(run.recovery_places, QByteArray::fromStdString(write_parts_file(run.collection, run.comments)));
         if (lock.error() == QLockFile::LockFailedError)
             return outcome_of(SaveOutcome::busy);
-        return outcome_of(SaveOutcome::failed, write_failure_cause(directory, errno));
+        return outcome_of(SaveOutcome::failed, write_failure_cause(directory, error));
     }
     if (!keep_going())
         return outcome_of(SaveOutcome::stopped);
@@ -149,8 +163,10 @@ SaveOutcome save_parts(const SaveRun& run)
     const WriteOutcome written = write_whole_file(run.path, text, run.writing);
     if (written.stopped)
         return outcome_of(SaveOutcome::stopped);
-    if (!written.written)
+    if (!written.written) {
+        keep_for_recovery(run.recovery_places, text);
         return outcome_of(SaveOutcome::failed, written.cause);
+    }
     return {SaveOutcome::saved, text, {}, {}, {}};
 }
 
@@ -159,9 +175,12 @@ SaveOutcome save_parts(const SaveRun& run)
 PartsStore::PartsStore(const QString& path, QObject* parent)
     : QObject(parent), path_(path), recovery_path_(recovery_beside(path)), lock_wait_ms_(lock_wait_ms)
 {
-    if (!QFileInfo::exists(recovery_path_) && QFileInfo::exists(recovery_in_configuration()) &&
-        path_ == default_path())
-        recovery_path_ = recovery_in_configuration();
+    for (const QString& place : recovery_places())
+        if (QFileInfo::exists(place)) {
+            recovery_path_ = place;
+            recovery_offered_ = true;  // left alone until the user chooses
+            break;
+        }
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &PartsStore::reload);
     load();
@@ -170,11 +189,26 @@ PartsStore::PartsStore(const QString& path, QObject* parent)
 
 PartsStore::~PartsStore()
 {
-    if (!all_saved() && !save_now()) {
-        const QByteArray text = QByteArray::fromStdString(write_parts_file(current_, comments_));
-        if (!write_whole_file(recovery_beside(path_), text).written && path_ == default_path())
-            write_whole_file(recovery_in_configuration(), text);
-    }
+    if (!all_saved() && !save_now())
+        keep_for_recovery(recovery_places(), QByteArray::fromStdString(write_parts_file(current_, comments_)));
+}
+
+// Beside the file; for the program's own file, in the configuration
+// directory when its directory cannot be written.
+QStringList PartsStore::recovery_places() const
+{
+    QStringList places{recovery_beside(path_)};
+    if (path_ == default_path())
+        places << recovery_in_configuration();
+    return places;
+}
+
+void PartsStore::forget_recovery()
+{
+    if (recovery_offered_)
+        return;
+    for (const QString& place : recovery_places())
+        QFile::remove(place);
 }
 
 QString PartsStore::default_path()
@@ -300,6 +334,8 @@ std::shared_ptr<SaveRun> PartsStore::next_run() const
     run->writing = writing_;
     run->lock_wait = lock_wait_ms_;
     run->changes = unsaved_.size();
+    if (!recovery_offered_)
+        run->recovery_places = recovery_places();
     return run;
 }
 
@@ -352,6 +388,8 @@ bool PartsStore::handle(SaveOutcome outcome, std::size_t changes_in_run, const P
         unsaved_aside_ = false;
         set_write_problem({});
         watch();
+        if (unsaved_.empty())
+            forget_recovery();
         return true;
     case SaveOutcome::file_changed:
         take_in_reading(outcome.text, std::move(outcome.reading));
@@ -489,6 +527,7 @@ void PartsStore::drop_unsaved()
 {
     unsaved_.clear();
     unsaved_aside_ = false;
+    forget_recovery();
     if (current_ == saved_)
         return;
     current_ = saved_;
@@ -506,6 +545,11 @@ std::optional<PartsCollection> PartsStore::recovered() const
     return std::move(reading.collection);
 }
 
+bool PartsStore::recovery_waiting()
+{
+    return QFileInfo::exists(recovery_beside(default_path())) || QFileInfo::exists(recovery_in_configuration());
+}
+
 void PartsStore::restore_recovered()
 {
     const std::optional<PartsCollection> found = recovered();
@@ -520,6 +564,7 @@ void PartsStore::restore_recovered()
 void PartsStore::discard_recovered()
 {
     QFile::remove(recovery_path_);
+    recovery_offered_ = false;
 }
 
 void PartsStore::watch()

@@ -11,9 +11,9 @@
 // in memory. Two programs on one file take turns under a lock file; a save
 // writes only over the file its collection was made from: when another
 // program saved meanwhile, the changes not yet saved are made anew on what it
-// wrote, and saved then, so that neither drops the other's. Changes still
-// not saved when the store ends are kept in a recovery file, offered at the
-// next start.
+// wrote, and saved then, so that neither drops the other's. While changes
+// cannot be saved, the collection is kept in a recovery file, which the next
+// start offers to restore.
 #pragma once
 
 #include "core/parts/part_box.h"
@@ -42,7 +42,7 @@ public:
 
     // Reads the file at `path` (none yet: one empty 元件盒).
     explicit PartsStore(const QString& path = default_path(), QObject* parent = nullptr);
-    // Saves what is not saved yet, else keeps it in the recovery file.
+    // Saves what is not saved yet, else keeps it for recovery.
     ~PartsStore() override;
 
     // parts.txt in the user's data directory (QStandardPaths::AppDataLocation).
@@ -76,14 +76,17 @@ public:
     // Writes the collection to another file, the store's own left as it is;
     // returns why not, or the empty text.
     QString save_copy(const QString& path) const;
-    // Forgets the changes not saved, as the user asked at the end.
+    // Forgets the changes not saved and their recovery file, as the user
+    // asked at the end.
     void drop_unsaved();
 
-    // The file that keeps the changes a store could not save when it ended:
+    // The file that keeps the collection while changes could not be saved:
     // beside the file, or in the configuration directory when that cannot
-    // be written. The collection it holds, if any.
+    // be written. The collection it held when the store began, if any.
     std::optional<PartsCollection> recovered() const;
     QString recovery_path() const { return recovery_path_; }
+    // Whether a recovery file waits for the store of the program's own file.
+    static bool recovery_waiting();
     // Makes the recovered collection the store's, or forgets it.
     void restore_recovered();
     void discard_recovered();
@@ -120,9 +123,12 @@ private:
     void replay();
     void set_write_problem(const QString& problem);
     void watch();
+    QStringList recovery_places() const;
+    void forget_recovery();
 
     QString path_;
     QString recovery_path_;
+    bool recovery_offered_ = false;        // a recovery file found at the start, not yet chosen
     PartsCollection saved_;                // as last read from or written to the file
     std::optional<QByteArray> file_text_;  // the file's text then; none: no file
     PartsFileComments comments_;           // the comments written by hand in it

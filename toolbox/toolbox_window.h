@@ -4,7 +4,8 @@
 // Ctrl+PgUp and Ctrl+PgDn anywhere in the window, choose a tool; a screen
 // reader hears its name. The window's size and place, the last tool and
 // every built tool's inputs are kept in the settings (toolbox_settings.h)
-// when it closes and when the program ends.
+// a moment after any of them changes, when it closes and when the program
+// ends; a write that failed is said on the line under the tools.
 #pragma once
 
 #include "toolbox/tool.h"
@@ -17,6 +18,7 @@ class QLabel;
 class QListWidget;
 class QScrollArea;
 class QStackedWidget;
+class QTimer;
 class SpokenLine;
 class ToolPage;
 
@@ -35,6 +37,8 @@ public:
 
     // Writes the window's place and every built tool's inputs to the settings.
     void save_settings() const;
+    // The same a moment from now, the changes till then gathered.
+    void save_settings_soon();
 
     // Unless a place was remembered, puts the window to the right of `other`
     // (the main window's frame) when the screen has room there, so that
@@ -46,7 +50,9 @@ protected:
 
 private:
     ToolPage* built_page(int index);
+    void watch_inputs(QWidget* page);
     void restore_settings();
+    void show_settings_line(const QString& text) const;
 
     std::vector<Tool> tools_;
     std::vector<ToolPage*> pages_;
@@ -55,5 +61,6 @@ private:
     QScrollArea* scroll_ = nullptr;
     SpokenLine* tool_said_ = nullptr;
     QLabel* settings_line_ = nullptr;
+    QTimer* settings_timer_ = nullptr;
     bool place_remembered_ = false;
 };

@@ -483,8 +483,12 @@ void PartsStoreTest::a_failed_write_leaves_the_old_file_and_names_its_cause()
     const QString told = QStringLiteral("无法写入 %1：%2").arg(QDir::toNativeSeparators(path()), cause);
     QVERIFY2(store.problem().startsWith(told), qPrintable(store.problem()));
     QCOMPARE(values_of(store).size(), std::size_t(501));
-    QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files),
-             QStringList{"parts.txt"});  // no temporary file left
+    // No temporary file left; the values kept for recovery where there was room.
+    const QStringList files = QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files);
+    QCOMPARE(files.filter(QRegularExpression("^parts\\.txt(\\.recovery)?$")), files);
+    QCOMPARE(files.contains("parts.txt.recovery"), size_limit == 0);
+    if (size_limit == 0)
+        QCOMPARE(read_parts_file(contents(path() + ".recovery").toStdString()).collection, store.collection());
 
     // Once it can be written, the next change saves every value kept.
     store.set_write_fault({});
@@ -492,6 +496,7 @@ void PartsStoreTest::a_failed_write_leaves_the_old_file_and_names_its_cause()
     QVERIFY(settled(store));
     QVERIFY2(store.problem().isEmpty(), qPrintable(store.problem()));
     QCOMPARE(PartsStore(path()).collection(), store.collection());
+    QVERIFY(!QFile::exists(path() + ".recovery"));
 }
 
 // Another program's save takes milliseconds: a save that meets its lock waits
@@ -568,6 +573,8 @@ void PartsStoreTest::changes_not_saved_are_kept_for_the_next_start()
         QVERIFY(settled(store));
         QVERIFY(!store.all_saved());
         kept = store.collection();
+        // Kept at once, in case the program is killed before it ends.
+        QCOMPARE(read_parts_file(contents(path() + ".recovery").toStdString()).collection, kept);
     }
     PartsStore next(path());
     QCOMPARE(values_of(next), (std::vector<PartValue>{{470000, 20}}));

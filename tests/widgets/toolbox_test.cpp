@@ -1,7 +1,7 @@
 // The window 工具箱: its list of tools chosen by the keyboard, opened once
 // however often it is asked for, its frame and last tool kept across runs
 // and checked when read back, a settings file that cannot be read kept
-// aside, room for a whole answer, and answers worked out off the window's
+// aside, inputs written soon after they change, room for a whole answer, and answers worked out off the window's
 // thread, the newest only.
 #include "tests/widgets/widget_fixture.h"
 
@@ -44,6 +44,7 @@ private slots:
     void nonsense_settings_give_the_defaults_data();
     void nonsense_settings_give_the_defaults();
     void an_unreadable_settings_file_is_kept_aside();
+    void inputs_are_written_soon_after_they_change();
     void a_whole_answer_fits_its_default_size();
     void answers_are_worked_out_off_the_windows_thread();
     void only_the_newest_answer_is_shown();
@@ -213,6 +214,29 @@ void ToolboxTest::an_unreadable_settings_file_is_kept_aside()
     QCOMPARE(kept.readAll(), damaged);
     QCOMPARE(toolbox.chosen_tool(), 0);
     QFile::remove(aside);
+}
+
+// Typed inputs reach the settings file a moment later, the window still
+// open, as a logout that ends the program by a signal would need; a word
+// typed key by key is written once.
+void ToolboxTest::inputs_are_written_soon_after_they_change()
+{
+    ToolboxFixture toolbox(0);
+    QVERIFY(QTest::qWaitForWindowExposed(toolbox.window.get()));
+    QFile::remove(settings_path());
+    QTest::keyClicks(toolbox.child<QLineEdit>("目标阻值"), "4.7");
+    const auto file_text = [] {
+        QFile file(settings_path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(!file_text().contains("4.7"));
+    QTRY_VERIFY_WITH_TIMEOUT(file_text().contains("4.7"), 5000);
+    QCOMPARE(QSettings(settings_path(), QSettings::IniFormat).value("toolbox/tool").toInt(), 0);
+
+    // Another tool chosen: written too.
+    toolbox.window->choose_tool(1);
+    QTRY_COMPARE_WITH_TIMEOUT(QSettings(settings_path(), QSettings::IniFormat).value("toolbox/tool").toInt(), 1, 5000);
+    QVERIFY(!toolbox.child<QLabel>("设置提示")->isVisible());
 }
 
 // Five lines of 阻值组合 stand whole in the table at the window's default
