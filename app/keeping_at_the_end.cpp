@@ -109,7 +109,10 @@ void quit_on_end_signals()
         char bytes[16];
         while (read(signal_pipe[0], bytes, sizeof bytes) > 0) {
         }
-        QCoreApplication::quit();
+        // exit(), not quit(), which asks the windows to close: a logout is
+        // not held by the question about changes not saved, which are kept
+        // for recovery when the store ends.
+        QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = on_end_signal;

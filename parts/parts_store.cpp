@@ -553,12 +553,13 @@ bool PartsStore::recovery_waiting()
 void PartsStore::restore_recovered()
 {
     const std::optional<PartsCollection> found = recovered();
+    // Chosen first, so that a save of it that fails keeps it for recovery again.
+    discard_recovered();
     if (found)
         change([collection = *found](PartsCollection& parts) {
             parts = collection;
             return std::string();
         });
-    discard_recovered();
 }
 
 void PartsStore::discard_recovered()
