@@ -274,6 +274,9 @@ void PartsStoreTest::an_unreadable_file_is_moved_aside_and_told()
     QVERIFY(store.problem().contains(QDir::toNativeSeparators(path())));
     QVERIFY(store.problem().contains(QDir::toNativeSeparators(aside_path)));
     QCOMPARE(values_of(store), readable);
+    // Said to be what could be read only when something could.
+    QCOMPARE(store.problem().contains(QStringLiteral("这里是读得出的部分")), !readable.empty());
+    QCOMPARE(store.problem().contains(QStringLiteral("其中没有读得出的元件盒")), readable.empty());
     QVERIFY(settled(store));
     // What could be read stands in the file's place at once, and is read
     // without a problem at the next start.

@@ -9,7 +9,9 @@
 #include "toolkit/answer_table.h"
 #include "toolkit/latest_answer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
@@ -45,6 +47,7 @@ private slots:
     void nonsense_settings_give_the_defaults();
     void an_unreadable_settings_file_is_kept_aside();
     void inputs_are_written_soon_after_they_change();
+    void a_settings_write_that_failed_is_said();
     void a_whole_answer_fits_its_default_size();
     void answers_are_worked_out_off_the_windows_thread();
     void only_the_newest_answer_is_shown();
@@ -237,6 +240,29 @@ void ToolboxTest::inputs_are_written_soon_after_they_change()
     toolbox.window->choose_tool(1);
     QTRY_COMPARE_WITH_TIMEOUT(QSettings(settings_path(), QSettings::IniFormat).value("toolbox/tool").toInt(), 1, 5000);
     QVERIFY(!toolbox.child<QLabel>("设置提示")->isVisible());
+}
+
+// A file where the settings' directory should be: no one, not even root,
+// can write there. The line under the tools says so in words of its own,
+// and goes once a write succeeds.
+void ToolboxTest::a_settings_write_that_failed_is_said()
+{
+    ToolboxFixture toolbox(0);
+    QVERIFY(QTest::qWaitForWindowExposed(toolbox.window.get()));
+    const QString directory = QFileInfo(settings_path()).absolutePath();
+    QVERIFY(QDir(directory).removeRecursively());
+    {
+        QFile blocking(directory);
+        QVERIFY(blocking.open(QIODevice::WriteOnly));
+    }
+    toolbox.window->save_settings();
+    auto* line = toolbox.child<QLabel>("设置提示");
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), QStringLiteral("设置没有保存：无法写入（同名的文件已经存在）"));
+    QVERIFY(QFile::remove(directory));
+    toolbox.window->save_settings();
+    QVERIFY(!line->isVisible());
+    QVERIFY(QFile::exists(settings_path()));
 }
 
 // Five lines of 阻值组合 stand whole in the table at the window's default
