@@ -88,6 +88,7 @@ struct SaveOutcome {
     PartsFileReading reading;
     QString why;
     QString aside;
+    QDateTime file_time;  // saved, file_changed: the file's time of change as read
 };
 
 // A save: what it writes, over which file, and its outcome once done.
@@ -111,7 +112,7 @@ namespace {
 
 SaveOutcome outcome_of(SaveOutcome::Kind kind, const QString& why = {})
 {
-    return {kind, {}, {}, why, {}};
+    return {kind, {}, {}, why, {}, {}};
 }
 
 // The save itself, on any thread: under the lock, the file is written only
@@ -142,6 +143,7 @@ SaveOutcome save_parts(const SaveRun& run)
         return outcome_of(SaveOutcome::stopped);
     QFile file(run.path);
     if (file.exists()) {
+        const QDateTime time = QFileInfo(run.path).lastModified();
         std::optional<QByteArray> text;
         errno = 0;
         if (file.open(QIODevice::ReadOnly))
@@ -150,13 +152,13 @@ SaveOutcome save_parts(const SaveRun& run)
         if (text != run.based_on) {
             PartsFileReading reading = text ? read_parts_file(text->toStdString()) : PartsFileReading{};
             if (text && !reading.problem)
-                return {SaveOutcome::file_changed, *text, std::move(reading), {}, {}};
+                return {SaveOutcome::file_changed, *text, std::move(reading), {}, {}, time};
             const QString why = text ? QString::fromStdString(problem_text(*reading.problem))
                                      : QStringLiteral("无法打开：%1").arg(system_error_words(read_error));
             file.close();
             const QString aside = move_aside(run.path);
             return {aside.isEmpty() ? SaveOutcome::file_stuck : SaveOutcome::file_aside, {}, std::move(reading), why,
-                    aside};
+                    aside, {}};
         }
     }
     const QByteArray text = QByteArray::fromStdString(write_parts_file(run.collection, run.comments));
@@ -167,7 +169,7 @@ SaveOutcome save_parts(const SaveRun& run)
         keep_for_recovery(run.recovery_places, text);
         return outcome_of(SaveOutcome::failed, written.cause);
     }
-    return {SaveOutcome::saved, text, {}, {}, {}};
+    return {SaveOutcome::saved, text, {}, {}, {}, QFileInfo(run.path).lastModified()};
 }
 
 }  // namespace
@@ -252,6 +254,7 @@ bool PartsStore::take_in_file(bool keep_aside)
     QFile file(path_);
     if (!file.exists())
         return true;
+    const QDateTime time = QFileInfo(path_).lastModified();
     std::optional<QByteArray> text;
     errno = 0;
     if (file.open(QIODevice::ReadOnly))
@@ -261,7 +264,7 @@ bool PartsStore::take_in_file(bool keep_aside)
         return true;
     PartsFileReading reading = text ? read_parts_file(text->toStdString()) : PartsFileReading{};
     if (text && !reading.problem) {
-        take_in_reading(*text, std::move(reading));
+        take_in_reading(*text, std::move(reading), time);
         return true;
     }
     if (!keep_aside)
@@ -283,8 +286,9 @@ bool PartsStore::take_in_file(bool keep_aside)
     return true;
 }
 
-void PartsStore::take_in_reading(const QByteArray& text, PartsFileReading reading)
+void PartsStore::take_in_reading(const QByteArray& text, PartsFileReading reading, const QDateTime& time)
 {
+    file_time_ = time;
     saved_ = std::move(reading.collection);
     comments_ = std::move(reading.comments);
     file_text_ = text;
@@ -364,7 +368,7 @@ void PartsStore::take_outcome(const std::shared_ptr<SaveRun>& run)
     if (run != run_)
         return;  // taken already by save_now()
     run_.reset();
-    const bool go_on = handle(std::move(*run->outcome), run->changes, run->collection);
+    const bool go_on = handle(std::move(*run->outcome), run->changes, std::move(run->collection));
     if (reload_after_run_) {
         reload_after_run_ = false;
         reload();
@@ -377,13 +381,14 @@ void PartsStore::take_outcome(const std::shared_ptr<SaveRun>& run)
 
 // Takes in what a save found or did; false when the next save must wait
 // (for the next change, the retry of a lock, or the end).
-bool PartsStore::handle(SaveOutcome outcome, std::size_t changes_in_run, const PartsCollection& written)
+bool PartsStore::handle(SaveOutcome outcome, std::size_t changes_in_run, PartsCollection written)
 {
     const PartsCollection before = current_;
     switch (outcome.kind) {
     case SaveOutcome::saved:
-        saved_ = written;
+        saved_ = std::move(written);
         file_text_ = outcome.text;
+        file_time_ = outcome.file_time;
         unsaved_.erase(unsaved_.begin(), unsaved_.begin() + std::ptrdiff_t(changes_in_run));
         unsaved_aside_ = false;
         set_write_problem({});
@@ -392,7 +397,7 @@ bool PartsStore::handle(SaveOutcome outcome, std::size_t changes_in_run, const P
             forget_recovery();
         return true;
     case SaveOutcome::file_changed:
-        take_in_reading(outcome.text, std::move(outcome.reading));
+        take_in_reading(outcome.text, std::move(outcome.reading), outcome.file_time);
         break;
     case SaveOutcome::file_aside:
         if (!outcome.reading.collection.boxes.empty())
@@ -484,6 +489,12 @@ void PartsStore::reload()
         reload_after_run_ = true;  // the file may be this store's own save
         return;
     }
+    // Told by its size and time of change, without reading it, that the
+    // file is as this store last read or wrote it; a save writes only over
+    // that file in any case.
+    const QFileInfo file(path_);
+    if (file_text_ && file.exists() && file.size() == file_text_->size() && file.lastModified() == file_time_)
+        return;
     if (!take_in_file(false))
         return;  // moved aside by the next save
     const PartsCollection before = current_;
@@ -510,7 +521,7 @@ bool PartsStore::save_now()
             run->outcome = save_parts(*run);
         }
         reload_after_run_ = false;  // another program's save is found by the next
-        if (!handle(std::move(*run->outcome), run->changes, run->collection))
+        if (!handle(std::move(*run->outcome), run->changes, std::move(run->collection)))
             return false;
     }
     return all_saved();

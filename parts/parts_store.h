@@ -21,6 +21,7 @@
 #include "toolkit/kept_file.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -116,9 +117,9 @@ private:
     std::shared_ptr<SaveRun> next_run() const;
     void start_save();
     void take_outcome(const std::shared_ptr<SaveRun>& run);
-    bool handle(SaveOutcome outcome, std::size_t changes_in_run, const PartsCollection& written);
+    bool handle(SaveOutcome outcome, std::size_t changes_in_run, PartsCollection written);
     bool take_in_file(bool keep_aside);
-    void take_in_reading(const QByteArray& text, PartsFileReading reading);
+    void take_in_reading(const QByteArray& text, PartsFileReading reading, const QDateTime& time);
     void tell_aside(const QString& why, const QString& aside, bool anything_read);
     void replay();
     void set_write_problem(const QString& problem);
@@ -131,6 +132,7 @@ private:
     bool recovery_offered_ = false;        // a recovery file found at the start, not yet chosen
     PartsCollection saved_;                // as last read from or written to the file
     std::optional<QByteArray> file_text_;  // the file's text then; none: no file
+    QDateTime file_time_;                  // and its time of change
     PartsFileComments comments_;           // the comments written by hand in it
     std::vector<Change> unsaved_;          // made since, in order
     bool unsaved_aside_ = false;           // what was read of a file moved aside is not saved yet
