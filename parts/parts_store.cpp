@@ -368,6 +368,7 @@ void PartsStore::take_outcome(const std::shared_ptr<SaveRun>& run)
     if (run != run_)
         return;  // taken already by save_now()
     run_.reset();
+    const bool busy = run->outcome->kind == SaveOutcome::busy;
     const bool go_on = handle(std::move(*run->outcome), run->changes, std::move(run->collection));
     if (reload_after_run_) {
         reload_after_run_ = false;
@@ -375,6 +376,13 @@ void PartsStore::take_outcome(const std::shared_ptr<SaveRun>& run)
     }
     if (go_on)
         start_save();
+    if (busy && !retry_due_) {
+        retry_due_ = true;
+        QTimer::singleShot(busy_retry_ms, this, [this] {
+            retry_due_ = false;
+            start_save();
+        });
+    }
     if (all_saved())
         emit saved();
 }
@@ -414,13 +422,6 @@ bool PartsStore::handle(SaveOutcome outcome, std::size_t changes_in_run, PartsCo
     case SaveOutcome::busy:
         set_write_problem(tr("%1 %2：本窗口的修改稍后再存").arg(shown(path_), locked_cause()));
         emit not_saved(locked_cause());
-        if (!retry_due_) {
-            retry_due_ = true;
-            QTimer::singleShot(busy_retry_ms, this, [this] {
-                retry_due_ = false;
-                start_save();
-            });
-        }
         return false;
     case SaveOutcome::failed:
         set_write_problem(tr("无法写入 %1：%2。这些修改只留在本窗口中，关闭程序时会问您如何处理")
@@ -503,25 +504,38 @@ void PartsStore::reload()
         emit changed();
 }
 
+// The save under way, waited for and taken in here; false when it left the
+// next save to wait.
+bool PartsStore::finish_run()
+{
+    const std::shared_ptr<SaveRun> run = run_;
+    if (!run)
+        return true;
+    {
+        std::unique_lock lock(run->mutex);
+        run->finished.wait(lock, [&] { return run->outcome.has_value(); });
+        run->store = nullptr;  // taken here, not by the event posted
+    }
+    run_.reset();
+    reload_after_run_ = false;  // another program's save is found by the next
+    return handle(std::move(*run->outcome), run->changes, std::move(run->collection));
+}
+
 bool PartsStore::save_now()
 {
     for (int round = 0; round < rounds_at_once; ++round) {
-        std::shared_ptr<SaveRun> run = run_;
-        if (run) {
-            std::unique_lock lock(run->mutex);
-            run->finished.wait(lock, [&] { return run->outcome.has_value(); });
-            run->store = nullptr;  // taken here, not by the event posted
-            run_.reset();
-        } else {
-            if (all_saved())
-                return true;
-            if (never_write_)
+        if (run_) {
+            if (!finish_run())
                 return false;
-            run = next_run();
-            run->outcome = save_parts(*run);
+            continue;
         }
-        reload_after_run_ = false;  // another program's save is found by the next
-        if (!handle(std::move(*run->outcome), run->changes, std::move(run->collection)))
+        if (all_saved())
+            return true;
+        if (never_write_)
+            return false;
+        const std::shared_ptr<SaveRun> run = next_run();
+        SaveOutcome outcome = save_parts(*run);  // before the collection is moved from
+        if (!handle(std::move(outcome), run->changes, std::move(run->collection)))
             return false;
     }
     return all_saved();
@@ -536,6 +550,7 @@ QString PartsStore::save_copy(const QString& path) const
 
 void PartsStore::drop_unsaved()
 {
+    finish_run();  // else it would keep its collection for recovery after all
     unsaved_.clear();
     unsaved_aside_ = false;
     forget_recovery();

@@ -117,6 +117,7 @@ private:
     std::shared_ptr<SaveRun> next_run() const;
     void start_save();
     void take_outcome(const std::shared_ptr<SaveRun>& run);
+    bool finish_run();
     bool handle(SaveOutcome outcome, std::size_t changes_in_run, PartsCollection written);
     bool take_in_file(bool keep_aside);
     void take_in_reading(const QByteArray& text, PartsFileReading reading, const QDateTime& time);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # What the program keeps, however it ends and whatever the disk does.
 # SIGTERM, as a logout sends it, right after a value is typed into 工具箱:
-# the value is there after a restart. Then, as root where a tmpfs of 32 KB
+# the value is there after a restart. Another program holding 我的电阻's
+# lock: the page says so, the change is kept for recovery, closing asks and
+# 放弃修改 drops it. Then, as root where a tmpfs of 32 KB
 # can be mounted as the data directory (else that part is skipped, said in
 # the log): with space for part of the file and with none, an add in 我的电阻
 # leaves parts.txt whole, byte for byte, and the page says 磁盘已满; with
@@ -68,6 +70,35 @@ expect_exit_0_within 30
 
 data=$XDG_DATA_HOME
 parts_file=$data/quillora/parts.txt
+recovery_beside=$parts_file.recovery
+
+log "another program holds 我的电阻's lock: said, and closing asks; 放弃修改 drops the change"
+writer=$(dirname "$program")/../tests/widgets/parts_writer
+[ -x "$writer" ] || fail "no $writer to hold the lock"
+mkdir -p "$data/quillora"
+"$writer" hold "$parts_file" >"$work_dir/holder.log" 2>&1 &
+started_pids+=("$!")
+retry 20 grep -q holding "$work_dir/holder.log" || fail "the lock was not taken"
+start
+open_toolbox
+press Home Down Down  # 我的电阻, whichever tool 工具箱 comes back on
+atspi showing 添加阻值
+for _ in $(seq 7); do press Tab; done
+atspi focused 添加阻值
+type_text 4K7
+press Return
+atspi holds 文件提示 "被另一个程序锁定"
+atspi holds 我的电阻提示 "还没有保存：被另一个程序锁定"
+grep -q '^value=4700$' "$recovery_beside" || fail "the change was not kept beside the file while the lock was held"
+raise_main_window
+click $close_button
+retry 20 window_shown 我的电阻没有保存 || fail "closing while the lock is held asked nothing"
+press_button 我的电阻没有保存 放弃修改
+expect_exit_0_within 30
+[ ! -e "$parts_file" ] || fail "parts.txt was written under another program's lock"
+[ ! -e "$recovery_beside" ] || fail "放弃修改 left the recovery file"
+stop_pid "${started_pids[-1]}"
+
 if [ "$(id -u)" != 0 ] || ! { mkdir -p "$data" && mount -t tmpfs -o size=32k,mode=0755 tmpfs "$data"; }; then
     log "SKIPPED the full and read-only disk: mounting a tmpfs needs root (uid $(id -u))"
     exit 0
@@ -105,7 +136,7 @@ log "space for part of the file, then none: an add in 我的电阻"
 fill_leaving 4
 start
 open_toolbox
-press Down Down
+press Home Down Down  # 我的电阻, whichever tool 工具箱 comes back on
 atspi showing 添加阻值
 for _ in $(seq 7); do press Tab; done
 atspi focused 添加阻值

@@ -3,11 +3,14 @@
 // one change and one save each on the background worker (a save that finds
 // the file locked made again as the program would), then exits; `churn PATH`
 // saves a large collection again and again, saying "saving" after the first,
-// until it is killed.
+// until it is killed; `hold PATH` takes the file's lock, says "holding", and
+// keeps it until it is killed.
 #include "parts/parts_store.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLockFile>
+#include <QThread>
 
 #include <cstdio>
 
@@ -17,6 +20,15 @@ int main(int argc, char* argv[])
     const QStringList arguments = application.arguments();
     if (arguments.size() < 3)
         return 2;
+    if (arguments[1] == QStringLiteral("hold")) {
+        QLockFile lock(arguments[2] + QStringLiteral(".lock"));
+        if (!lock.tryLock(10000))
+            return 1;
+        std::printf("holding\n");
+        std::fflush(stdout);
+        for (;;)
+            QThread::sleep(60);
+    }
     PartsStore store(arguments[2]);
     const std::string box(first_box_name);
     if (arguments[1] == QStringLiteral("add") && arguments.size() == 5) {
