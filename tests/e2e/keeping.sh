@@ -49,6 +49,15 @@ quillora_pid() {
     done
 }
 settings_file=$XDG_CONFIG_HOME/quillora/quillora.ini
+# Starts the program, opens 我的电阻 in 工具箱 and puts the keys in 添加阻值.
+start_on_added_values() {
+    start
+    open_toolbox
+    press Home Down Down  # 我的电阻, whichever tool 工具箱 comes back on
+    atspi showing 添加阻值
+    for _ in $(seq 7); do press Tab; done
+    atspi focused 添加阻值
+}
 
 log "a value typed into 阻值组合, then SIGTERM at once"
 start
@@ -79,12 +88,7 @@ mkdir -p "$data/quillora"
 "$writer" hold "$parts_file" >"$work_dir/holder.log" 2>&1 &
 started_pids+=("$!")
 retry 20 grep -q holding "$work_dir/holder.log" || fail "the lock was not taken"
-start
-open_toolbox
-press Home Down Down  # 我的电阻, whichever tool 工具箱 comes back on
-atspi showing 添加阻值
-for _ in $(seq 7); do press Tab; done
-atspi focused 添加阻值
+start_on_added_values
 type_text 4K7
 press Return
 atspi holds 文件提示 "被另一个程序锁定"
@@ -134,12 +138,7 @@ add_on_a_full_disk() {
 
 log "space for part of the file, then none: an add in 我的电阻"
 fill_leaving 4
-start
-open_toolbox
-press Home Down Down  # 我的电阻, whichever tool 工具箱 comes back on
-atspi showing 添加阻值
-for _ in $(seq 7); do press Tab; done
-atspi focused 添加阻值
+start_on_added_values
 add_on_a_full_disk 4K75
 fill_leaving 0
 add_on_a_full_disk 33R
