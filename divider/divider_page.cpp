@@ -8,10 +8,8 @@
 #include "divider/divider_circuit.h"
 #include "toolkit/background_work.h"
 #include "toolkit/box_choices.h"
-#include "toolkit/colours.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/latest_answer.h"
-#include "toolkit/light_palette.h"
 #include "toolkit/number_edit.h"
 #include "toolkit/qt_controls.h"
 #include "toolkit/spoken_line.h"
@@ -41,16 +39,13 @@ Widget* named(Widget* widget, const QString& name)
 
 QLabel* make_label(QWidget* parent, const QString& text)
 {
-    auto* label = new QLabel(text, parent);
-    set_colours(label, black_colour, window_colour, QPalette::Window);
-    return label;
+    return new QLabel(text, parent);
 }
 
 QComboBox* make_list(QWidget* parent, const char* name, const QString& tooltip)
 {
     auto* list = named(new DropDownList(parent), QString::fromUtf8(name));
     list->setToolTip(tooltip);
-    set_colours(list, black_colour, white_colour, QPalette::Button);
     return list;
 }
 
@@ -80,16 +75,11 @@ QString on_lines(const std::string& text)
 DividerPage::DividerPage(QWidget* parent)
     : ToolPage(parent)
 {
-    setAutoFillBackground(true);  // the window's blue, as on the other pages
-    // Its boxes and table keep their light look under a dark desktop theme,
-    // as the main window's do: black text on the blue stays readable.
-    setPalette(light_palette());
+    // The page follows the desktop's palette, light or dark, as the other
+    // tools do; only the drawing keeps its light card (divider_circuit.h).
     latest_ = new LatestAnswer(this);
 
     auto* contents = new QWidget;
-    contents->setPalette(light_palette());
-    contents->setAutoFillBackground(true);
-    set_colours(contents, black_colour, window_colour, QPalette::Window);
 
     mode_caption_ = make_label(contents, QStringLiteral("计算方式："));
     mode_ = make_list(contents, "计算方式", {});
@@ -141,7 +131,6 @@ DividerPage::DividerPage(QWidget* parent)
     build_boxes();
 
     message_ = named(new SpokenLine(contents), QStringLiteral("分压提示"));
-    set_colours(message_, black_colour, window_colour, QPalette::Window);
     message_->setWordWrap(true);
 
     table_ = named(new DividerTable({QStringLiteral("★"), QStringLiteral("元件"), QStringLiteral("R1"),

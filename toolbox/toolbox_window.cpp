@@ -1,6 +1,7 @@
 #include "toolbox/toolbox_window.h"
 
 #include "toolbox/toolbox_settings.h"
+#include "toolkit/focus_frame.h"
 #include "toolkit/spoken_line.h"
 #include "toolkit/tool_page.h"
 
@@ -115,6 +116,7 @@ ToolboxWindow::ToolboxWindow(std::vector<Tool> tools, QWidget* parent)
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
     connect(previous, &QShortcut::activated, this, [step] { step(-1); });
 
+    show_focus_frames(this);  // the pages follow the desktop's theme; their focus stays seen
     restore_settings();
     list_->setFocus();  // where the keyboard starts: Up and Down choose a tool, Tab enters it
 }
