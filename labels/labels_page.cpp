@@ -131,7 +131,7 @@ LabelsPage::LabelsPage(QWidget* parent) : ToolPage(parent)
     update_timer_->setSingleShot(true);
     update_timer_->setInterval(update_delay_ms);
     connect(update_timer_, &QTimer::timeout, this, &LabelsPage::update_job);
-    defaults_ = input_values();
+    remember_inputs();
     enable_inputs_in_use();
     update_job();
 }

@@ -49,9 +49,8 @@ public:
     // Chooses the source of this name in 来源; false when there is none.
     bool choose_source(const QString& name);
 
-    // The inputs written to and read from the settings' current group. A
-    // value missing or out of its range is read as the input's default.
-    void save_inputs(QSettings& settings) const override;
+    // The inputs read from the settings' current group. A value missing or
+    // out of its range is read as the input's default.
     void restore_inputs(QSettings& settings) override;
     // Puts the page's controls next after `before` (the tool list) in the
     // order Tab takes.
@@ -83,10 +82,9 @@ private:
     void choose_printer();
     void choose_picture_folder();
     void say(const QString& text);
-    // Every remembered input by its key, in the order restoring sets them.
-    std::vector<std::pair<QString, QVariant>> input_values() const;
-    // Sets the input of `key` to `value`; false, leaving it, for a value it cannot take.
-    bool apply_input(const QString& key, const QVariant& value);
+    // The table of remembered inputs, in the order restoring sets them.
+    void remember_inputs();
+    RememberedInput remembered_parts();
 
     // The sources in 来源 beyond the series and typed values, by name.
     std::vector<std::pair<QString, std::vector<LabelItem>>> other_sources_;
@@ -119,7 +117,6 @@ private:
     LabelPreview* preview_ = nullptr;
     QTimer* update_timer_ = nullptr;
 
-    std::vector<std::pair<QString, QVariant>> defaults_;  // the inputs as the page starts
     LabelJob job_;
     QString problem_;
     bool restoring_ = false;

@@ -8,9 +8,16 @@
 #include "toolkit/error_box.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/number_edit.h"
+#include "toolkit/remembered_inputs.h"
 #include "toolkit/spoken_line.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QIntValidator>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QClipboard>
@@ -49,6 +56,9 @@ private slots:
     void focus_frame_stands_out_in_every_palette();
     void every_kind_of_control_shows_its_focus_data();
     void every_kind_of_control_shows_its_focus();
+    void remembered_inputs_are_checked_when_read_back_data();
+    void remembered_inputs_are_checked_when_read_back();
+    void a_remembered_input_under_its_old_key_is_read_once();
 };
 
 void ToolkitTest::band_face_is_exactly_its_colour_data()
@@ -362,6 +372,123 @@ void ToolkitTest::every_kind_of_control_shows_its_focus()
 
     before->setFocus();
     QTRY_VERIFY(pixel(on_frame) != frame);
+}
+
+namespace {
+
+// A control of each kind, its starting value its default, and the table of
+// their remembered inputs.
+struct RememberedControls {
+    QWidget page;
+    QLineEdit* edit = new QLineEdit(QStringLiteral("12"), &page);
+    QComboBox* list = new QComboBox(&page);
+    QComboBox* stock = new QComboBox(&page);
+    QCheckBox* check = new QCheckBox(&page);
+    QSpinBox* count = new QSpinBox(&page);
+    QDoubleSpinBox* length = new QDoubleSpinBox(&page);
+    RememberedInputs inputs;
+
+    RememberedControls()
+    {
+        edit->setValidator(new QIntValidator(0, 999, edit));
+        for (QComboBox* choices : {list, stock}) {
+            for (const char* name : {"A4", "A5", "tape"})
+                choices->addItem(QString::fromLatin1(name), QString::fromLatin1(name).toLower());
+            choices->setCurrentIndex(1);
+        }
+        count->setRange(1, 24);
+        count->setValue(3);
+        length->setRange(-5, 5);
+        length->setValue(0.5);
+        inputs = {remembered_text("text", edit),          remembered_index("index", list),
+                  remembered_check("check", check),       remembered_count("count", count),
+                  remembered_length("length", length),    remembered_choice_data("data", stock)};
+    }
+
+    QStringList values() const
+    {
+        QStringList values;
+        for (const RememberedInput& input : inputs)
+            values << input.value().toString();
+        return values;
+    }
+};
+
+}  // namespace
+
+// A value read back is set when its control can take it; anything else gives
+// the default and names its key.
+void ToolkitTest::remembered_inputs_are_checked_when_read_back_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("text taken") << "text" << QVariant("345") << "345" << false;
+    QTest::newRow("text the validator refuses") << "text" << QVariant("4K7") << "12" << true;
+    QTest::newRow("text that is a list") << "text" << QVariant(QStringList{"1", "2"}) << "12" << true;
+    QTest::newRow("index in the list") << "index" << QVariant(2) << "2" << false;
+    QTest::newRow("index past the list") << "index" << QVariant(3) << "1" << true;
+    QTest::newRow("index below the list") << "index" << QVariant(-1) << "1" << true;
+    QTest::newRow("index not a number") << "index" << QVariant("E24") << "1" << true;
+    QTest::newRow("check true") << "check" << QVariant("true") << "true" << false;
+    QTest::newRow("check maybe") << "check" << QVariant("maybe") << "false" << true;
+    QTest::newRow("count in range") << "count" << QVariant("24") << "24" << false;
+    QTest::newRow("count out of range") << "count" << QVariant("9999") << "3" << true;
+    QTest::newRow("length in range") << "length" << QVariant("-1.5") << "-1.5" << false;
+    QTest::newRow("length a word") << "length" << QVariant("eleven") << "0.5" << true;
+    QTest::newRow("data listed") << "data" << QVariant("tape") << "tape" << false;
+    QTest::newRow("data not listed") << "data" << QVariant("a9") << "a5" << true;
+}
+
+void ToolkitTest::remembered_inputs_are_checked_when_read_back()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, read);
+    QFETCH(bool, refused);
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("kept.ini"), QSettings::IniFormat);
+    settings.beginGroup("tool");
+    RememberedControls controls;
+    const QStringList defaults = controls.values();
+    // Every input away from its default first: a missing value, too, gives it back.
+    controls.edit->setText("7");
+    controls.list->setCurrentIndex(0);
+    controls.stock->setCurrentIndex(0);
+    controls.check->setChecked(true);
+    controls.count->setValue(9);
+    controls.length->setValue(4);
+    settings.setValue(key, stored);
+    if (refused)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("setting tool/" + key + " was .* back to its default"));
+    QCOMPARE(restore_remembered(settings, controls.inputs), refused ? QStringList{key} : QStringList{});
+    QStringList expected = defaults;
+    for (std::size_t row = 0; row < controls.inputs.size(); ++row)
+        if (controls.inputs[row].key == key)
+            expected[qsizetype(row)] = read;
+    QCOMPARE(controls.values(), expected);
+}
+
+void ToolkitTest::a_remembered_input_under_its_old_key_is_read_once()
+{
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("kept.ini"), QSettings::IniFormat);
+    settings.beginGroup("tool");
+    settings.setValue("输出电压", "42");
+    RememberedControls controls;
+    const RememberedInputs inputs = {formerly(remembered_text("output_voltage", controls.edit), "输出电压")};
+    QCOMPARE(restore_remembered(settings, inputs), QStringList{});
+    QCOMPARE(controls.edit->text(), "42");
+    QVERIFY(!settings.contains("输出电压"));
+    save_remembered(settings, inputs);
+    QCOMPARE(settings.childKeys(), QStringList{"output_voltage"});
+
+    // Beside its new key, the old one is not read.
+    settings.setValue("输出电压", "5");
+    controls.edit->setText("1");
+    restore_remembered(settings, inputs);
+    QCOMPARE(controls.edit->text(), "42");
 }
 
 QTEST_MAIN(ToolkitTest)
