@@ -25,6 +25,7 @@
 #include <vector>
 
 class LabelPreview;
+class LatestAnswer;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -75,6 +76,9 @@ private:
     void watch(QWidget* input);
     void schedule_update();
     void update_job();
+    void show_layouts(const LabelJob& job, std::vector<LabelLayout> layouts);
+    // "N 个标签，M 页", and how many lost a part.
+    QString summary(int lost = 0) const;
     void enable_inputs_in_use();
     std::vector<LabelItem> chosen_items(QString& problem) const;
     LabelStock chosen_stock() const;
@@ -116,6 +120,7 @@ private:
     SpokenLine* message_ = nullptr;
     LabelPreview* preview_ = nullptr;
     QTimer* update_timer_ = nullptr;
+    LatestAnswer* latest_layouts_ = nullptr;
 
     LabelJob job_;
     QString problem_;
