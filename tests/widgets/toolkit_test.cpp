@@ -320,21 +320,25 @@ void ToolkitTest::focus_frame_stands_out_in_every_palette()
     QCOMPARE(frame == palette.color(QPalette::Highlight), highlight_kept);
 }
 
-// Tab onto each kind of control of a dark window: a frame along its edge in
-// the frame's colour, standing out 3 : 1 from the face inside it and the
-// window outside it, gone when the focus goes on.
+// Tab onto each kind of control of a light and of a dark window: a frame
+// along its edge in the frame's colour, standing out 3 : 1 from the face
+// inside it and the window outside it, gone when the focus goes on.
 void ToolkitTest::every_kind_of_control_shows_its_focus_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : {"line edit", "drop-down list", "table", "button"})
-        QTest::newRow(kind) << QString::fromLatin1(kind);
+    QTest::addColumn<QPalette>("palette");
+    for (const char* kind : {"line edit", "drop-down list", "table", "button"}) {
+        QTest::addRow("%s, light", kind) << QString::fromLatin1(kind) << light_fusion_palette();
+        QTest::addRow("%s, dark", kind) << QString::fromLatin1(kind) << dark_palette();
+    }
 }
 
 void ToolkitTest::every_kind_of_control_shows_its_focus()
 {
     QFETCH(QString, kind);
+    QFETCH(QPalette, palette);
     QWidget window;
-    window.setPalette(dark_palette());
+    window.setPalette(palette);
     window.setAutoFillBackground(true);
     window.resize(300, 200);
     auto* before = new QLineEdit(&window);
