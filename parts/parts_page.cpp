@@ -236,6 +236,7 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : ToolPage(parent), sto
             [this](const QString& cause) { say(tr("修改已记在本窗口中，但还没有保存：%1").arg(cause)); });
     connect(&store_, &PartsStore::change_passed_over, this, &PartsPage::say);
     show_boxes();
+    remembered_ = {remembered_choice_text("box", boxes_), remembered_index("unit", unit_)};
 }
 
 QSize PartsPage::minimumSizeHint() const
@@ -500,21 +501,9 @@ bool PartsPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void PartsPage::save_inputs(QSettings& settings) const
-{
-    settings.setValue("box", boxes_->currentText());
-    settings.setValue("unit", unit_->currentIndex());
-}
-
 void PartsPage::restore_inputs(QSettings& settings)
 {
-    const int box = boxes_->findText(settings.value("box").toString());
-    if (box >= 0)
-        boxes_->setCurrentIndex(box);
-    bool number = false;
-    const int unit = settings.value("unit").toInt(&number);
-    if (number && unit >= 0 && unit < unit_->count())
-        unit_->setCurrentIndex(unit);
+    restore_remembered(settings, remembered_);
 }
 
 void PartsPage::follow_in_tab_order(QWidget* before)

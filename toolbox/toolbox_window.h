@@ -5,7 +5,9 @@
 // reader hears its name. The window's size and place, the last tool and
 // every built tool's inputs are kept in the settings (toolbox_settings.h)
 // a moment after any of them changes, when it closes and when the program
-// ends; a write that failed is said on the line under the tools.
+// ends; a write that failed is said on the line under the tools. A
+// maximised window keeps its normal frame too, and opens maximised again
+// over it.
 #pragma once
 
 #include "toolbox/tool.h"
@@ -47,12 +49,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     ToolPage* built_page(int index);
     void watch_inputs(QWidget* page);
     void restore_settings();
     void show_settings_line(const QString& text) const;
+    bool maximised() const { return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
+    void note_normal_frame();
+    QRect normal_frame() const;
 
     std::vector<Tool> tools_;
     std::vector<ToolPage*> pages_;
@@ -63,4 +70,9 @@ private:
     QLabel* settings_line_ = nullptr;
     QTimer* settings_timer_ = nullptr;
     bool place_remembered_ = false;
+    // The frame (place and size) the window has when it is not maximised,
+    // and the one before it: a desktop may report the maximised size before
+    // it reports the maximised state.
+    QRect normal_frame_;
+    QRect earlier_normal_frame_;
 };
