@@ -6,6 +6,7 @@
 #include "app/toolbox_opening.h"
 #include "core/parts/parts_file.h"
 #include "parts/parts_store.h"
+#include "tests/widgets/kept_files.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,19 +26,6 @@ namespace {
 
 const std::string my_box(first_box_name);
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool settled(const PartsStore& store)
-{
-    QDeadlineTimer deadline(30000);
-    while (store.saving() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return !store.saving();
-}
 
 // Answers each modal window in turn as it shows: a button of a message box
 // by its text, a file dialog by a path.

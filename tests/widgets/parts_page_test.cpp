@@ -5,13 +5,13 @@
 // told, and every control whole from the smallest size to a full screen.
 #include "parts/parts_page.h"
 #include "parts/parts_store.h"
+#include "tests/widgets/kept_files.h"
 #include "core/parts/parts_file.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -162,13 +162,9 @@ QString PartsPageTest::edit_cell(int row, int column, Qt::Key key, const QString
 std::vector<PartValue> PartsPageTest::saved_values(const std::string& box) const
 {
     // Saved on the background worker: read once its save has ended.
-    QDeadlineTimer deadline(30000);
-    while (store_->saving() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!settled(*store_))
         return {};
-    const PartsFileReading reading = read_parts_file(file.readAll().toStdString());
+    const PartsFileReading reading = read_parts_file(contents(path_).toStdString());
     const PartBox* found = box_named(reading.collection, box);
     return found ? found->values : std::vector<PartValue>{};
 }

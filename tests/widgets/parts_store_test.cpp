@@ -3,6 +3,7 @@
 // unwritable directory told with the values kept, and two programs on one
 // file keeping each other's changes.
 #include "parts/parts_store.h"
+#include "tests/widgets/kept_files.h"
 #include "core/parts/parts_file.h"
 
 #include <QDeadlineTimer>
@@ -30,26 +31,12 @@ PartsStore::Change adding(Centiohms value, std::optional<std::int64_t> quantity 
     return [=](PartsCollection& parts) { return add_values(parts, my_box, {{value, quantity}}); };
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void write(const QString& path, const QByteArray& text)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
-}
-
-// Waits, the events handled, until the store's save under way has ended.
-bool settled(const PartsStore& store)
-{
-    QDeadlineTimer deadline(30000);
-    while (store.saving() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return !store.saving();
 }
 
 // The longest time the window's thread went without handling its events,
