@@ -151,6 +151,8 @@ QString PartsPageTest::edit_cell(int row, int column, Qt::Key key, const QString
         return QStringLiteral("no editor opened");
     const QString opened = editor->text();
     editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Backspace);
     type(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     return opened;
@@ -175,9 +177,10 @@ void PartsPageTest::starts_with_one_empty_box_and_names_its_controls()
     QCOMPARE(table()->model()->rowCount(), 0);
     QCOMPARE(table()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("阻值"));
     QCOMPARE(table()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("数量"));
+    QCOMPARE(table()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("备注"));
     for (const char* name : {"元件盒", "元件盒名称", "阻值表", "添加阻值", "单位", "筛选阻值", "从系列添加"})
         QCOMPARE(child(QString::fromUtf8(name))->accessibleName(), QString::fromUtf8(name));
-    for (const char* name : {"新建元件盒", "重命名元件盒", "删除元件盒", "删除阻值", "撤销删除", "导入", "导出"})
+    for (const char* name : {"新建元件盒", "重命名元件盒", "删除元件盒", "删除阻值", "撤销", "导入", "导出"})
         QVERIFY(!child<QPushButton>(QString::fromUtf8(name))->accessibleName().isEmpty());
     QVERIFY(child<QLabel>("文件位置")->text().contains(path_));
     QVERIFY(child<QLabel>("文件提示")->isHidden());
@@ -243,6 +246,12 @@ void PartsPageTest::values_are_edited_in_place()
     QTRY_VERIFY(message().startsWith(QStringLiteral("数量须是 0 到")));
     QCOMPARE(rows(), (QStringList{"1 KΩ", "4.7 KΩ ×7"}));
     QCOMPARE(saved_values(), (std::vector<PartValue>{{100000, std::nullopt}, {470000, 7}}));
+    // An emptied cell makes the quantity unknown; a value's own note.
+    QCOMPARE(edit_cell(1, 1, Qt::Key_Return, ""), QStringLiteral("7"));
+    QTRY_COMPARE(rows(), (QStringList{"1 KΩ", "4.7 KΩ"}));
+    QCOMPARE(edit_cell(0, 2, Qt::Key_Return, "卷 A"), QString());
+    QTRY_COMPARE(table()->model()->index(0, 2).data().toString(), QStringLiteral("卷 A"));
+    QCOMPARE(saved_values(), (std::vector<PartValue>{{100000, std::nullopt, "卷 A"}, {470000, std::nullopt}}));
 }
 
 void PartsPageTest::typing_in_the_table_filters_it()
@@ -279,6 +288,8 @@ void PartsPageTest::ctrl_z_puts_back_deleted_values_and_boxes()
     QTRY_COMPARE(rows(), (QStringList{"10 KΩ"}));
     QCOMPARE(view->currentIndex(), view->model()->index(0, 0));  // the keyboard goes on from the row left
     QCOMPARE(saved_values().size(), std::size_t(1));
+    auto* undo = child<QPushButton>("撤销");
+    QCOMPARE(undo->text(), QStringLiteral("撤销（2）"));  // the add, the deletion
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(rows(), (QStringList{"4.7 KΩ ×20", "10 KΩ", "1 MΩ ×0"}));
     QCOMPARE(saved_values().size(), std::size_t(3));
@@ -288,11 +299,21 @@ void PartsPageTest::ctrl_z_puts_back_deleted_values_and_boxes()
     QCOMPARE(child<QComboBox>("元件盒")->count(), 0);
     QVERIFY(!view->isEnabled());
     QVERIFY(message().contains(QStringLiteral("Ctrl+Z")));
+    // Ready the moment the message offers it, and one step puts it all back.
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("撤销（2）"));
+    QCOMPARE(undo->accessibleName(), undo->text());
     child<QComboBox>("元件盒")->setFocus();
     QTest::keyClick(child<QComboBox>("元件盒"), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(child<QComboBox>("元件盒")->currentText(), QStringLiteral("我的元件盒"));
     QTRY_COMPARE(rows(), (QStringList{"4.7 KΩ ×20", "10 KΩ", "1 MΩ ×0"}));
-    QVERIFY(!child<QPushButton>("撤销删除")->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("撤销（1）"));
+    // The add itself, from the button; then nothing is left to undo.
+    undo->click();
+    QTRY_COMPARE(rows(), QStringList{});
+    QCOMPARE(undo->text(), QStringLiteral("撤销"));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(saved_values().empty());
 }
 
 void PartsPageTest::a_pasted_column_adds_its_values()
@@ -325,10 +346,15 @@ void PartsPageTest::a_series_adds_every_value_between_its_limits()
     QTRY_COMPARE(rows().first(), QStringLiteral("0.01 Ω"));
     QCOMPARE(rows().mid(0, 5), (QStringList{"0.01 Ω", "0.1 Ω", "0.22 Ω", "0.47 Ω", "1 Ω"}));
     QCOMPARE(rows().size(), 7 + 5);
+    // Only the values not held yet are counted as added.
+    child<QComboBox>("添加系列")->setCurrentText("E6");
+    enter("系列上限", "10");
+    QCOMPARE(message(), QStringLiteral("已从 E6 添加 9 个阻值，另有 5 个已在元件盒中"));
+    QTRY_COMPARE(rows().size(), 7 + 5 + 9);
     // Limits that are no values add nothing.
     enter("系列上限", "abc");
     QCOMPARE(message(), QStringLiteral("没有添加：「abc」不是阻值"));
-    QCOMPARE(rows().size(), 7 + 5);
+    QCOMPARE(rows().size(), 7 + 5 + 9);
 }
 
 void PartsPageTest::boxes_are_made_renamed_and_noted()
@@ -372,7 +398,7 @@ void PartsPageTest::export_and_import_carry_the_values_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("CSV") << "values.csv" << QByteArray("阻值,数量,备注\nR47,,1%\n4K7,20,\n1M,0,\n");
+    QTest::newRow("CSV") << "values.csv" << QByteArray("阻值,数量,备注\n,,1%\nR47,,\n4K7,20,\n1M,0,\n");
     QTest::newRow("a list") << "values.txt" << QByteArray("R47\n4K7×20\n1M×0\n");
 }
 
