@@ -47,19 +47,25 @@ PartsUndo undo_of(const PartsCollection& before, const PartsCollection& after)
     const auto& old_boxes = before.boxes;
     const auto& new_boxes = after.boxes;
     const std::size_t at = first_other_name(old_boxes, new_boxes);
-    // Which box of `before` stands at each place of `after` (none: made).
+    const std::ptrdiff_t grown = std::ptrdiff_t(new_boxes.size()) - std::ptrdiff_t(old_boxes.size());
+    // Which box of `before` stands at each place of `after` (none: made),
+    // when one box at most was made, removed or renamed.
     std::vector<const PartBox*> was(new_boxes.size(), nullptr);
-    for (std::size_t i = 0; i < new_boxes.size(); ++i) {
-        if (old_boxes.size() == new_boxes.size())
-            was[i] = &old_boxes[i];
-        else if (old_boxes.size() > new_boxes.size())
-            was[i] = &old_boxes[i < at ? i : i + 1];
-        else if (i != at)
-            was[i] = &old_boxes[i < at ? i : i - 1];
+    bool one_box = grown >= -1 && grown <= 1;
+    for (std::size_t i = 0; one_box && i < new_boxes.size(); ++i) {
+        if (grown == 1 && i == at)
+            continue;
+        const std::size_t old = i < at ? i : grown == 0 ? i : grown < 0 ? i + 1 : i - 1;
+        was[i] = &old_boxes[old];
+        one_box = was[i]->name == new_boxes[i].name || (grown == 0 && i == at);
     }
-    if (old_boxes.size() > new_boxes.size())
+    if (!one_box) {
+        undo.whole = before;
+        return undo;
+    }
+    if (grown < 0)
         undo.removed_box = RemovedBox{at, old_boxes[at]};
-    else if (old_boxes.size() < new_boxes.size())
+    else if (grown > 0)
         undo.added_box = new_boxes[at].name;
     else if (at < new_boxes.size())
         undo.renamed = {new_boxes[at].name, old_boxes[at].name};
@@ -72,6 +78,10 @@ PartsUndo undo_of(const PartsCollection& before, const PartsCollection& after)
 
 std::string apply_undo(PartsCollection& collection, const PartsUndo& undo)
 {
+    if (undo.whole) {
+        collection = *undo.whole;
+        return {};
+    }
     PartsCollection undone = collection;
     for (const BoxValuesBefore& before : undo.values) {
         if (std::string refusal = remove_values(undone, before.box, before.take_out); !refusal.empty())

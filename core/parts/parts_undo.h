@@ -25,11 +25,15 @@ struct PartsUndo {
     std::optional<std::pair<std::string, std::string>> renamed;  // {name now, name before}
     std::optional<std::string> added_box;                        // a box the change made
     std::optional<RemovedBox> removed_box;                       // a box the change took away
-    bool empty() const { return values.empty() && !renamed && !added_box && !removed_box; }
+    // A change of many boxes at once (none of the page's): the collection
+    // as it was, put back whole.
+    std::optional<PartsCollection> whole;
+    bool empty() const { return values.empty() && !renamed && !added_box && !removed_box && !whole; }
 };
 
-// What undoes the change that made `after` of `before`. A change makes,
-// removes or renames at most one box; it may change the values of any.
+// What undoes the change that made `after` of `before`. A change of the
+// page makes, removes or renames at most one box and may change the values
+// of any; another is undone by putting back the whole collection.
 PartsUndo undo_of(const PartsCollection& before, const PartsCollection& after);
 
 // Puts the collection back as the undo says; the empty text when done,

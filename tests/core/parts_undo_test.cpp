@@ -44,6 +44,18 @@ TEST(PartsUndo, EveryKindOfChangeIsPutBack)
         {"a box made", [](PartsCollection& p) { return add_box(p, "新盒"); }},
         {"the first box removed", [](PartsCollection& p) { return remove_box(p, sample); }},
         {"the last box removed", [](PartsCollection& p) { return remove_box(p, "直插 1/4W 电阻包"); }},
+        {"two boxes made", [](PartsCollection& p) {
+             add_box(p, "一");
+             return add_box(p, "二");
+         }},
+        {"every box replaced", [](PartsCollection& p) {
+             p = {{PartBox{"新", "", {{47, 1}}}}};
+             return std::string();
+         }},
+        {"a box renamed and another made", [](PartsCollection& p) {
+             rename_box(p, sample, "0805");
+             return add_box(p, "新盒");
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -59,6 +59,12 @@ private slots:
     void export_and_import_carry_the_values_data();
     void export_and_import_carry_the_values();
     void a_file_that_is_no_list_is_refused_with_its_line();
+    void a_gbk_file_is_read_and_kept_as_utf8_data();
+    void a_gbk_file_is_read_and_kept_as_utf8();
+    void a_decimal_comma_is_refused_wherever_values_come_in_data();
+    void a_decimal_comma_is_refused_wherever_values_come_in();
+    void an_edit_never_lands_in_another_box_data();
+    void an_edit_never_lands_in_another_box();
     void a_file_problem_is_told_with_its_path();
     void tab_reaches_every_control_in_order();
     void every_control_stands_whole_at_every_size_data();
@@ -436,6 +442,148 @@ void PartsPageTest::a_file_that_is_no_list_is_refused_with_its_line()
     QCOMPARE(rows(), QStringList{"4.7 KΩ"});
     QVERIFY(!page_->import_file(directory_->filePath("missing.csv")));
     QVERIFY(message().startsWith(QStringLiteral("无法读取")));
+}
+
+namespace {
+
+// GBK: "阻值,数量,备注", "精密", "卷".
+const QByteArray gbk_titles("\xD7\xE8\xD6\xB5,\xCA\xFD\xC1\xBF,\xB1\xB8\xD7\xA2\n");
+const QByteArray gbk_precise("\xBE\xAB\xC3\xDC");
+const QByteArray gbk_reel("\xBE\xED");
+
+}  // namespace
+
+void PartsPageTest::a_gbk_file_is_read_and_kept_as_utf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QString>("said");  // what the message holds
+    const QByteArray rows_of_notes = "4K7,20," + gbk_precise + "\n10K,,\n22K,1," + gbk_reel + "\n";
+    QTest::newRow("GBK without a title row") << rows_of_notes << QStringList{"4.7 KΩ ×20", "10 KΩ", "22 KΩ ×1"}
+                                             << QStringList{"精密", "", "卷"} << "已从";
+    QTest::newRow("GBK with a title row") << gbk_titles + rows_of_notes << QStringList{"4.7 KΩ ×20", "10 KΩ", "22 KΩ ×1"}
+                                          << QStringList{"精密", "", "卷"} << "已从";
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF阻值,数量,备注\n4K7,20,精密\n")
+                                         << QStringList{"4.7 KΩ ×20"} << QStringList{"精密"} << "已从";
+    QTest::newRow("a bad row of GBK named without mojibake")
+        << gbk_titles + "4K7,20," + gbk_precise + "\n" + gbk_reel + ",1,\n" << QStringList{} << QStringList{}
+        << "第 3 行「卷,1,」：「卷」不是阻值";
+    QTest::newRow("UTF-16 refused by name") << QByteArray("\xFF\xFE" "4\0K\0" "7\0", 8) << QStringList{} << QStringList{}
+                                            << "UTF-16";
+    QTest::newRow("Latin-1 refused by name") << QByteArray("4K7,1,caf\xE9\n") << QStringList{} << QStringList{}
+                                             << "Latin-1";
+}
+
+// Whatever the file's encoding, only UTF-8 reaches the box and its file.
+void PartsPageTest::a_gbk_file_is_read_and_kept_as_utf8()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, notes);
+    QFETCH(QString, said);
+    const QString path = directory_->filePath("导入.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(page_->import_file(path), !rows.isEmpty());
+    QVERIFY2(message().contains(said), qPrintable(message()));
+    QTRY_COMPARE(this->rows(), rows);
+    QStringList shown_notes;
+    for (int row = 0; row < table()->model()->rowCount(); ++row)
+        shown_notes << table()->model()->index(row, 2).data().toString();
+    QCOMPARE(shown_notes, notes);
+    if (rows.isEmpty())
+        return;
+    QFile saved(path_);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    QVERIFY(text.contains("value_note=精密"));
+    const PartsFileReading reading = read_parts_file(text.toStdString());
+    QVERIFY(!reading.problem);
+    QCOMPARE(reading.collection, store_->collection());
+}
+
+void PartsPageTest::a_decimal_comma_is_refused_wherever_values_come_in_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("message");
+    const QString why = QStringLiteral("「4,7K」中的逗号是小数点还是分隔？小数点请写“.”（4.7K），分隔请在逗号后加空格");
+    QTest::newRow("typed") << "typed" << "没有添加：" + why;
+    QTest::newRow("pasted") << "pasted" << "没有粘贴：第 1 行「4,7K」：" + why;
+    QTest::newRow("imported") << "imported" << "没有导入 %1：第 1 行「4,7K」：" + why;
+}
+
+void PartsPageTest::a_decimal_comma_is_refused_wherever_values_come_in()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, message);
+    const QString path = directory_->filePath("values.csv");
+    if (how == "typed") {
+        enter("添加阻值", "4,7K");
+    } else if (how == "pasted") {
+        table()->setFocus();
+        QGuiApplication::clipboard()->setText("4,7K\n");
+        QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("4,7K\n");
+        file.close();
+        QVERIFY(!page_->import_file(path));
+    }
+    QCOMPARE(this->message(), message.contains("%1") ? message.arg(path) : message);
+    QTest::qWait(0);
+    QCOMPARE(rows(), QStringList{});
+    QVERIFY(!store_->can_undo());
+}
+
+void PartsPageTest::an_edit_never_lands_in_another_box_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("a pending add") << "添加阻值";
+    QTest::newRow("a half-typed note") << "元件盒备注";
+}
+
+// Another program removes the box shown while an edit is under way: the
+// page stays on it, the edit is refused and said, and the box the page
+// could have slid onto keeps what it had.
+void PartsPageTest::an_edit_never_lands_in_another_box()
+{
+    QFETCH(QString, edit);
+    QCOMPARE(store_->change([](PartsCollection& p) { return add_values(p, my_box, {{470000, 1}}); }), QString());
+    QCOMPARE(store_->change([](PartsCollection& p) {
+        add_box(p, "别的");
+        return set_box_note(p, "别的", "原来的备注");
+    }), QString());
+    auto* boxes = child<QComboBox>("元件盒");
+    QCOMPARE(boxes->currentText(), QString::fromStdString(my_box));
+    auto* typed = child<QLineEdit>(edit);
+    typed->setFocus();
+    typed->selectAll();
+    type(typed, "4K7");  // not yet entered
+
+    PartsStore other(path_);
+    QCOMPARE(other.remove_box(my_box), QString());
+    QTRY_COMPARE(boxes->currentIndex(), -1);  // seen through the file's change
+    QVERIFY(message().contains(QStringLiteral("已被另一个程序删除")));
+    QCOMPARE(typed->text(), QStringLiteral("4K7"));  // what was typed stays
+    if (edit == "添加阻值") {
+        QTest::keyClick(typed, Qt::Key_Return);
+        QCOMPARE(message(), QStringLiteral("没有添加：没有元件盒「我的元件盒」"));
+    } else {
+        child("添加阻值")->setFocus();  // the note's editing ends
+        QCOMPARE(message(), QStringLiteral("备注没有保存：没有元件盒「我的元件盒」"));
+    }
+    const PartsCollection kept{{PartBox{"别的", "原来的备注", {}}}};
+    QCOMPARE(store_->collection(), kept);
+    QCOMPARE(PartsStore(path_).collection(), kept);
+    // Chosen by the user, the other box takes edits.
+    boxes->setCurrentIndex(0);
+    enter("添加阻值", "10K");
+    QTRY_COMPARE(rows(), QStringList{"10 KΩ"});
+    QCOMPARE(child<QLineEdit>("元件盒备注")->text(), QStringLiteral("原来的备注"));
 }
 
 void PartsPageTest::a_file_problem_is_told_with_its_path()
