@@ -31,6 +31,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int first_series = 3;  // E24
@@ -447,7 +449,14 @@ void PartsPage::undo()
 {
     if (!store_.can_undo())
         return say(tr("没有可撤销的修改"));
+    const std::vector<std::string> listed_before = listed_names_;
     const QString refusal = store_.undo();
+    // A box the undo put back is the one shown.
+    for (std::size_t i = 0; i < listed_names_.size(); ++i)
+        if (std::find(listed_before.begin(), listed_before.end(), listed_names_[i]) == listed_before.end()) {
+            boxes_->setCurrentIndex(int(i));
+            break;
+        }
     say(refusal.isEmpty() ? tr("已撤销上一步修改") : tr("无法撤销：%1").arg(refusal));
 }
 

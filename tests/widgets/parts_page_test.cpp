@@ -393,6 +393,12 @@ void PartsPageTest::boxes_are_made_renamed_and_noted()
     QCOMPARE(name->text(), QStringLiteral("0603 样品本"));
     QCOMPARE(child<QLineEdit>("元件盒备注")->text(), QStringLiteral("1%，0.1 W"));
     QTRY_COMPARE(rows(), QStringList{"4.7 KΩ ×50"});
+    // Removed, the next box is shown; put back, the box is shown again.
+    child<QPushButton>("删除元件盒")->click();
+    QCOMPARE(boxes->currentText(), QStringLiteral("直插 1/4W 电阻包"));
+    child<QPushButton>("撤销")->click();
+    QCOMPARE(boxes->currentText(), QStringLiteral("0603 样品本"));
+    QTRY_COMPARE(rows(), QStringList{"4.7 KΩ ×50"});
     // All of it in the file, read by the next start.
     make_page();
     QCOMPARE(store_->collection(),
