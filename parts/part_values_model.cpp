@@ -158,7 +158,8 @@ QVariant PartValuesModel::headerData(int section, Qt::Orientation orientation, i
 
 Qt::ItemFlags PartValuesModel::flags(const QModelIndex& index) const
 {
-    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+    // Only a cell is edited; the table's root is not.
+    return index.isValid() ? QAbstractTableModel::flags(index) | Qt::ItemIsEditable : QAbstractTableModel::flags(index);
 }
 
 bool PartValuesModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -5,6 +5,7 @@
 // told, and every control whole from the smallest size to a full screen.
 #include "parts/parts_page.h"
 #include "parts/parts_store.h"
+#include "core/parts/part_value_text.h"
 #include "core/parts/parts_file.h"
 
 #include <QAbstractItemView>
@@ -17,10 +18,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QAbstractItemModelTester>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -52,6 +55,7 @@ private slots:
     void a_text_that_is_no_value_is_named_and_nothing_added();
     void values_are_edited_in_place();
     void typing_in_the_table_filters_it();
+    void the_table_follows_every_change_row_by_row();
     void ctrl_z_puts_back_deleted_values_and_boxes();
     void a_pasted_column_adds_its_values();
     void a_series_adds_every_value_between_its_limits();
@@ -279,6 +283,47 @@ void PartsPageTest::typing_in_the_table_filters_it()
     QVERIFY(table()->hasFocus());
     child<QLineEdit>("筛选阻值")->clear();
     QCOMPARE(rows().size(), 5);
+}
+
+// Seeded changes of every kind, some from another program: after each the
+// table, brought up to date row by row, shows the box exactly, and Qt's
+// model checker finds every row taken out and put in told as it should be.
+void PartsPageTest::the_table_follows_every_change_row_by_row()
+{
+    QAbstractItemModelTester checker(table()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    PartsStore other(path_);
+    std::mt19937 random(36);
+    const auto some_values = [&] {
+        std::vector<PartValue> values;
+        for (std::uint32_t n = random() % 6; n > 0; --n)
+            values.push_back({Centiohms(100 * (1 + random() % 40)), std::int64_t(random() % 3)});
+        return values;
+    };
+    for (int step = 0; step < 60; ++step) {
+        PartsStore& store = step % 5 == 4 ? other : *store_;
+        const std::vector<PartValue> values = some_values();
+        std::vector<Centiohms> removed;
+        for (const PartValue& value : values)
+            removed.push_back(value.value);
+        const Centiohms any = values.empty() ? 100 : values.front().value;
+        switch (random() % 4) {
+        case 0:
+        case 1:
+            store.change([=](PartsCollection& p) { return add_values(p, my_box, values); });
+            break;
+        case 2:
+            store.remove_values(my_box, removed);
+            break;
+        default:
+            store.change([=](PartsCollection& p) { return set_quantity(p, my_box, any, std::nullopt); });
+        }
+        QStringList wanted;
+        QTRY_COMPARE_WITH_TIMEOUT(store_->collection(), other.collection(), 10000);
+        for (const PartValue& value : box_named(store_->collection(), my_box)->values)
+            wanted << QString::fromStdString(part_value_text(value.value)) +
+                          (value.quantity ? " ×" + QString::number(*value.quantity) : QString());
+        QTRY_COMPARE(rows(), wanted);
+    }
 }
 
 void PartsPageTest::ctrl_z_puts_back_deleted_values_and_boxes()
