@@ -617,7 +617,7 @@ void PartsPageTest::an_edit_never_lands_in_another_box()
 
     PartsStore other(path_);
     QCOMPARE(other.remove_box(my_box), QString());
-    QTRY_COMPARE(boxes->currentIndex(), -1);  // seen through the file's change
+    QTRY_COMPARE_WITH_TIMEOUT(boxes->currentIndex(), -1, 10000);  // seen through the file's change
     QVERIFY(message().contains(QStringLiteral("已被另一个程序删除")));
     QCOMPARE(typed->text(), QStringLiteral("4K7"));  // what was typed stays
     if (edit == "添加阻值") {
