@@ -31,15 +31,6 @@ Widget* named(Widget* widget, const char* object_name, const char* accessible_na
     return widget;
 }
 
-// An index read back from the settings, or `fallback` when it is missing or
-// out of the list.
-int remembered_index(const QSettings& settings, const char* key, const QComboBox* list, int fallback)
-{
-    bool number = false;
-    const int index = settings.value(QString::fromUtf8(key)).toInt(&number);
-    return number && index >= 0 && index < list->count() ? index : fallback;
-}
-
 }  // namespace
 
 CombinationPage::CombinationPage(QWidget* parent)
@@ -103,6 +94,11 @@ CombinationPage::CombinationPage(QWidget* parent)
         if (working)
             message_->setText(QString::fromUtf8(working_text));
     });
+
+    remembered_ = {remembered_text("target", target_), remembered_index("unit", unit_)};
+    for (RememberedInput& series : boxes_->remembered("series"))
+        remembered_.push_back(std::move(series));
+    remembered_.push_back(remembered_text("left_out", left_out_));
 }
 
 CombinationPage::~CombinationPage() = default;
@@ -118,27 +114,13 @@ void CombinationPage::follow_renamed_box(const QString& from, const QString& to)
     boxes_->follow_rename(from, to);
 }
 
-void CombinationPage::save_inputs(QSettings& settings) const
-{
-    settings.setValue("target", target_->text());
-    settings.setValue("unit", unit_->currentIndex());
-    boxes_->save(settings, QStringLiteral("series"));
-    settings.setValue("left_out", left_out_->text());
-}
-
 void CombinationPage::restore_inputs(QSettings& settings)
 {
-    const QSignalBlocker quiet_unit(unit_);
-    const QSignalBlocker quiet_series(series_);
-    unit_->setCurrentIndex(remembered_index(settings, "unit", unit_, 0));
-    boxes_->restore(settings, QStringLiteral("series"));
-    // The validator has the last word on what the target box holds.
-    const QString target = settings.value("target").toString();
-    int position = 0;
-    QString checked = target;
-    if (target_->validator()->validate(checked, position) != QValidator::Invalid)
-        target_->setText(checked);
-    left_out_->setText(settings.value("left_out").toString());
+    {
+        const QSignalBlocker quiet_unit(unit_);
+        const QSignalBlocker quiet_series(series_);
+        restore_remembered(settings, remembered_);
+    }
     if (!target_->text().isEmpty())
         answer();
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/solvers/combination.h"
+#include "toolkit/remembered_inputs.h"
 
 #include <QString>
 
@@ -18,11 +19,11 @@
 #include <vector>
 
 class QComboBox;
-class QSettings;
 struct PartsCollection;
 
-// The most values a 元件盒 may hold for 阻值组合 and 分压 to search it: at
-// this size their tables of pairs take seconds and hundreds of MB (BENCHMARKS.md).
+// The most values a 元件盒 may hold for 阻值组合 and 分压 to search it: their
+// tables of pairs grow with the square of its size, about 0.4 s and 110 MB
+// here, seconds and hundreds of MB soon beyond (BENCHMARKS.md).
 inline constexpr std::size_t largest_box_for_tools = 2000;
 
 class BoxChoices {
@@ -43,10 +44,11 @@ public:
     // Why the choice gives no answer ("元件盒“X”已删除…"), or the empty text.
     QString refusal() const;
 
-    // The choice's name is kept beside its index, so that a box is found
-    // again by its name.
-    void save(QSettings& settings, const QString& key) const;
-    void restore(QSettings& settings, const QString& key);
+    // The rows of a tool's remembered inputs that keep the choice: its
+    // index under `key`, a series's, and its name under `key`_name, so that
+    // a box is found again by its name. `old_key` is the key an earlier
+    // version used.
+    RememberedInputs remembered(const char* key, const QString& old_key = {});
     // The user chose: a box remembered from the last run is not waited for.
     void forget_remembered() { remembered_.clear(); }
 
