@@ -869,6 +869,16 @@ void DividerPageTest::a_box_of_my_parts_is_a_choice_and_answers_within_its_quant
     QCOMPARE(list("分压系列")->currentText(), "我的：改名（已删除）");
     QTRY_COMPARE(message(), "元件盒“改名”已删除或已清空：请另选系列或元件盒");
     QCOMPARE(answer(), "");
+    // Remembered as the series that stands for none, not as a box to wait for.
+    {
+        QTemporaryDir folder;
+        QSettings settings(folder.filePath("kept.ini"), QSettings::IniFormat);
+        page_->save_inputs(settings);
+        DividerPage again;
+        again.set_parts({{{"改名", "", {{470000, 1}}}}});
+        again.restore_inputs(settings);
+        QCOMPARE(child<QComboBox>(&again, "分压系列")->currentText(), "E24");
+    }
     // The user's series then; the box gone from the list.
     list("分压系列")->setCurrentIndex(3);
     QCOMPARE(list("电阻误差")->itemText(0), "系列常用（±5%）");
