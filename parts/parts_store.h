@@ -18,6 +18,7 @@
 
 #include "core/parts/part_box.h"
 #include "core/parts/parts_file.h"
+#include "core/parts/parts_undo.h"
 #include "toolkit/kept_file.h"
 
 #include <QByteArray>
@@ -60,12 +61,14 @@ public:
 
     // Makes the change and saves; returns why not, or the empty text. A
     // change that another program's saved changes left void (its box
-    // removed there meanwhile) is not made, and says why too.
+    // removed there meanwhile) is not made, and says why too. Every change
+    // that alters the collection can be undone, for the whole session.
     QString change(const Change& change);
-    // The removals, which undo() puts back, the last first.
     QString remove_values(const std::string& box, const std::vector<Centiohms>& values);
     QString remove_box(const std::string& box);
+    // Undo, the last change first; how many changes it can still put back.
     bool can_undo() const { return !undo_.empty(); }
+    int undo_depth() const { return int(undo_.size()); }
     QString undo();
 
     // Takes in what another program saved (the directory is watched too).
@@ -102,6 +105,9 @@ public:
     void set_lock_wait(int milliseconds) { lock_wait_ms_ = milliseconds; }
 
 signals:
+    // Before changed(), when a change of this store renamed a box (an undo
+    // included), so that whoever follows the box by its name follows it.
+    void box_renamed(const QString& from, const QString& to);
     void changed();
     void problem_changed(const QString& problem);
     // A change made while another program's save was not yet read, which
@@ -113,6 +119,8 @@ signals:
     void saved();
 
 private:
+    QString keep(const Change& change);
+    void catch_up();
     void load();
     std::shared_ptr<SaveRun> next_run() const;
     void start_save();
@@ -139,7 +147,7 @@ private:
     bool unsaved_aside_ = false;           // what was read of a file moved aside is not saved yet
     std::string passed_over_;              // why the last replay passed a change over
     PartsCollection current_;              // saved_ with the unsaved changes made
-    std::vector<Change> undo_;
+    std::vector<PartsUndo> undo_;          // the last change's last
     bool never_write_ = false;             // an unreadable file could not be moved aside
     QString aside_problem_;
     QString write_problem_;

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
 constexpr std::string_view header =
     "# Quillora 我的电阻：每个 [box] 是一个元件盒。\n"
-    "# value=阻值（欧姆） 数量（没有数量：未知；0：用完）\n";
+    "# value=阻值（欧姆） 数量（没有数量：未知；0：用完）\n"
+    "# value_note=紧接其上的阻值的备注\n";
 constexpr std::size_t longest_quoted_line = 80;
 
 std::string escaped(std::string_view text)
@@ -87,6 +89,7 @@ public:
             return read_version(content);
         if (ended_)
             return bad("结束行之后还有内容"), true;
+        const Centiohms value_before = std::exchange(last_value_, 0);
         if (content == "[box]") {
             finish_box();
             box_ = PartBox{};
@@ -100,7 +103,7 @@ public:
         const std::string_view value = equals == std::string_view::npos ? std::string_view() : line.substr(line.find('=') + 1);
         if (key == "end" && version_ >= 2)
             return read_end(value), true;
-        if (equals == std::string_view::npos || (key != "name" && key != "note" && key != "value"))
+        if (equals == std::string_view::npos || (key != "name" && key != "note" && key != "value" && key != "value_note"))
             return bad("不认识的一行"), true;
         if (!box_)
             return bad("这一行之前须有 [box]"), true;
@@ -108,6 +111,8 @@ public:
             read_name(value);
         else if (key == "note")
             read_note(value);
+        else if (key == "value_note")
+            read_value_note(value, value_before);
         else
             read_value(value);
         return true;
@@ -225,6 +230,18 @@ private:
         if (at != values.end() && at->value == *ohms)
             return bad("这个阻值在元件盒中已有一行");
         values.insert(at, PartValue{*ohms, quantity});
+        last_value_ = *ohms;
+    }
+
+    // A value's note stands on the line after the value's.
+    void read_value_note(std::string_view value, Centiohms value_before)
+    {
+        auto& values = box_->values;
+        const auto at = std::lower_bound(values.begin(), values.end(), value_before,
+                                         [](const PartValue& held, Centiohms wanted) { return held.value < wanted; });
+        if (!value_before || at == values.end() || at->value != value_before)
+            return bad("value_note= 须紧接在它的 value= 之后");
+        at->note = unescaped(value);
     }
 
     void finish_box()
@@ -253,6 +270,7 @@ private:
     std::int64_t values_seen_ = 0;
     std::vector<std::string> box_comments_;
     std::optional<PartBox> box_;
+    Centiohms last_value_ = 0;  // the value of the line before, if it was a value's
     bool name_seen_ = false;
     bool note_seen_ = false;
     int box_line_ = 0;
@@ -285,6 +303,8 @@ std::string write_parts_file(const PartsCollection& collection, const PartsFileC
             if (value.quantity)
                 text += " " + std::to_string(*value.quantity);
             text += "\n";
+            if (!value.note.empty())
+                text += "value_note=" + escaped(value.note) + "\n";
         }
         values += box.values.size();
     }
