@@ -59,6 +59,14 @@ private:
     qint64 longest_ = 0;
 };
 
+// The program's bound for a change on the window's thread is for its own
+// build: AddressSanitizer makes every memory access several times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 sanitizer_slowdown = 4;
+#else
+constexpr qint64 sanitizer_slowdown = 1;
+#endif
+
 // Handles the window thread's events, as its event loop would, until `done`
 // or `ms` have passed; whether `done`. A GapMeter's ticks wake it.
 bool handled_until(const std::function<bool()>& done, int ms)
@@ -633,7 +641,7 @@ void PartsStoreTest::a_large_box_takes_a_change_without_holding_the_window()
     }
     qInfo("one add in a box of %lld values: at most %lld ms on the window's thread; longest gap %lld ms", qint64(count),
           longest_change, gaps.longest());
-    QVERIFY2(longest_change < 50, qPrintable(QString::number(longest_change)));
+    QVERIFY2(longest_change < 50 * sanitizer_slowdown, qPrintable(QString::number(longest_change)));
     QCOMPARE(values_of(PartsStore(path())).size(), std::size_t(count + 5));
 }
 
