@@ -96,6 +96,18 @@ struct Quantity {
         }
         return {x, false};
     }
+
+    // The same quantity with another wanted value: for the legs that make
+    // the values around the wanted one, each within 10^-15 of its size but
+    // where a difference cancels.
+    Quantity with_wanted(double other) const
+    {
+        Quantity moved = *this;
+        moved.wanted = other;
+        moved.rise = other - reference;
+        moved.drop = mode == DividerMode::Divider ? input - other : other - 1;
+        return moved;
+    }
 };
 
 // The best divider offered so far. A candidate whose error in doubles is
@@ -116,7 +128,7 @@ public:
         const double error = std::fabs(made - quantity_.wanted);
         if (held_ && error > held_error_ + margin * (made + held_made_ + 2 * quantity_.wanted))
             return;
-        const double distance = std::fabs(std::log(total) - log_middle_);
+        const double distance = distance_from_middle(total);
         if (held_exact_ && distance > held_distance_ + margin * 1000)
             return;
         const Divider candidate = make_divider();
@@ -133,7 +145,31 @@ public:
 
     const std::optional<Divider>& held() const { return held_; }
 
+    // How far from the wanted value a made one may lie and still not be
+    // passed over by `offer`, with room to spare; infinite while none is held.
+    double reach() const
+    {
+        return held_ ? held_error_ + 1e-9 * (quantity_.wanted + held_made_) : HUGE_VAL;
+    }
+
+    // Whether an exact divider is held, and an exact one of this total lies
+    // surely farther from the middle of the limits on the side `above` it
+    // (or below): then it is no better, and nor is one farther on that side.
+    bool exact_beyond(double total, bool above) const
+    {
+        const bool on_side = goal_.lower == 0 || (above ? std::log(total) >= log_middle_ : std::log(total) <= log_middle_);
+        return held_exact_ && on_side && distance_from_middle(total) > held_distance_ + margin * 1000;
+    }
+
 private:
+    // How far a total lies from the middle of the limits on a logarithmic
+    // scale; with no lower limit the middle is 0, nearer meaning smaller,
+    // as `better` has it.
+    double distance_from_middle(double total) const
+    {
+        return goal_.lower == 0 ? std::log(total) : std::fabs(std::log(total) - log_middle_);
+    }
+
     const DividerGoal& goal_;
     const Quantity& quantity_;
     double log_middle_;
@@ -195,8 +231,13 @@ public:
         wanted_ = 0;
         const std::vector<double>& values = outer.values;
         const double middle = std::sqrt(double(goal_.lower) * double(goal_.upper));
+        // From the outer leg whose exact divider's total reaches the middle;
+        // but not below the first whose exact inner leg reaches the smallest
+        // inner leg: those below pair best with the smallest and get only
+        // farther going down (pair_with), so the walk down meets one.
         const auto start = std::size_t(std::partition_point(values.begin(), values.end(), [&](double x) {
-            return x + quantity_.partner(x, outer_is_r1).value < middle;
+            const double partner = quantity_.partner(x, outer_is_r1).value;
+            return x + partner < middle || partner < inner.values.front();
         }) - values.begin());
         for (std::size_t i = start; i < values.size(); ++i)
             if (!pair_with(outer, i, inner, true))
@@ -220,6 +261,14 @@ private:
         const double x = outer.values[i];
         const LegCode outer_code = outer.codes[i];
         const std::size_t count = inner.values.size();
+        // An exact divider with this outer leg has the inner leg that makes
+        // the wanted value, and its total grows with the outer leg: once that
+        // total lies beyond an exact one held, so does every later one.
+        const Quantity::Partner exact_partner = quantity_.partner(x, outer_is_r1_);
+        if (exact_partner.close && best_.exact_beyond(x + exact_partner.value, growing))
+            return false;
+        if (!any_inner_within_reach(x, inner))
+            return true;
         // As the outer leg grows, the limits let smaller inner legs in and
         // shut larger ones out, and the wanted inner leg grows; as it
         // shrinks, the other way round. Every pointer only moves one way.
@@ -297,9 +346,12 @@ private:
         // further away from the wanted one, so no later outer leg can do as
         // well as that leg could; but when the quantities forbid it, a later
         // outer leg may still do better than the one offered instead.
-        if (last < lowest_)
+        // The same where the wanted inner leg lies below every inner leg or
+        // above every one: the outer legs beyond this one on that side pair
+        // best with the same end leg, each farther than this one.
+        if (last < lowest_ || (beyond == 0 && lowest_ == 0))
             return offer_from(lowest_, 1) == lowest_ ? growing : true;
-        if (first >= past_)
+        if (first >= past_ || (wanted_ == count && past_ == count))
             return offer_from(past_ - 1, -1) == past_ - 1 ? !growing : true;
         const std::size_t from = std::max(first, lowest_), to = std::min(last, past_ - 1);
         bool from_offered = false, to_offered = false;
@@ -314,6 +366,26 @@ private:
         if (!to_offered && to + 1 < past_)
             offer_from(to + 1, 1);
         return true;
+    }
+
+    // False when surely no inner leg makes, with the outer leg x, a value
+    // within the reach of the best held: those legs lie between the ones
+    // that make the wanted value less and plus the reach, and the inner
+    // list's directory knows whether any leg lies there.
+    bool any_inner_within_reach(double x, const LegList& inner) const
+    {
+        const double reach = best_.reach();
+        if (!(reach < quantity_.wanted))
+            return true;
+        const Quantity::Partner low = quantity_.with_wanted(quantity_.wanted - reach).partner(x, outer_is_r1_);
+        const Quantity::Partner high = quantity_.with_wanted(quantity_.wanted + reach).partner(x, outer_is_r1_);
+        const auto usable = [](const Quantity::Partner& p) { return p.close && p.value > 0 && std::isfinite(p.value); };
+        if (!usable(low) || !usable(high))
+            return true;
+        // Room for the differences that cancel in the partners.
+        constexpr double room = 1e-6;
+        return inner.directory.any_within(std::min(low.value, high.value) * (1 - room),
+                                          std::max(low.value, high.value) * (1 + room));
     }
 
     double made(double outer, double inner) const

@@ -102,22 +102,19 @@ const StandardSeries& e24_and_e96()
     return series;
 }
 
-// The singles, and the series and parallel pairs of the combination tables
-// merged into one list.
-std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination, bool keep_alike = false)
+ValueDirectory directory_of(const std::vector<double>& values)
 {
-    auto tables = std::make_unique<DividerTables>();
-    tables->parts = combination.parts;
-    {
-        LegListBuilder singles(tables->singles, *tables, keep_alike);
-        for (std::size_t part = 0; part < tables->parts.size(); ++part)
-            singles.add(leg_code(Joint::Single, part, part), {UInt128(tables->parts[part]), 1});
-    }
+    return ValueDirectory(values.size(), [&](std::size_t at) { return values[at]; });
+}
+
+// The series and parallel pairs of the combination tables merged into one list.
+void merge_pairs(const CombinationTables& combination, DividerTables& tables, bool keep_alike)
+{
     const auto& in_series = combination.pairs_in_series;
     const auto& in_parallel = combination.pairs_in_parallel;
-    tables->pairs.values.reserve(in_series.size() + in_parallel.size());
-    tables->pairs.codes.reserve(in_series.size() + in_parallel.size());
-    LegListBuilder pairs(tables->pairs, *tables, keep_alike);
+    tables.pairs.values.reserve(in_series.size() + in_parallel.size());
+    tables.pairs.codes.reserve(in_series.size() + in_parallel.size());
+    LegListBuilder pairs(tables.pairs, tables, keep_alike);
     std::size_t s = 0, p = 0;
     while (s < in_series.size() || p < in_parallel.size()) {
         const Fraction sum = s < in_series.size() ? Fraction{UInt128(combination.sum(in_series[s])), 1} : Fraction{};
@@ -130,6 +127,21 @@ std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination
             ++p;
         }
     }
+}
+
+// The singles, and the pairs of the combination tables.
+std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination, bool keep_alike = false)
+{
+    auto tables = std::make_unique<DividerTables>();
+    tables->parts = combination.parts;
+    {
+        LegListBuilder singles(tables->singles, *tables, keep_alike);
+        for (std::size_t part = 0; part < tables->parts.size(); ++part)
+            singles.add(leg_code(Joint::Single, part, part), {UInt128(tables->parts[part]), 1});
+    }
+    merge_pairs(combination, *tables, keep_alike);
+    tables->singles.directory = directory_of(tables->singles.values);
+    tables->pairs.directory = directory_of(tables->pairs.values);
     return tables;
 }
 

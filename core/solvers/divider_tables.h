@@ -4,6 +4,7 @@
 // from the sorted tables of 阻值组合 (combination_tables), once per choice.
 #pragma once
 
+#include "core/solvers/combination_tables.h"
 #include "core/solvers/divider.h"
 
 #include <cstddef>
@@ -30,6 +31,8 @@ struct LegList {
     // up to alike[alike_starts[k + 1]], the first being codes[k].
     std::vector<std::uint32_t> alike_starts;
     std::vector<LegCode> alike;
+    // Where the values lie, to tell cheaply when none lies near a value.
+    ValueDirectory directory;
 };
 
 struct DividerTables {
