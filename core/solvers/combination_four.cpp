@@ -22,8 +22,9 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 class NearBest {
 public:
-    explicit NearBest(const Target& target)
-        : target_(target), wanted_(to_double(target.numerator) / to_double(target.denominator))
+    NearBest(const Target& target, Shortcuts shortcuts)
+        : target_(target), wanted_(to_double(target.numerator) / to_double(target.denominator)),
+          shortcuts_(shortcuts == Shortcuts::taken)
     {
     }
 
@@ -39,7 +40,7 @@ public:
     // one held. Once that is exact, a better one is exact too, and first
     // among equals: its largest part no larger than the held one's. Before,
     // any part may do.
-    Centiohms largest_useful() const { return held_exact_ ? held_largest_ : largest_stock_part; }
+    Centiohms largest_useful() const { return held_exact_ && shortcuts_ ? held_largest_ : largest_stock_part; }
 
     // Offers the combination that `make` gives, of about `approximate`
     // centiohms, whose largest part is `largest`.
@@ -68,7 +69,10 @@ public:
     // by `offer`, with room to spare: |a − w| > |h − w| + margin (a + h + w)
     // passes a over, and for a within 10^-9 of w the right side is below
     // |h − w| + 10^-9 (w + h). Infinite while none is held.
-    double reach() const { return held_ ? std::fabs(held_value_ - wanted_) + 1e-9 * (wanted_ + held_value_) : infinity; }
+    double reach() const
+    {
+        return held_ && shortcuts_ ? std::fabs(held_value_ - wanted_) + 1e-9 * (wanted_ + held_value_) : infinity;
+    }
 
 private:
     bool beyond(double approximate) const
@@ -79,6 +83,7 @@ private:
 
     Target target_;
     double wanted_;
+    bool shortcuts_;
     std::optional<Combination> held_;
     double held_value_ = 0;
     bool held_exact_ = false;
@@ -110,8 +115,9 @@ std::size_t first_not_below(const ValueDirectory& directory, double wanted, cons
 
 class FourParts {
 public:
-    FourParts(const CombinationTables& tables, const Target& target, const std::vector<Allowed>& allowed)
-        : tables_(tables), allowed_(allowed), best_(target)
+    FourParts(const CombinationTables& tables, const Target& target, const std::vector<Allowed>& allowed,
+              Shortcuts shortcuts)
+        : tables_(tables), allowed_(allowed), best_(target, shortcuts)
     {
         for (const Centiohms part : tables.parts)
             values_.push_back(double(part));
@@ -348,7 +354,7 @@ private:
 }  // namespace
 
 std::optional<Combination> best_four_parts(const CombinationTables& tables, const Target& target,
-                                           const std::vector<Allowed>& allowed)
+                                           const std::vector<Allowed>& allowed, Shortcuts shortcuts)
 {
-    return FourParts(tables, target, allowed).search();
+    return FourParts(tables, target, allowed, shortcuts).search();
 }
