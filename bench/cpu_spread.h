@@ -28,7 +28,7 @@ void report_spread(benchmark::State& run, const std::vector<Goal>& goals, const 
         for (const Goal& goal : goals) {
             const double start = thread_cpu_ms();
             benchmark::DoNotOptimize(answer(goal));
-            times.push_back(thread_cpu_ms() - start); if (times.back() > 100) fprintf(stderr, "slow %zu %f\n", times.size() - 1, times.back());
+            times.push_back(thread_cpu_ms() - start);
         }
     }
     std::sort(times.begin(), times.end());

@@ -44,10 +44,18 @@ public:
 
     // Offers the combination that `make` gives, of about `approximate`
     // centiohms, whose largest part is `largest`.
+    // `whole` says that `approximate` is the value itself, a whole number
+    // of centiohms (a sum of parts, below 2^53, which doubles hold exactly).
+    // Such a value equal to a whole one held is the same value, with the
+    // same error: it can be better only as first among equals, its largest
+    // part no larger than the held one's. A sum of four parts is often met
+    // in thousands of ways; this spares the exact comparison of each.
     template <typename Make>
-    void offer(double approximate, Centiohms largest, const Make& make)
+    void offer(double approximate, Centiohms largest, bool whole, const Make& make)
     {
         if (beyond(approximate) || largest > largest_useful())
+            return;
+        if (whole && held_whole_ && approximate == held_value_ && largest > held_largest_)
             return;
         const Combination candidate = make();
         // No error is below 0: once the held one is exact, only an exact
@@ -60,6 +68,7 @@ public:
             held_value_ = approximate;
             held_exact_ = is_exact(candidate.value, target_);
             held_largest_ = *std::max_element(candidate.parts.begin(), candidate.parts.end());
+            held_whole_ = whole;
         }
     }
 
@@ -88,6 +97,7 @@ private:
     double held_value_ = 0;
     bool held_exact_ = false;
     Centiohms held_largest_ = 0;
+    bool held_whole_ = false;
 };
 
 // A sorted list of pairs and how its pairs join.
@@ -164,18 +174,18 @@ private:
     // pair's value for a network's value, as the formula gives it (below 0
     // where the network stays above that value, infinite where it stays
     // below). When no pair's value lies between those for the target less
-    // and plus the reach of the best held, none can come as near as it,
-    // and the list's directory tells so without reading the list. Else
-    // with `needed`, the pair's value that makes the target, the nearest
-    // lie on either side of the first
-    // place where the list reaches `needed`. Walking away from that place,
-    // each pair is offered until one is surely worse than the best held (the
-    // values only get farther from there on); the walk also puts right a
-    // place that rounding has moved. A pair that the parts held
-    // fixed, `fixed` (their places), leave too few of is passed over.
+    // and plus the reach of the best held, none can come as near as it, and
+    // the list's directory tells so without reading the list. Else, with
+    // `needed` the pair's value that makes the target, the nearest lie on
+    // either side of the first place where the list reaches `needed`.
+    // Walking away from that place, each pair is offered until one is
+    // surely worse than the best held (the values only get farther from
+    // there on); the walk also puts right a place that rounding has moved.
+    // A pair that the parts held fixed, `fixed` (their places), leave too
+    // few of is passed over. `whole`: the networks are sums of parts.
     template <typename Joined, typename PairFor, typename Made>
     void offer_nearest(const PairList& list, const Joined& joined, const PairFor& pair_for, const Made& made,
-                       std::array<std::size_t, 2> fixed)
+                       std::array<std::size_t, 2> fixed, bool whole = false)
     {
         const double wanted = best_.wanted();
         const double reach = best_.reach();
@@ -192,7 +202,7 @@ private:
         const auto offer = [&](std::size_t at) {
             const double network = joined(value(list, at));
             if (usable(list.pairs[at], fixed[0], fixed[1]))
-                best_.offer(network, part(std::max({std::size_t(list.pairs[at].second), fixed[0], fixed[1]})),
+                best_.offer(network, part(std::max({std::size_t(list.pairs[at].second), fixed[0], fixed[1]})), whole,
                             [&] { return made(list.pairs[at]); });
             return network;
         };
@@ -257,7 +267,7 @@ private:
             };
             if (in_series)
                 offer_nearest(other, [p](double q) { return p + q; }, [p](double n) { return n - p; }, made,
-                              {pair.first, pair.second});
+                              {pair.first, pair.second}, first.in_series && other.in_series);
             else
                 offer_nearest(other, [p](double q) { return p * q / (p + q); },
                               [p](double n) { return p > n ? p * n / (p - n) : infinity; }, made,
