@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <ranges>
 #include <tuple>
 #include <vector>
 
@@ -227,19 +228,21 @@ public:
     {
         outer_is_r1_ = outer_is_r1;
         inner_rises_ = outer_is_r1 == quantity_.rises_with_r2();
-        lowest_ = past_ = inner.values.size();
+        lowest_ = past_ = inner.size();
         wanted_ = 0;
-        const std::vector<double>& values = outer.values;
         const double middle = std::sqrt(double(goal_.lower) * double(goal_.upper));
         // From the outer leg whose exact divider's total reaches the middle;
         // but not below the first whose exact inner leg reaches the smallest
         // inner leg: those below pair best with the smallest and get only
         // farther going down (pair_with), so the walk down meets one.
-        const auto start = std::size_t(std::partition_point(values.begin(), values.end(), [&](double x) {
+        const double smallest_inner = tables_.value(inner, 0);
+        const std::size_t start = *std::ranges::partition_point(std::views::iota(std::size_t(0), outer.size()),
+                                                                [&](std::size_t i) {
+            const double x = tables_.value(outer, i);
             const double partner = quantity_.partner(x, outer_is_r1).value;
-            return x + partner < middle || partner < inner.values.front();
-        }) - values.begin());
-        for (std::size_t i = start; i < values.size(); ++i)
+            return x + partner < middle || partner < smallest_inner;
+        });
+        for (std::size_t i = start; i < outer.size(); ++i)
             if (!pair_with(outer, i, inner, true))
                 break;
         // The downward walk starts from the ends its pointers only move away
@@ -247,7 +250,7 @@ public:
         // met no leg at all (the middle of the limits beyond every total) or
         // stopped before it placed `wanted_`.
         lowest_ = past_ = 0;
-        wanted_ = inner.values.size();
+        wanted_ = inner.size();
         for (std::size_t i = start; i-- > 0;)
             if (!pair_with(outer, i, inner, false))
                 break;
@@ -258,9 +261,9 @@ private:
     // (`growing`) or smaller outer leg can do better.
     bool pair_with(const LegList& outer, std::size_t i, const LegList& inner, bool growing)
     {
-        const double x = outer.values[i];
+        const double x = tables_.value(outer, i);
         const LegCode outer_code = outer.codes[i];
-        const std::size_t count = inner.values.size();
+        const std::size_t count = inner.size();
         // An exact divider with this outer leg has the inner leg that makes
         // the wanted value, and its total grows with the outer leg: once that
         // total lies beyond an exact one held, so does every later one.
@@ -289,10 +292,12 @@ private:
         // with it; else the quantity they make with the wanted one.
         const Quantity::Partner partner = quantity_.partner(x, outer_is_r1_);
         const auto short_of_wanted = [&](std::size_t j) {
-            return partner.close ? inner.values[j] < partner.value * (1 - margin) : makes_short(x, inner.values[j]);
+            const double y = tables_.value(inner, j);
+            return partner.close ? y < partner.value * (1 - margin) : makes_short(x, y);
         };
         const auto past_wanted = [&](std::size_t j) {
-            return partner.close ? inner.values[j] > partner.value * (1 + margin) : makes_past(x, inner.values[j]);
+            const double y = tables_.value(inner, j);
+            return partner.close ? y > partner.value * (1 + margin) : makes_past(x, y);
         };
         // Every leg before `wanted_` is truly short of the wanted one: it is
         // moved only past legs certainly short, or back past legs not so.
@@ -311,7 +316,7 @@ private:
         // Offers the divider of the outer leg and the inner one at j; false
         // when the quantities forbid every leg of those values.
         const auto offer = [&](std::size_t j) {
-            const double y = inner.values[j];
+            const double y = tables_.value(inner, j);
             const auto divider = [&](LegCode outer_code, LegCode inner_code) {
                 const Leg outer_leg = tables_.leg(outer_code);
                 const Leg inner_leg = tables_.leg(inner_code);
@@ -398,7 +403,7 @@ private:
     bool total_at_least(LegCode outer_code, double x, const LegList& inner, std::size_t j, Centiohms limit,
                         bool strictly) const
     {
-        const double total = x + inner.values[j];
+        const double total = x + tables_.value(inner, j);
         const auto bound = double(limit);
         if (total > bound * (1 + margin))
             return true;
@@ -477,7 +482,7 @@ DividerAnswer search(const DividerTables& tables, const DividerGoal& goal, const
         for (const auto& [r1s, r2s] : lists) {
             // The shorter list outside.
             Sweep<mode> sweep(tables, goal, quantity, best, allowed);
-            if (r1s->values.size() <= r2s->values.size())
+            if (r1s->size() <= r2s->size())
                 sweep.run(*r1s, *r2s, true);
             else
                 sweep.run(*r2s, *r1s, false);

@@ -56,8 +56,6 @@ public:
             list_.alike.push_back(code);
         }
         list_.codes.push_back(code);
-        // Leg numerators stay below 2^63: one rounding each, and one for the quotient.
-        list_.values.push_back(double(std::uint64_t(value.numerator)) / double(value.denominator));
         last_ = leg;
         last_value_ = value;
     }
@@ -102,9 +100,9 @@ const StandardSeries& e24_and_e96()
     return series;
 }
 
-ValueDirectory directory_of(const std::vector<double>& values)
+ValueDirectory directory_of(const DividerTables& tables, const LegList& list)
 {
-    return ValueDirectory(values.size(), [&](std::size_t at) { return values[at]; });
+    return ValueDirectory(list.size(), [&](std::size_t at) { return tables.value(list, at); });
 }
 
 // The series and parallel pairs of the combination tables merged into one list.
@@ -112,7 +110,6 @@ void merge_pairs(const CombinationTables& combination, DividerTables& tables, bo
 {
     const auto& in_series = combination.pairs_in_series;
     const auto& in_parallel = combination.pairs_in_parallel;
-    tables.pairs.values.reserve(in_series.size() + in_parallel.size());
     tables.pairs.codes.reserve(in_series.size() + in_parallel.size());
     LegListBuilder pairs(tables.pairs, tables, keep_alike);
     std::size_t s = 0, p = 0;
@@ -140,8 +137,13 @@ std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination
             singles.add(leg_code(Joint::Single, part, part), {UInt128(tables->parts[part]), 1});
     }
     merge_pairs(combination, *tables, keep_alike);
-    tables->singles.directory = directory_of(tables->singles.values);
-    tables->pairs.directory = directory_of(tables->pairs.values);
+    // Equal values merged, the pairs take about four fifths of the room reserved.
+    tables->pairs.codes.shrink_to_fit();
+    tables->pairs.alike.shrink_to_fit();
+    for (const Centiohms part : tables->parts)
+        tables->part_values.push_back(double(part));
+    tables->singles.directory = directory_of(*tables, tables->singles);
+    tables->pairs.directory = directory_of(*tables, tables->pairs);
     return tables;
 }
 
