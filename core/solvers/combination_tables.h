@@ -68,10 +68,11 @@ ValueDirectory::ValueDirectory(std::size_t count, const Value& value)
     held_.assign(std::size_t((fine_key(value(count - 1)) - first_fine_key_) / 64 + 2), 0);
     std::size_t next = 0;  // the first key whose start is not yet set
     for (std::size_t at = 0; at < count; ++at) {
-        const double v = value(at);
-        for (const std::uint64_t k = key(v) - first_key_; next <= k && next < starts_.size(); ++next)
-            starts_[next] = std::uint32_t(at);
         // Rounding may put a value a step below the first: kept in the first.
+        const double v = value(at);
+        for (const std::uint64_t k = std::max(key(v), first_key_) - first_key_; next <= k && next < starts_.size();
+             ++next)
+            starts_[next] = std::uint32_t(at);
         const std::uint64_t fine = std::max(fine_key(v), first_fine_key_) - first_fine_key_;
         if (fine / 64 < held_.size())
             held_[fine / 64] |= std::uint64_t(1) << (fine % 64);

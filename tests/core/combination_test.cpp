@@ -474,3 +474,39 @@ TEST(FourPartsOfE192, AnswerAsWithoutShortcuts)
                   describe(best_four_parts(tables, target, allowed, Shortcuts::not_taken)));
     }
 }
+
+// The directory of a sorted list against a plain scan of it: the run it
+// names holds the first value not below the one asked for, and it says no
+// value lies within a span only when none does. Lists of whole numbers and
+// of near values, dense and sparse, asked at, between and beyond their values.
+TEST(ValueDirectory, AgreesWithAScanOfTheList)
+{
+    std::mt19937_64 random(17);
+    for (int round = 0; round < 200; ++round) {
+        const auto count = std::size_t(1 + random() % 2000);
+        const double spread = round % 2 ? 1e7 : 1.01;  // across decades, or within a hundredth
+        std::vector<double> values;
+        std::uniform_real_distribution<double> exponent(0, std::log(spread));
+        for (std::size_t i = 0; i < count; ++i)
+            values.push_back(std::round(100 * std::exp(exponent(random)) * (round % 4 < 2 ? 1 : 1000)));
+        std::sort(values.begin(), values.end());
+        const ValueDirectory directory(values.size(), [&](std::size_t at) { return values[at]; });
+        for (int ask = 0; ask < 50; ++ask) {
+            const double picked = values[random() % count];
+            const double wanted = ask % 3 == 0 ? picked : picked * (0.999 + 0.002 * double(random() % 1000) / 1000);
+            const auto first = std::size_t(std::lower_bound(values.begin(), values.end(), wanted) - values.begin());
+            const auto [low, high] = directory.run(wanted);
+            EXPECT_LE(low, first) << wanted;
+            EXPECT_GE(high, first) << wanted;
+            const double width = wanted * 1e-6 * double(random() % 100);
+            const bool any = std::lower_bound(values.begin(), values.end(), wanted - width) !=
+                                 std::upper_bound(values.begin(), values.end(), wanted + width);
+            if (any) {
+                EXPECT_TRUE(directory.any_within(wanted - width, wanted + width)) << wanted << " ± " << width;
+            }
+        }
+        // Spans of a few hundred fine steps (2^-18 each) beyond either end.
+        EXPECT_FALSE(directory.any_within(values.back() * 1.001, values.back() * 1.0012));
+        EXPECT_FALSE(directory.any_within(values.front() * 0.998, values.front() * 0.999));
+    }
+}
