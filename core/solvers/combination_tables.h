@@ -8,6 +8,7 @@
 #include "core/solvers/combination.h"
 #include "core/values/standard_series.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -25,9 +26,11 @@ struct PartPair {
 // Where the values of an ascending list lie, by the leading bits of each
 // value as a double (its exponent and the first bits of its fraction, which
 // order positive doubles as their values): the list's places split into runs
-// by the first 12 bits, so that the place of a value is looked for among the
-// few of its run, not by halving the whole list; and which of the finer
-// steps of the first 18 bits hold a value at all. A value rounded to the next
+// by the first few bits (up to 12), so that the place of a value is looked
+// for among the few of its run, not by halving the whole list; and which of
+// the finer steps of more bits (up to 18) hold a value at all. The bits are
+// as many as keep the runs a few places long and the steps some 16 a value,
+// so that a short list takes little room. A value rounded to the next
 // double may fall into the neighbouring run; the searches walk on from the
 // place found.
 class ValueDirectory {
@@ -48,9 +51,12 @@ public:
     bool any_within(double low, double high) const;
 
 private:
-    static std::uint64_t key(double value) { return std::bit_cast<std::uint64_t>(value) >> 40; }
-    static std::uint64_t fine_key(double value) { return std::bit_cast<std::uint64_t>(value) >> 34; }
+    static std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+    std::uint64_t key(double value) const { return bits(value) >> key_shift_; }
+    std::uint64_t fine_key(double value) const { return bits(value) >> fine_shift_; }
 
+    int key_shift_ = 52;
+    int fine_shift_ = 52;
     std::uint64_t first_key_ = 0;
     std::vector<std::uint32_t> starts_;  // of each key from first_key_ on, then the end
     std::uint64_t first_fine_key_ = 0;
@@ -62,6 +68,14 @@ ValueDirectory::ValueDirectory(std::size_t count, const Value& value)
 {
     if (count == 0)
         return;
+    // Bits of the fraction for about four places a run and sixteen steps a
+    // value, over the binary orders of magnitude the values span.
+    const auto orders = std::size_t((bits(value(count - 1)) >> 52) - (bits(value(0)) >> 52) + 1);
+    const auto fraction_bits = [&](std::size_t wanted_keys, int most) {
+        return std::min(most, int(std::bit_width(std::max<std::size_t>(wanted_keys / orders, 1))) - 1);
+    };
+    key_shift_ = 52 - fraction_bits(count / 4, 12);
+    fine_shift_ = 52 - fraction_bits(count * 16, 18);
     first_key_ = key(value(0));
     starts_.assign(std::size_t(key(value(count - 1)) - first_key_ + 2), std::uint32_t(count));
     first_fine_key_ = fine_key(value(0));

@@ -505,8 +505,9 @@ TEST(ValueDirectory, AgreesWithAScanOfTheList)
                 EXPECT_TRUE(directory.any_within(wanted - width, wanted + width)) << wanted << " ± " << width;
             }
         }
-        // Spans of a few hundred fine steps (2^-18 each) beyond either end.
-        EXPECT_FALSE(directory.any_within(values.back() * 1.001, values.back() * 1.0012));
-        EXPECT_FALSE(directory.any_within(values.front() * 0.998, values.front() * 0.999));
+        // Narrow spans beyond either end by more than two steps, which are
+        // at most a binary order of magnitude each (for the shortest lists).
+        EXPECT_FALSE(directory.any_within(values.back() * 4, values.back() * 4.00001));
+        EXPECT_FALSE(directory.any_within(values.front() / 4.00001, values.front() / 4));
     }
 }
