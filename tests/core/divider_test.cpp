@@ -558,6 +558,8 @@ TEST(DividerStockSearch, EqualsBruteForceOnLargeBoxes)
         int goals;
     } boxes[] = {{300, 1.01, 12}, {300, 1.01, 12}, {600, 1.002, 4}};
     for (const auto& box_size : boxes) {
+        if (sanitized && box_size.values > 300)
+            continue;
         const PartStock stock = large_box(random, box_size.values);
         for (int g = 0; g < std::max(1, box_size.goals / large_box_goals_scale); ++g) {
             const double lower = log_uniform(random, 300, 3e9);

@@ -13,11 +13,13 @@
 #include <span>
 #include <vector>
 
-// The asan build runs the tests ten times slower: they try fewer goals on
-// the large boxes.
+// The asan build runs the tests ten to twenty times slower: they try
+// fewer goals on the large boxes, and the brute force only the smaller ones.
 #ifdef __SANITIZE_ADDRESS__
-inline constexpr int large_box_goals_scale = 4;
+inline constexpr bool sanitized = true;
+inline constexpr int large_box_goals_scale = 6;
 #else
+inline constexpr bool sanitized = false;
 inline constexpr int large_box_goals_scale = 1;
 #endif
 
