@@ -164,7 +164,7 @@ BENCHMARK_CAPTURE(spread, E24, "E24")->Iterations(1)->Unit(benchmark::kMilliseco
 // A 元件盒 of `count` different values, log-uniform from 1 Ω to 10 MΩ with
 // three significant figures, quantities as in part_box_sample; more values
 // than any series holds.
-PartStock large_box(std::size_t count)
+PartStock three_figure_box(std::size_t count)
 {
     std::mt19937_64 random(5000);
     std::uniform_real_distribution<double> exponent(2, 9);
@@ -182,13 +182,25 @@ PartStock large_box(std::size_t count)
 // The same fifty targets from boxes of every E192 value and of 5,000 values.
 void spread_box(benchmark::State& run, std::size_t count)
 {
-    const PartStock stock = count == 1345 ? box_of(count) : large_box(count);
+    const PartStock stock = count == 1345 ? box_of(count) : three_figure_box(count);
     combination_tables(stock.parts);
     report_spread(run, random_targets(), [&](const Target& target) { return best_combinations(stock, target); });
     run.SetLabel(std::to_string(stock.parts.size()) + " values");
 }
 BENCHMARK_CAPTURE(spread_box, 1345, 1345)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(spread_box, 5000, 5000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Where a box becomes too large for the page (toolkit/box_choices.h): its
+// tables and one target's five lines, at sizes beyond any series.
+void large_box(benchmark::State& run)
+{
+    const PartStock stock = part_stock(large_box_sample(std::size_t(run.range(0))));
+    const Target target = target_at(3);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(best_combinations(stock, target));
+    run.SetLabel(std::to_string(stock.parts.size()) + " values, tables included");
+}
+BENCHMARK(large_box)->Arg(1000)->Arg(2000)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The whole reply to Enter on the page: reading the text, the search and
 // the five lines.

@@ -31,15 +31,6 @@ Widget* named(Widget* widget, const char* object_name, const char* accessible_na
     return widget;
 }
 
-// An index read back from the settings, or `fallback` when it is missing or
-// out of the list.
-int remembered_index(const QSettings& settings, const char* key, const QComboBox* list, int fallback)
-{
-    bool number = false;
-    const int index = settings.value(QString::fromUtf8(key)).toInt(&number);
-    return number && index >= 0 && index < list->count() ? index : fallback;
-}
-
 }  // namespace
 
 CombinationPage::CombinationPage(QWidget* parent)
@@ -103,6 +94,11 @@ CombinationPage::CombinationPage(QWidget* parent)
         if (working)
             message_->setText(QString::fromUtf8(working_text));
     });
+
+    remembered_ = {remembered_text("target", target_), remembered_index("unit", unit_)};
+    for (RememberedInput& series : boxes_->remembered("series"))
+        remembered_.push_back(std::move(series));
+    remembered_.push_back(remembered_text("left_out", left_out_));
 }
 
 CombinationPage::~CombinationPage() = default;
@@ -113,27 +109,18 @@ void CombinationPage::set_parts(const PartsCollection& collection)
         answer();
 }
 
-void CombinationPage::save_inputs(QSettings& settings) const
+void CombinationPage::follow_renamed_box(const QString& from, const QString& to)
 {
-    settings.setValue("target", target_->text());
-    settings.setValue("unit", unit_->currentIndex());
-    boxes_->save(settings, QStringLiteral("series"));
-    settings.setValue("left_out", left_out_->text());
+    boxes_->follow_rename(from, to);
 }
 
 void CombinationPage::restore_inputs(QSettings& settings)
 {
-    const QSignalBlocker quiet_unit(unit_);
-    const QSignalBlocker quiet_series(series_);
-    unit_->setCurrentIndex(remembered_index(settings, "unit", unit_, 0));
-    boxes_->restore(settings, QStringLiteral("series"));
-    // The validator has the last word on what the target box holds.
-    const QString target = settings.value("target").toString();
-    int position = 0;
-    QString checked = target;
-    if (target_->validator()->validate(checked, position) != QValidator::Invalid)
-        target_->setText(checked);
-    left_out_->setText(settings.value("left_out").toString());
+    {
+        const QSignalBlocker quiet_unit(unit_);
+        const QSignalBlocker quiet_series(series_);
+        restore_remembered(settings, remembered_);
+    }
     if (!target_->text().isEmpty())
         answer();
 }
@@ -157,6 +144,11 @@ void CombinationPage::answer()
     const std::string left_out = left_out_->text().toStdString();
     const auto index = std::size_t(std::max(series_->currentIndex(), 0));
     const auto show = [this](const CombinationReply& reply) { show_reply(reply); };
+    if (const QString refused = boxes_->refusal(); !refused.isEmpty()) {
+        latest_->forget();
+        show_reply({false, refused.toStdString(), {}, {}});
+        return;
+    }
     if (const std::optional<StockChoice> box = boxes_->chosen()) {
         // A 元件盒: its tables are built on the background thread too, and
         // again only when its values change.

@@ -40,7 +40,6 @@ public:
     explicit DividerPage(QWidget* parent = nullptr);
     ~DividerPage() override;
 
-    void save_inputs(QSettings& settings) const override;
     void restore_inputs(QSettings& settings) override;
     // Puts the page's controls next after `before` in the order Tab takes,
     // the order in which they read.
@@ -49,6 +48,8 @@ public:
     // The 元件盒 the series selector offers: those of the collection that
     // hold values; the answer follows a change of the chosen one's values.
     void set_parts(const PartsCollection& collection);
+    // 我的电阻 renamed a 元件盒: a choice of it stays on it.
+    void follow_renamed_box(const QString& from, const QString& to);
 
     // The whole answer as plain text, as 复制 puts it on the clipboard; empty
     // while none is shown.
@@ -76,6 +77,7 @@ private:
     DividerRequest request() const;
     DividerMode chosen_mode() const;
     void follow_default_lower_limit();
+    void remember_inputs();
 
     QGridLayout* grid_ = nullptr;
     QComboBox* mode_ = nullptr;
