@@ -1,6 +1,7 @@
 #include "core/labels/label_sources.h"
 
 #include "core/solvers/combination_left_out.h"
+#include "core/values/typed_list.h"
 
 #include <algorithm>
 
@@ -15,23 +16,15 @@ TypedItems typed_items(std::string_view typed)
 {
     // Each text is read as the box 不用的阻值 reads its texts, in ohms, one
     // at a time, so that a value that reading passes over ("0.001") is named.
-    std::string blanked(typed);
-    for (const std::string_view comma : {std::string_view("，"), std::string_view("\u3000")})
-        for (std::size_t at = blanked.find(comma); at != std::string::npos; at = blanked.find(comma))
-            blanked.replace(at, comma.size(), " ");
-    std::replace(blanked.begin(), blanked.end(), ',', ' ');
-    std::replace(blanked.begin(), blanked.end(), '\t', ' ');
     TypedItems read;
-    for (std::size_t start = blanked.find_first_not_of(' '); start != std::string::npos;) {
-        const std::size_t end = std::min(blanked.find(' ', start), blanked.size());
-        const std::string text = blanked.substr(start, end - start);
+    for (const std::string_view piece : split_typed_list(typed)) {
+        const std::string text(piece);
         const LeftOutReading reading = read_left_out(text, 0);
         if (!reading.message.empty())
             return {{}, std::string(unreadable_label_message) + text};
         if (reading.values.size() != 1 || reading.values.front() < smallest_label_value)
             return {{}, std::string(unprintable_label_message) + text};
         read.items.push_back({reading.values.front(), std::nullopt, {}});
-        start = blanked.find_first_not_of(' ', end);
     }
     return read;
 }

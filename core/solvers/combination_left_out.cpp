@@ -1,6 +1,6 @@
 #include "core/solvers/combination_left_out.h"
 
-#include "core/values/resistance_text.h"
+#include "core/values/typed_value.h"
 #include "core/values/typed_list.h"
 
 #include <array>
@@ -45,8 +45,8 @@ LeftOutReading read_left_out(std::string_view typed, int unit_exponent)
 {
     LeftOutReading reading;
     for (const std::string_view text : split_typed_list(typed)) {
-        const std::optional<std::string> ohms = typed_ohms_text(text, unit_exponent);
-        const OhmsValue value = ohms ? centiohms_of(*ohms) : OhmsValue{false, std::nullopt};
+        const TypedValue read = read_typed_value(text, {"不用的阻值", Quantity::Resistance}, unit_exponent, 0);
+        const OhmsValue value = read.decimal ? centiohms_of(*read.decimal) : OhmsValue{false, std::nullopt};
         if (!value.readable)
             return {{}, std::string(unreadable_left_out_message) + std::string(text)};
         if (value.part)

@@ -4,7 +4,7 @@
 #include "core/solvers/combination_left_out.h"
 #include "core/solvers/recommendation.h"
 #include "core/values/number_text.h"
-#include "core/values/resistance_text.h"
+#include "core/values/typed_value.h"
 #include "core/values/value_text.h"
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr ValueBox target_box{"目标阻值", Quantity::Resistance};
 constexpr std::size_t most_significant_figures = 24;
 constexpr int most_decimal_places = 32;  // in ohms: 30 in centiohms
 
@@ -127,10 +128,10 @@ Question read_question(std::string_view typed, std::optional<Unit> unit, std::st
         return refused(empty_target_message);
     if (!unit)
         return refused(no_unit_message);
-    const std::optional<std::string> ohms = typed_ohms_text(typed, unit->exponent);
-    if (!ohms)
-        return refused(unreadable_target_message);
-    const TargetReading reading = target_from_ohms_text(*ohms);
+    const TypedValue read = read_typed_value(typed, target_box, unit->exponent, 0);
+    if (!read.decimal)
+        return refused(read.refusal);
+    const TargetReading reading = target_from_ohms_text(*read.decimal);
     if (!reading.target)
         return refused(reading.message);
     LeftOutReading left = read_left_out(left_out, unit->exponent);

@@ -39,7 +39,7 @@ TEST(LeftOutReading, NamesTheFirstTextThatIsNoValue)
 {
     const struct { const char* typed; const char* named; } rows[] = {
         {"4.7 abc 22", "abc"}, {"4K7，4.7K2", "4.7K2"}, {"0", "0"}, {"22 -5", "-5"},
-        {"47Ω", "47Ω"}, {"K", "K"}, {"1..2", "1..2"}, {".", "."},
+        {"47Ωx", "47Ωx"}, {"1m", "1m"}, {"K", "K"}, {"1..2", "1..2"}, {".", "."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);

@@ -57,9 +57,15 @@ TEST(CombinationReply, ReadsTheBoxInTheUnitOfTheUnitSelector)
     controls.unit_index = 2;  // MΩ: the code stays in ohms
     EXPECT_EQ(combination_reply("4K3", controls, e12).text, in_kilohms.text);
     EXPECT_EQ(combination_reply("0.0043", controls, e12).text, in_kilohms.text);
+    EXPECT_EQ(combination_reply("4.3e-3", controls, e12).text, in_kilohms.text);
+    EXPECT_EQ(combination_reply("4300Ω", controls, e12).text, in_kilohms.text);  // a unit sign: ohms
+    EXPECT_EQ(combination_reply("4.3k", controls, e12).text, in_kilohms.text);
 
     const struct { const char* typed; std::string_view message; } refused[] = {
-        {"", empty_target_message}, {"47Ω", unreadable_target_message}, {"4.7K2", unreadable_target_message},
+        {"", empty_target_message},
+        {"4.7K2", "无法识别的目标阻值：请填阻值，如 4.7、4K7、10k、1MΩ"},
+        {"3,3", "目标阻值请用小数点，如 3.3"},
+        {"10k 1%", "无法识别的目标阻值：请填阻值，如 4.7、4K7、10k、1MΩ"},
         {"31", target_range_message}, {"-1", target_range_message},
     };
     for (const auto& row : refused) {
