@@ -69,7 +69,7 @@ const ModeLabels& labels_of(DividerMode mode)
 
 QString part_text(Centiohms value)
 {
-    return to_qstring(value_text({value, -2}, SmallestUnit::Ohm));
+    return to_qstring(tool_ohms_text({value, -2}));
 }
 
 // "68 KΩ ∥ 20 KΩ": a leg's parts as the answer's lines join them.

@@ -32,7 +32,7 @@ UInt128 power_of_ten(int exponent)
 // How the parts of a form are written, R1 first: "%1 + (%2 ∥ %3)".
 std::string expression(const Combination& combination)
 {
-    const auto part = [&](std::size_t i) { return value_text({combination.parts[i], -2}, SmallestUnit::Ohm); };
+    const auto part = [&](std::size_t i) { return tool_ohms_text({combination.parts[i], -2}); };
     switch (combination.form) {
     case Form::Single: return part(0);
     case Form::Series: return part(0) + " + " + part(1);
@@ -119,10 +119,20 @@ struct Question {
     std::vector<Centiohms> left_out;
 };
 
+// "目标 3.3 KΩ · E24 · 不用 4.7 KΩ、10 KΩ": what was read, as the answer writes values.
+std::string question_line(const Question& question, std::string_view parts)
+{
+    const double ohms = to_double(question.target.numerator) / to_double(question.target.denominator) / 100;
+    std::string line = "目标 " + tool_ohms_text(decimal_rounded(ohms, 15)) + " · " + std::string(parts);
+    if (!question.left_out.empty())
+        line += " · 不用 " + values_list_text(question.left_out);
+    return line;
+}
+
 Question read_question(std::string_view typed, std::optional<Unit> unit, std::string_view left_out)
 {
     const auto refused = [](std::string_view message) {
-        return Question{CombinationReply{false, std::string(message), {}, {}}, {1, 1}, {}};
+        return Question{CombinationReply{false, std::string(message), {}, {}, {}}, {1, 1}, {}};
     };
     if (typed.empty())
         return refused(empty_target_message);
@@ -165,7 +175,7 @@ CombinationReply reply_lines(const std::array<std::optional<Combination>, 5>& an
         lines_of_fits.push_back(i);
     }
     const std::optional<std::size_t> recommended = recommended_answer(fits, tolerance, best_fit);
-    CombinationReply reply{true, {}, {}, {}};
+    CombinationReply reply{true, {}, {}, {}, {}};
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const bool starred = recommended && lines_of_fits[*recommended] == i;
         const std::string label = starred ? std::string("★") + labels[i] : labels[i];
@@ -191,10 +201,12 @@ CombinationReply combination_reply(std::string_view typed, std::optional<Unit> u
         return *question.refusal;
     const std::vector<char> usable = usable_parts(series, question.left_out);
     if (std::find(usable.begin(), usable.end(), 1) == usable.end())
-        return {false, std::string(everything_left_out_message), {}, {}};
+        return {false, std::string(everything_left_out_message), {}, {}, {}};
     const CombinationAnswer answer = best_combinations(series, question.target, question.left_out);
-    return reply_lines({answer.single, answer.series, answer.parallel, answer.three, answer.four}, question.target,
-                       usual_series_tolerance(series.name).value_or(0));
+    CombinationReply reply = reply_lines({answer.single, answer.series, answer.parallel, answer.three, answer.four},
+                                         question.target, usual_series_tolerance(series.name).value_or(0));
+    reply.question = question_line(question, series.name);
+    return reply;
 }
 
 CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StockChoice& box,
@@ -206,10 +218,11 @@ CombinationReply combination_reply(std::string_view typed, std::optional<Unit> u
     std::vector<Centiohms> too_large;
     const PartStock stock = part_stock(box.values, question.left_out, &too_large);
     if (stock.parts.empty())
-        return {false, std::string(nothing_in_stock_message), {}, {}};
+        return {false, std::string(nothing_in_stock_message), {}, {}, {}};
     const StockCombinationAnswer answer = best_combinations(stock, question.target);
     CombinationReply reply = reply_lines({answer.single, answer.series, answer.parallel, answer.three, answer.four},
                                          question.target, 0);
+    reply.question = question_line(question, std::string(stock_choice_prefix) + box.name);
     if (!too_large.empty()) {
         reply.note = std::string(too_large_left_out_message) + values_list_text(too_large);
     }
@@ -220,7 +233,7 @@ std::string values_list_text(std::span<const Centiohms> values)
 {
     std::string text;
     for (const Centiohms value : values)
-        text += (text.empty() ? "" : "、") + value_text({value, -2}, SmallestUnit::Ohm);
+        text += (text.empty() ? "" : "、") + tool_ohms_text({value, -2});
     return text;
 }
 
@@ -229,7 +242,7 @@ CombinationRow combination_row(std::string_view label, const Combination& combin
     CombinationRow row{std::string(label), expression(combination), {}, error_text(combination.value, target)};
     if (combination.form != Form::Single) {
         const double made = to_double(combination.value.numerator) / to_double(combination.value.denominator) / 100;
-        row.made = value_text(decimal_rounded(made, 6), SmallestUnit::Ohm);
+        row.made = tool_ohms_text(decimal_rounded(made, 6));
     }
     return row;
 }

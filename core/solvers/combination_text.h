@@ -49,6 +49,9 @@ struct CombinationReply {
     std::string text;  // the answer's lines, joined by "\n"; or the message
     std::vector<CombinationRow> rows;
     std::string note;  // beside an answer: the values of a 元件盒 it could not use
+    // The question answered, in one line that opens the answer and its
+    // copy: "目标 3.3 KΩ · E24 · 不用 4.7 KΩ"; empty without an answer.
+    std::string question;
 };
 CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series,
                                    std::string_view left_out = {});

@@ -238,8 +238,7 @@ DividerReading read_divider_request(const DividerRequest& request)
         goal.upper = Centiohms(std::min<UInt128>(goal.wanted_numerator * 100 / read.minimum_load_microamps, largest_limit));
         if (goal.lower > goal.upper)
         {
-            std::string most = value_text(decimal_rounded(double(goal.upper) / 100, 6), SmallestUnit::Ohm);
-            most.replace(most.find(' '), 1, "\u00A0");  // the number kept with its unit
+            const std::string most = tool_ohms_text(decimal_rounded(double(goal.upper) / 100, 6));
             return refuse(DividerBox::LowerLimit, "最小负载电流要求 R1 + R2 不超过 " + most + "，请调低总阻值下限");
         }
     }

@@ -59,12 +59,12 @@ TEST(CombinationReply, UsesNoValueLeftOut)
     const CombinationReply reply = combination_reply("4.3", controls, e12, "3.3，1");
     ASSERT_TRUE(reply.answered);
     EXPECT_EQ(reply.text,
-              "一个：3.9 KΩ，-9.3%\n"
-              "★两个串联：3.9 KΩ + 390 Ω = 4.29 KΩ，-0.233%\n"
-              "两个并联：47 KΩ ∥ 4.7 KΩ = 4.27273 KΩ，-0.634%\n"
-              "三个：2.7 KΩ + 1.5 KΩ + 100 Ω = 4.3 KΩ，精确\n"
-              "四个：1.5 KΩ + 1.5 KΩ + 1.2 KΩ + 100 Ω = 4.3 KΩ，精确");
-    EXPECT_EQ(reply.text.find("3.3 KΩ"), std::string::npos);
+              "一个：3.9\u00A0KΩ，-9.3%\n"
+              "★两个串联：3.9\u00A0KΩ + 390\u00A0Ω = 4.29\u00A0KΩ，-0.233%\n"
+              "两个并联：47\u00A0KΩ ∥ 4.7\u00A0KΩ = 4.27273\u00A0KΩ，-0.634%\n"
+              "三个：2.7\u00A0KΩ + 1.5\u00A0KΩ + 100\u00A0Ω = 4.3\u00A0KΩ，精确\n"
+              "四个：1.5\u00A0KΩ + 1.5\u00A0KΩ + 1.2\u00A0KΩ + 100\u00A0Ω = 4.3\u00A0KΩ，精确");
+    EXPECT_EQ(reply.text.find("3.3\u00A0KΩ"), std::string::npos);
 
     const CombinationReply refused = combination_reply("4.3", controls, e12, "3.3 abc");
     EXPECT_FALSE(refused.answered);

@@ -71,6 +71,36 @@ TEST(DividerReply, AnswersADividerWithItsLinesTheWorstCaseAndTheDrawing)
     EXPECT_EQ(reply.text(1), texts(reply)[0] + "\n" + texts(reply)[1] + "\n四个：三个已精确\n" + reply.worst_case(1));
 }
 
+// The question opens the answer in one line: the mode and what it asks,
+// the series or 元件盒 and the limits of R1 + R2, as read.
+TEST(DividerReply, OpensWithTheQuestionAsRead)
+{
+    using Change = std::function<void(DividerRequest&)>;
+    const struct {
+        const char* name;
+        Change change;
+        std::string question;
+    } rows[] = {
+        {"a divider", [](DividerRequest& r) { r.input_voltage = "12V"; r.output_voltage = "5"; },
+         nb("分压 12_V → 5_V · E24 · 1_KΩ–1_MΩ")},
+        {"a feedback divider, millivolts typed",
+         [](DividerRequest& r) { r.mode = DividerMode::FeedbackAcrossR2; r.reference_voltage = "800m"; r.output_voltage = "3.3"; },
+         nb("反馈分压 Vref 800_mV → 3.3_V · E24 · 1_KΩ–1_MΩ")},
+        {"a gain in E96, limits as the code", [](DividerRequest& r) {
+             r.mode = DividerMode::NonInvertingGain; r.gain = "11"; r.series = 5; r.lower_limit = "4K7"; r.upper_limit = "1M";
+         }, nb("同相增益 11 · E96 · 4.7_KΩ–1_MΩ")},
+        {"a ratio", [](DividerRequest& r) { r.mode = DividerMode::Ratio; r.ratio = "0.47"; r.upper_limit = "100K"; },
+         nb("比值 0.47 · E24 · 1_KΩ–100_KΩ")},
+        {"refused: no question", [](DividerRequest& r) { r.output_voltage = "3,3"; }, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DividerRequest request = five_to_three_point_three();
+        row.change(request);
+        EXPECT_EQ(divider_reply(request).question, row.question);
+    }
+}
+
 TEST(DividerReply, WritesEachModesQuantityAndTolerances)
 {
     DividerRequest feedback;
@@ -427,7 +457,7 @@ TEST(DividerReply, FromABoxUsesOnlyItsValuesWithinTheirQuantities)
     EXPECT_EQ(reply.notes, (std::vector<std::string>{
                                "三个：两个已精确",
                                "四个：总阻值限值内、元件盒的数量下没有合适的组合",  // three parts in the box
-                               std::string(box_beyond_divider_message) + "0.5 Ω、22 MΩ",
+                               std::string(box_beyond_divider_message) + "0.5\u00A0Ω、22\u00A0MΩ",
                            }));
     EXPECT_EQ(reply.tolerance, box_tolerance);
 
