@@ -58,9 +58,11 @@ DividerRequest request_of(int mode, const Typed& typed, int series = default_div
     return request;
 }
 
+// The answer as the page shows and copies it: the question, then the lines.
 QString reply_text(const DividerRequest& request, std::optional<std::size_t> line = std::nullopt)
 {
-    return QString::fromStdString(divider_reply(request).text(line));
+    const DividerReply reply = divider_reply(request);
+    return QString::fromStdString(reply.question + "\n" + reply.text(line));
 }
 
 }  // namespace
@@ -110,6 +112,8 @@ private:
     DividerCircuit* circuit() const { return find<DividerCircuit>("分压电路图"); }
     // The answer shown: its lines, notes and worst case, as copied.
     QString answer() const { return page_->answer_text(); }
+    // The answer's lines, without the question.
+    QString answer_lines() const { return answer().section('\n', 1); }
     // Types TEXT into the box NAME, emptied first, and presses Enter there.
     void enter(const QString& name, const QString& text);
     // The same, then waits for the answer to that question.
@@ -243,7 +247,7 @@ void DividerPageTest::each_mode_shows_its_boxes_and_answers()
         QVERIFY2(find(name)->isVisible() == shown.contains(name), qPrintable(name));
     enter_all(typed);
     QCOMPARE(message(), "");
-    QVERIFY2(answer().startsWith(first_line), qPrintable(answer()));
+    QVERIFY2(answer_lines().startsWith(first_line), qPrintable(answer()));
     QCOMPARE(answer(), reply_text(request_of(mode, typed)));
     QCOMPARE(table()->rowCount(), int(divider_reply(request_of(mode, typed)).lines.size()));
     QCOMPARE(table()->item(0, 0)->text(), "★");
@@ -301,7 +305,7 @@ void DividerPageTest::no_stale_answer_stays_under_a_new_question()
     list("计算方式")->setCurrentIndex(1);
     enter_all({{"参考电压", "1.25"}, {"输出电压", "5"}});
     const QString before = answer();
-    QVERIFY(before.startsWith("★两个：R1 = 30\u00A0KΩ，R2 = 10\u00A0KΩ；输出 5\u00A0V，精确"));
+    QVERIFY(answer_lines().startsWith("★两个：R1 = 30\u00A0KΩ，R2 = 10\u00A0KΩ；输出 5\u00A0V，精确"));
 
     DividerRequest request = request_of(1, {{"参考电压", "0.8"}, {"输出电压", "5"}});
     if (change == "pick 0.8") {
@@ -331,7 +335,7 @@ void DividerPageTest::no_stale_answer_stays_under_a_new_question()
     QCOMPARE(this->message(), message);
     if (message.isEmpty()) {
         QCOMPARE(answer(), reply_text(request));
-        QVERIFY(answer().startsWith("★两个：R1 = 43\u00A0KΩ，R2 = 8.2\u00A0KΩ；输出 4.99512\u00A0V"));
+        QVERIFY(answer_lines().startsWith("★两个：R1 = 43\u00A0KΩ，R2 = 8.2\u00A0KΩ；输出 4.99512\u00A0V"));
     } else {
         QCOMPARE(table()->rowCount(), 0);
         QVERIFY(!circuit()->isVisible());
@@ -349,9 +353,10 @@ void DividerPageTest::a_refusal_clears_the_answer_and_says_why_data()
     QTest::newRow("Vout above Vin") << "输出电压" << "6" << "输出电压须低于输入电压";
     QTest::newRow("Vout 0") << "输出电压" << "0" << "输出电压须大于 0 V 且不超过 10000 V";
     QTest::newRow("Vout finer than 1 µV") << "输出电压" << "3.3000001" << "输出电压最多 6 位小数";
-    QTest::newRow("a point alone") << "输入电压" << "." << "无法识别的输入电压";
+    QTest::newRow("a point alone") << "输入电压" << "." << "无法识别的输入电压：请填电压，如 3.3、500mV、3.3V";
+    QTest::newRow("a decimal comma") << "输出电压" << "3,3" << "输出电压请用小数点，如 3.3";
     QTest::newRow("lower limit above the upper") << "总阻值下限" << "2M" << "总阻值下限不能高于上限";
-    QTest::newRow("lower limit half a code") << "总阻值下限" << "K" << "无法识别的总阻值下限";
+    QTest::newRow("lower limit half a code") << "总阻值下限" << "K" << "无法识别的总阻值下限：请填阻值，如 4.7、4K7、10k、1MΩ";
 }
 
 // A question without an answer leaves none of the old one, says why on the
@@ -426,11 +431,11 @@ void DividerPageTest::input_is_refused_whole_not_filtered()
     auto* in = find<QLineEdit>("输入电压");
     in->setFocus();
     in->selectAll();
-    paste(in, "1e30");
-    QCOMPARE(in->text(), "1e30");
+    paste(in, "5 V 1%");
+    QCOMPARE(in->text(), "5 V 1%");
     QTest::keyClick(in, Qt::Key_Return);
     wait_for_answer();
-    QCOMPARE(message(), "无法识别的输入电压");
+    QCOMPARE(message(), "无法识别的输入电压：请填电压，如 3.3、500mV、3.3V");
     QCOMPARE(table()->rowCount(), 0);
     QVERIFY(!circuit()->isVisible());
     // A limit written as a code, its unit its own.
@@ -533,7 +538,8 @@ void DividerPageTest::the_whole_answer_copies()
     QCOMPARE(menu, QStringList{"复制"});
     QGuiApplication::clipboard()->clear();
     table()->actions().front()->trigger();
-    QVERIFY(QGuiApplication::clipboard()->text().startsWith("★两个：R1 = 4.7\u00A0KΩ"));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith("分压 5\u00A0V → 3.3\u00A0V · E24 · 1\u00A0KΩ–1\u00A0MΩ\n"
+                                                            "★两个：R1 = 4.7\u00A0KΩ"));
 }
 
 void DividerPageTest::everything_is_in_view_at_the_toolbox_size_data()
@@ -839,7 +845,7 @@ void DividerPageTest::the_adj_mode_starts_from_a_lower_limit_it_can_answer()
     enter_all({{"参考电压", "1.25"}, {"输出电压", "3.3"}});
     wait_for_answer();
     QCOMPARE(message(), "");
-    QVERIFY2(answer().startsWith("★两个：R1 = "), qPrintable(answer()));
+    QVERIFY2(answer_lines().startsWith("★两个：R1 = "), qPrintable(answer()));
     list("计算方式")->setCurrentIndex(0);
     QCOMPARE(lower->text(), "1K");
     lower->setText("2K");
