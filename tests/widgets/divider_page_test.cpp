@@ -102,6 +102,8 @@ private slots:
     void the_inputs_are_kept_and_nonsense_is_not();
     void a_box_of_my_parts_is_a_choice_and_answers_within_its_quantities();
     void the_adj_mode_starts_from_a_lower_limit_it_can_answer();
+    void every_change_renews_or_clears_the_answer_data();
+    void every_change_renews_or_clears_the_answer();
 
 private:
     template <typename T = QWidget>
@@ -851,6 +853,96 @@ void DividerPageTest::the_adj_mode_starts_from_a_lower_limit_it_can_answer()
     lower->setText("2K");
     list("计算方式")->setCurrentIndex(2);
     QCOMPARE(lower->text(), "2K");
+}
+
+void DividerPageTest::every_change_renews_or_clears_the_answer_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("question");  // the renewed answer's; empty when refused
+    QTest::addColumn<QString>("message");
+    const QString renewed = QStringLiteral("分压 5\u00A0V → 2.5\u00A0V · E24 · 1\u00A0KΩ–1\u00A0MΩ");
+    QTest::newRow("Vout edited, Tab") << "edit, Tab" << renewed << "";
+    QTest::newRow("Vout edited, the table clicked") << "edit, click" << renewed << "";
+    QTest::newRow("Vout edited, a pause in typing") << "edit, pause" << renewed << "";
+    QTest::newRow("a series picked by key") << "pick series"
+                                            << QStringLiteral("分压 5\u00A0V → 3.3\u00A0V · E48 · 1\u00A0KΩ–1\u00A0MΩ") << "";
+    QTest::newRow("a value pasted") << "paste" << renewed << "";
+    QTest::newRow("an edit undone by Ctrl+Z") << "undo"
+                                              << QStringLiteral("分压 5\u00A0V → 3.3\u00A0V · E24 · 1\u00A0KΩ–1\u00A0MΩ") << "";
+    QTest::newRow("a refused Vout, Tab") << "refuse" << "" << "输出电压请用小数点，如 3.3";
+}
+
+// 5 V to 3.3 V answered, then one change: at once neither the answer nor
+// its drawing stands for the old question, and soon the answer opens with
+// the new question, on the page and in a copy; or a refusal stands alone.
+void DividerPageTest::every_change_renews_or_clears_the_answer()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, question);
+    QFETCH(QString, message);
+    enter_all({{"输入电压", "5"}, {"输出电压", "3.3"}});
+    auto* out = find<QLineEdit>("输出电压");
+    const auto edit = [&](const QString& text) {
+        out->setFocus();
+        out->selectAll();
+        type(out, text);
+    };
+    if (change == "undo") {
+        edit("2.5");
+        QTest::keyClick(out, Qt::Key_Tab);
+        QTRY_VERIFY(answer().startsWith(QStringLiteral("分压 5\u00A0V → 2.5\u00A0V")));
+    }
+    QTRY_VERIFY(circuit()->isVisible());
+    const QString before = answer();
+
+    if (change.startsWith("edit")) {
+        edit("2.5");
+        QVERIFY(answer().isEmpty());  // taken down by the first key
+        QVERIFY(!circuit()->isVisible());
+        if (change == "edit, Tab")
+            QTest::keyClick(out, Qt::Key_Tab);
+        else if (change == "edit, click")
+            QTest::mouseClick(table()->viewport(), Qt::LeftButton);
+    } else if (change == "pick series") {
+        list("分压系列")->setFocus();
+        QTest::keyClick(list("分压系列"), Qt::Key_Down);
+    } else if (change == "paste") {
+        out->setFocus();
+        out->selectAll();
+        paste(out, "2500mV");
+    } else if (change == "undo") {
+        out->setFocus();
+        // Typing "2.5" over the selection is undone in one or two steps.
+        for (int step = 0; step < 2 && out->text() != "3.3"; ++step)
+            QTest::keyClick(out, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(out->text(), "3.3");
+    } else if (change == "refuse") {
+        edit("3,3");
+        QTest::keyClick(out, Qt::Key_Tab);
+    }
+    QVERIFY(answer() != before);
+
+    auto* shown_question = find<QLabel>("分压问题");
+    QGuiApplication::clipboard()->setText("nothing copied");
+    if (question.isEmpty()) {
+        QTRY_COMPARE(this->message(), message);
+        QCOMPARE(answer(), "");
+        QCOMPARE(table()->rowCount(), 0);
+        QVERIFY(!shown_question->isVisible());
+        QVERIFY(!circuit()->isVisible());
+        QVERIFY(!find<QLabel>("最坏情况")->isVisible());
+        table()->setFocus();
+        QTest::keySequence(table(), QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), "nothing copied");
+        return;
+    }
+    QTRY_COMPARE(answer().section('\n', 0, 0), question);
+    QCOMPARE(shown_question->text(), question);
+    QVERIFY(shown_question->isVisible());
+    QVERIFY(circuit()->isVisible());
+    table()->setFocus();
+    QTest::keySequence(table(), QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), answer());
 }
 
 QTEST_MAIN(DividerPageTest)

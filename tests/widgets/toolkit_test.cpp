@@ -1,6 +1,7 @@
 // Our colour button, edit box, error box and spoken line, on their own.
 #include "tests/widgets/widget_fixture.h"
 
+#include "toolkit/answer_table.h"
 #include "toolkit/background_work.h"
 #include "toolkit/colour_button.h"
 #include "toolkit/colours.h"
@@ -12,6 +13,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QMutex>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -42,6 +44,8 @@ private slots:
     void spoken_line_is_a_notification_shown_on_every_say();
     void background_work_runs_in_order_away_from_the_window_and_qts_pool();
     void a_focused_drop_down_list_shows_it();
+    void an_answer_table_at_its_size_hint_shows_every_row_data();
+    void an_answer_table_at_its_size_hint_shows_every_row();
 };
 
 void ToolkitTest::band_face_is_exactly_its_colour_data()
@@ -244,6 +248,34 @@ void ToolkitTest::a_focused_drop_down_list_shows_it()
     QTest::keyClick(before, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), list);
     QCOMPARE(edge(), frame);
+}
+
+void ToolkitTest::an_answer_table_at_its_size_hint_shows_every_row_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("one line") << 1;
+    QTest::newRow("five lines, as 阻值组合") << 5;
+    QTest::newRow("twelve lines") << 12;
+}
+
+// A layout that gives the table its size hint needs no scroll bar: the
+// header and every row fit, the last row whole.
+void ToolkitTest::an_answer_table_at_its_size_hint_shows_every_row()
+{
+    QFETCH(int, rows);
+    AnswerTable table({QStringLiteral("个数"), QStringLiteral("组合")});
+    std::vector<QStringList> lines;
+    for (int row = 0; row < rows; ++row)
+        lines.push_back({QStringLiteral("第 %1 行").arg(row + 1), QStringLiteral("10 KΩ + 4.7 KΩ")});
+    table.show_answer(lines, QStringLiteral("问题\n答案"));
+    table.resize(table.sizeHint());
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTRY_COMPARE(table.size(), table.sizeHint());
+    QVERIFY(!table.verticalScrollBar()->isVisible());
+    const QRect last = table.visualRect(table.model()->index(rows - 1, 0));
+    QVERIFY2(last.bottom() < table.viewport()->height(),
+             qPrintable(QStringLiteral("last row ends at %1 of %2").arg(last.bottom()).arg(table.viewport()->height())));
 }
 
 QTEST_MAIN(ToolkitTest)
