@@ -9,7 +9,6 @@
 #include "core/solvers/combination_text.h"
 #include "bench/part_box_sample.h"
 #include "tests/core/brute_force_combinations.h"
-#include "tests/core/fake_controls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -132,12 +131,12 @@ BENCHMARK(build_box_tables)->Name("build_tables/box500")->Unit(benchmark::kMilli
 // the five lines.
 void page_reply(benchmark::State& run)
 {
-    FakeControls controls;
-    controls.unit_index = 1;  // KΩ
+    std::optional<Unit> unit;  // the unit selector's choice
+    unit = units[1];  // KΩ
     const StandardSeries& series = series_named("E192");
     combination_tables(series);
     for (auto _ : run)
-        benchmark::DoNotOptimize(combination_reply("4.321", controls, series));
+        benchmark::DoNotOptimize(combination_reply("4.321", unit, series));
 }
 BENCHMARK(page_reply)->Unit(benchmark::kMillisecond);
 

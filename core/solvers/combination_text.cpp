@@ -103,12 +103,6 @@ TargetReading target_from_ohms_text(std::string_view ohms)
     return {target, {}};
 }
 
-CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series,
-                                   std::string_view left_out)
-{
-    return combination_reply(typed, chosen_unit(controls), series, left_out);
-}
-
 namespace {
 
 // The question read: the target and the values left out, or the reply that

@@ -1,6 +1,5 @@
 #include "core/solvers/combination_text.h"
 #include "tests/core/combination_decimal.h"
-#include "tests/core/fake_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -48,18 +47,18 @@ TEST(TargetFromOhmsText, ReadsExactlyInCentiohmsOrSaysWhyNot)
 
 TEST(CombinationReply, ReadsTheBoxInTheUnitOfTheUnitSelector)
 {
-    FakeControls controls;
+    std::optional<Unit> unit;  // the unit selector's choice
     const StandardSeries& e12 = series_named("E12");
-    controls.unit_index = 1;  // KΩ
-    const CombinationReply in_kilohms = combination_reply("4.3", controls, e12);
+    unit = units[1];  // KΩ
+    const CombinationReply in_kilohms = combination_reply("4.3", unit, e12);
     ASSERT_TRUE(in_kilohms.answered);
     EXPECT_EQ(in_kilohms.text.substr(0, in_kilohms.text.find('\n')), "一个：3.9\u00A0KΩ，-9.3%");
-    controls.unit_index = 2;  // MΩ: the code stays in ohms
-    EXPECT_EQ(combination_reply("4K3", controls, e12).text, in_kilohms.text);
-    EXPECT_EQ(combination_reply("0.0043", controls, e12).text, in_kilohms.text);
-    EXPECT_EQ(combination_reply("4.3e-3", controls, e12).text, in_kilohms.text);
-    EXPECT_EQ(combination_reply("4300Ω", controls, e12).text, in_kilohms.text);  // a unit sign: ohms
-    EXPECT_EQ(combination_reply("4.3k", controls, e12).text, in_kilohms.text);
+    unit = units[2];  // MΩ: the code stays in ohms
+    EXPECT_EQ(combination_reply("4K3", unit, e12).text, in_kilohms.text);
+    EXPECT_EQ(combination_reply("0.0043", unit, e12).text, in_kilohms.text);
+    EXPECT_EQ(combination_reply("4.3e-3", unit, e12).text, in_kilohms.text);
+    EXPECT_EQ(combination_reply("4300Ω", unit, e12).text, in_kilohms.text);  // a unit sign: ohms
+    EXPECT_EQ(combination_reply("4.3k", unit, e12).text, in_kilohms.text);
 
     const struct { const char* typed; std::string_view message; } refused[] = {
         {"", empty_target_message},
@@ -69,12 +68,12 @@ TEST(CombinationReply, ReadsTheBoxInTheUnitOfTheUnitSelector)
         {"31", target_range_message}, {"-1", target_range_message},
     };
     for (const auto& row : refused) {
-        const CombinationReply reply = combination_reply(row.typed, controls, e12);
+        const CombinationReply reply = combination_reply(row.typed, unit, e12);
         EXPECT_FALSE(reply.answered) << row.typed;
         EXPECT_EQ(reply.text, row.message) << row.typed;
     }
-    controls.unit_index = no_selection;
-    EXPECT_EQ(combination_reply("4.3", controls, e12).text, no_unit_message);
+    unit = std::nullopt;
+    EXPECT_EQ(combination_reply("4.3", unit, e12).text, no_unit_message);
 }
 
 // A 元件盒 answers in the same lines: a count it cannot make says so, its
