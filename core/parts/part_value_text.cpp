@@ -1,6 +1,7 @@
 #include "core/parts/part_value_text.h"
 
 #include "core/values/resistance_text.h"
+#include "core/values/resistor_code.h"
 #include "core/values/typed_list.h"
 #include "core/values/value_text.h"
 
@@ -141,16 +142,7 @@ std::pair<std::string, std::string> split_digits(Centiohms value, Centiohms divi
 
 std::string part_code(Centiohms value)
 {
-    struct Letter {
-        char letter;
-        Centiohms divisor;  // centiohms per unit of the letter
-        int fraction_digits;
-    };
-    constexpr std::array<Letter, 3> letters = {{{'M', 100'000'000, 8}, {'K', 100'000, 5}, {'R', 100, 2}}};
-    const Letter& letter = *std::find_if(letters.begin(), letters.end() - 1,
-                                         [&](const Letter& l) { return value >= l.divisor; });
-    const auto [whole, fraction] = split_digits(value, letter.divisor, letter.fraction_digits);
-    return (whole == "0" ? std::string() : whole) + letter.letter + fraction;
+    return resistor_code(value);
 }
 
 std::string ohms_text(Centiohms value)

@@ -34,7 +34,7 @@ ValuesReading read_part_values(std::string_view typed, int unit_exponent);
 // A quantity as typed: digits only, 0 to largest_quantity.
 std::optional<std::int64_t> read_quantity(std::string_view text);
 
-// The value as the code: 4K7, R47, 470R, 1M, 1K05, 1000M.
+// The value as the code (core/values/resistor_code.h): 4K7, R47, 470R, 1M, 1K05, 1000M.
 std::string part_code(Centiohms value);
 // The value in ohms, plain decimal: "4700", "0.47".
 std::string ohms_text(Centiohms value);
