@@ -5,7 +5,7 @@
 #include "core/values/value_text.h"
 #include "toolkit/colours.h"
 #include "toolkit/outline.h"
-#include "toolkit/qt_controls.h"
+#include "toolkit/qt_text.h"
 
 #include <QPainter>
 #include <QResizeEvent>
