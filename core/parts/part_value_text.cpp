@@ -4,6 +4,7 @@
 #include "core/values/resistance_text.h"
 #include "core/values/resistor_code.h"
 #include "core/values/typed_list.h"
+#include "core/values/typed_value.h"
 #include "core/values/value_text.h"
 
 #include <algorithm>
@@ -39,7 +40,8 @@ std::optional<Centiohms> centiohms_from_ohms(std::string_view ohms)
 
 ValueReading read_part_value(std::string_view text, int unit_exponent)
 {
-    const std::optional<std::string> ohms = typed_ohms_text(text, unit_exponent);
+    const std::optional<std::string> ohms =
+        read_typed_value(text, {"添加阻值", Quantity::Resistance}, unit_exponent, 0).decimal;
     const bool negative = ohms && !ohms->empty() && ohms->front() == '-';
     const OhmsReading read = !ohms ? OhmsReading{OhmsReading::NotNumber}
                              : negative ? OhmsReading{OhmsReading::Value, 0}

@@ -12,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-// One value, as 编辑框1 reads it, in exact centiohms; or the line that says
+// One value, as every tool's box reads it (core/values/typed_value.h: "4K7",
+// "10k", "4.7KΩ"), in exact centiohms; or the line that says
 // why it cannot be held ("4.701" is finer than 0.01 Ω, "2000M" above 1 GΩ,
 // "abc" no value at all).
 struct ValueReading {

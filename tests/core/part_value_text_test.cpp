@@ -29,6 +29,9 @@ TEST(PartValuesLine, ReadsValuesWithQuantitiesBetweenBlanksAndCommas)
         {"full-width forms of an input method", "４Ｋ７＊３\u30002.2", 0, {{470000, 3}, {220, unknown}}},
         {"the smallest and the largest", "0.01 1000M", 0, {{1, unknown}, {100000000000, unknown}}},
         {"trailing zeros finer than a centiohm", "4.7000", 0, {{470, unknown}}},
+        {"prefixes, unit signs and exponents, as every tool's box reads them", "10k×2 4.7KΩ 1e3、2.2Ω", 3,
+         {{1000000, 2}, {470000, unknown}, {100000000, unknown}, {220, unknown}}},
+        {"a column pasted from a spreadsheet", "4K7\t20\n10K\n", 0, {{470000, unknown}, {2000, unknown}, {1000000, unknown}}},
         {"nothing", " ,， ", 0, {}},
     };
     for (const auto& row : rows) {
