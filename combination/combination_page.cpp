@@ -23,15 +23,6 @@ namespace {
 
 constexpr int first_series = 3;  // E24
 
-// An index read back from the settings, or `fallback` when it is missing or
-// out of the list.
-int remembered_index(const QSettings& settings, const char* key, const QComboBox* list, int fallback)
-{
-    bool number = false;
-    const int index = settings.value(QString::fromUtf8(key)).toInt(&number);
-    return number && index >= 0 && index < list->count() ? index : fallback;
-}
-
 }  // namespace
 
 CombinationPage::CombinationPage(QWidget* parent)
@@ -90,6 +81,11 @@ CombinationPage::CombinationPage(QWidget* parent)
     life_->watch(unit_);
     life_->watch(series_);
     life_->watch(left_out_);
+
+    remembered_ = {remembered_text("target", target_), remembered_index("unit", unit_)};
+    for (RememberedInput& series : boxes_->remembered("series"))
+        remembered_.push_back(std::move(series));
+    remembered_.push_back(remembered_text("left_out", left_out_));
 }
 
 CombinationPage::~CombinationPage() = default;
@@ -100,25 +96,13 @@ void CombinationPage::set_parts(const PartsCollection& collection)
         life_->renew();
 }
 
-void CombinationPage::save_inputs(QSettings& settings) const
-{
-    settings.setValue("target", target_->text());
-    settings.setValue("unit", unit_->currentIndex());
-    boxes_->save(settings, QStringLiteral("series"));
-    settings.setValue("left_out", left_out_->text());
-}
-
 void CombinationPage::restore_inputs(QSettings& settings)
 {
     {
         const QSignalBlocker quiet_unit(unit_);
         const QSignalBlocker quiet_series(series_);
-        unit_->setCurrentIndex(remembered_index(settings, "unit", unit_, 0));
-        boxes_->restore(settings, QStringLiteral("series"));
+        restore_remembered(settings, remembered_);
     }
-    // Any text, as typed: what the reader refuses is said on the page.
-    target_->setText(settings.value("target").toString().left(200));
-    left_out_->setText(settings.value("left_out").toString().left(2000));
     if (!target_->text().isEmpty())
         life_->renew();
     else

@@ -34,7 +34,6 @@ public:
     explicit CombinationPage(QWidget* parent = nullptr);
     ~CombinationPage() override;
 
-    void save_inputs(QSettings& settings) const override;
     void restore_inputs(QSettings& settings) override;
     void follow_in_tab_order(QWidget* before) override;
 

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-// A box: its object and accessible name (also its caption), its unit, what
-// its tooltip says, and the field of the request that carries its text.
+// A box: its object and accessible name (also its caption), its key in the
+// settings, its unit, what its tooltip says, and the field of the request
+// that carries its text.
 struct BoxName {
     DividerBox box;
     const char* name;
+    const char* settings_key;
     const char* unit;
     const char* tooltip;
     std::string DividerRequest::*text;

@@ -4,6 +4,8 @@
 // it, and a bracket marked Vref beside the leg the reference lies across.
 // Everything is placed on whole logical pixels and painted as such, scaled
 // by a whole number as the widget grows, so that it stays sharp at any scale.
+// Its colours carry meaning, so it stands on a white card of its own under
+// any desktop theme, light or dark, black lines and text on it.
 #pragma once
 
 #include "core/markings/palette.h"

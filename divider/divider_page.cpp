@@ -8,10 +8,8 @@
 #include "toolkit/answer_life.h"
 #include "toolkit/background_work.h"
 #include "toolkit/box_choices.h"
-#include "toolkit/colours.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/latest_answer.h"
-#include "toolkit/light_palette.h"
 #include "toolkit/number_edit.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/spoken_line.h"
@@ -32,16 +30,13 @@ namespace {
 
 QLabel* make_label(QWidget* parent, const QString& text)
 {
-    auto* label = new QLabel(text, parent);
-    set_colours(label, black_colour, window_colour, QPalette::Window);
-    return label;
+    return new QLabel(text, parent);
 }
 
 QComboBox* make_list(QWidget* parent, const char* name, const QString& tooltip)
 {
     auto* list = named(new DropDownList(parent), QString::fromUtf8(name));
     list->setToolTip(tooltip);
-    set_colours(list, black_colour, white_colour, QPalette::Button);
     return list;
 }
 
@@ -62,15 +57,10 @@ QString on_lines(const std::string& text)
 DividerPage::DividerPage(QWidget* parent)
     : ToolPage(parent)
 {
-    setAutoFillBackground(true);  // the window's blue, as on the other pages
-    // Its boxes and table keep their light look under a dark desktop theme,
-    // as the main window's do: black text on the blue stays readable.
-    setPalette(light_palette());
+    // The page follows the desktop's palette, light or dark, as the other
+    // tools do; only the drawing keeps its light card (divider_circuit.h).
 
     auto* contents = new QWidget;
-    contents->setPalette(light_palette());
-    contents->setAutoFillBackground(true);
-    set_colours(contents, black_colour, window_colour, QPalette::Window);
 
     mode_caption_ = make_label(contents, QStringLiteral("计算方式："));
     mode_ = make_list(contents, "计算方式", {});
@@ -117,8 +107,6 @@ DividerPage::DividerPage(QWidget* parent)
     message_ = named(new SpokenLine(contents), QStringLiteral("分压提示"));
     life_ = new AnswerLife(this, message_, [this] { answer(); }, [this] { take_down_answer(); });
     build_boxes();
-
-    set_colours(message_, black_colour, window_colour, QPalette::Window);
     message_->setWordWrap(true);
 
     table_ = named(new DividerTable({QStringLiteral("★"), QStringLiteral("元件"), QStringLiteral("R1"),
@@ -170,6 +158,22 @@ DividerPage::DividerPage(QWidget* parent)
     take_down_answer();
     for (QComboBox* list : {mode_, series_, tolerance_, power_, limit_unit_})
         life_->watch(list);
+    remember_inputs();
+}
+
+// The keys of earlier versions were the captions: each is read once more.
+void DividerPage::remember_inputs()
+{
+    remembered_ = {formerly(remembered_index("mode", mode_), QStringLiteral("计算方式"))};
+    for (RememberedInput& series : part_boxes_->remembered("series", QStringLiteral("系列")))
+        remembered_.push_back(std::move(series));
+    remembered_.push_back(formerly(remembered_index("tolerance", tolerance_), QStringLiteral("电阻误差")));
+    remembered_.push_back(formerly(remembered_index("power", power_), QStringLiteral("额定功率")));
+    remembered_.push_back(formerly(remembered_index("limit_unit", limit_unit_), QStringLiteral("总阻值单位")));
+    for (const BoxName& name : divider_boxes())
+        for (const Box& box : boxes_)
+            if (box.box == name.box)
+                remembered_.push_back(formerly(remembered_text(name.settings_key, box.edit), QString::fromUtf8(name.name)));
 }
 
 void DividerPage::build_boxes()
@@ -444,44 +448,18 @@ void DividerPage::set_parts(const PartsCollection& collection)
         life_->renew();
 }
 
-void DividerPage::save_inputs(QSettings& settings) const
-{
-    settings.setValue(QStringLiteral("计算方式"), mode_->currentIndex());
-    part_boxes_->save(settings, QStringLiteral("系列"));
-    settings.setValue(QStringLiteral("电阻误差"), tolerance_->currentIndex());
-    settings.setValue(QStringLiteral("额定功率"), power_->currentIndex());
-    settings.setValue(QStringLiteral("总阻值单位"), limit_unit_->currentIndex());
-    for (const BoxName& name : divider_boxes())
-        for (const Box& box : boxes_)
-            if (box.box == name.box)
-                settings.setValue(QString::fromUtf8(name.name), box.edit->text());
-}
-
 void DividerPage::restore_inputs(QSettings& settings)
 {
-    const auto restore_index = [&](QComboBox* list, const QString& key) {
-        bool read = false;
-        const int index = settings.value(key).toInt(&read);
-        if (read && index >= 0 && index < list->count()) {
-            const QSignalBlocker quiet(list);
-            list->setCurrentIndex(index);
-        }
-    };
-    restore_index(mode_, QStringLiteral("计算方式"));
-    part_boxes_->restore(settings, QStringLiteral("系列"));
-    restore_index(tolerance_, QStringLiteral("电阻误差"));
-    restore_index(power_, QStringLiteral("额定功率"));
-    restore_index(limit_unit_, QStringLiteral("总阻值单位"));
+    {
+        const QSignalBlocker quiet_mode(mode_);
+        const QSignalBlocker quiet_series(series_);
+        const QSignalBlocker quiet_tolerance(tolerance_);
+        const QSignalBlocker quiet_power(power_);
+        const QSignalBlocker quiet_limit_unit(limit_unit_);
+        restore_remembered(settings, remembered_);
+    }
     tolerance_->setItemText(0, to_qstring(tolerance_choice_text(series_->currentIndex(), 0)));
     mode_->setToolTip(to_qstring(divider_modes.at(std::size_t(std::max(mode_->currentIndex(), 0))).tooltip));
-    for (const BoxName& name : divider_boxes()) {
-        const QVariant value = settings.value(QString::fromUtf8(name.name));
-        if (value.typeId() != QMetaType::QString)
-            continue;
-        for (const Box& box : boxes_)
-            if (box.box == name.box)
-                box.edit->setText(value.toString().left(200));
-    }
     lay_out_boxes();
     // Inputs that make a question are answered; an empty page stays quiet.
     if (read_divider_request(request()).message.empty())

@@ -41,7 +41,6 @@ public:
     explicit DividerPage(QWidget* parent = nullptr);
     ~DividerPage() override;
 
-    void save_inputs(QSettings& settings) const override;
     void restore_inputs(QSettings& settings) override;
     // Puts the page's controls next after `before` in the order Tab takes,
     // the order in which they read.
@@ -78,6 +77,7 @@ private:
     DividerRequest request() const;
     DividerMode chosen_mode() const;
     void follow_default_lower_limit();
+    void remember_inputs();
 
     QGridLayout* grid_ = nullptr;
     QComboBox* mode_ = nullptr;

@@ -67,7 +67,8 @@ QSize LabelPreview::sizeHint() const
 void LabelPreview::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor(128, 128, 128));
+    // The desk the white pages lie on, in the desktop's theme.
+    painter.fillRect(event->rect(), palette().color(QPalette::Dark));
     const double zoom = pixels_per_mm();
     for (int page = 0; page < pages_; ++page) {
         const QRectF rect = page_rect(page);

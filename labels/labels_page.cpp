@@ -2,6 +2,7 @@
 
 #include "labels/label_output.h"
 #include "labels/label_preview.h"
+#include "toolkit/latest_answer.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/spoken_line.h"
@@ -120,11 +121,12 @@ LabelsPage::LabelsPage(QWidget* parent) : ToolPage(parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
 
+    latest_layouts_ = new LatestAnswer(this);
     update_timer_ = new QTimer(this);
     update_timer_->setSingleShot(true);
     update_timer_->setInterval(update_delay_ms);
     connect(update_timer_, &QTimer::timeout, this, &LabelsPage::update_job);
-    defaults_ = input_values();
+    remember_inputs();
     enable_inputs_in_use();
     update_job();
 }
@@ -400,14 +402,20 @@ void LabelsPage::update_job()
     job_ = job;
     problem_ = problem;
 
-    std::vector<LabelLayout> layouts = problem.isEmpty() ? lay_out_labels(job_) : std::vector<LabelLayout>();
-    int lost = 0;
-    for (const LabelLayout& layout : layouts)
-        lost += layout.lost_a_part() ? 1 : 0;
-    LabelJob shown = job_;
-    if (!problem.isEmpty())
+    // The layout measures every text at many sizes (about a quarter of a
+    // second for 1,000 labels): it is worked out on the background thread,
+    // the newest job's only, and the preview shows it when it is done.
+    if (problem.isEmpty()) {
+        latest_layouts_->ask<std::vector<LabelLayout>>([job = job_] { return lay_out_labels(job); },
+                                                       [this, job = job_](const std::vector<LabelLayout>& layouts) {
+                                                           show_layouts(job, layouts);
+                                                       });
+    } else {
+        latest_layouts_->forget();
+        LabelJob shown = job_;
         shown.contents.clear();
-    preview_->show_job(shown, std::move(layouts));
+        show_layouts(shown, {});
+    }
 
     const bool printable = problem.isEmpty() && (job_.calibration || !job_.contents.empty());
     for (QPushButton* button : {export_pdf_, print_})
@@ -419,11 +427,28 @@ void LabelsPage::update_job()
     } else if (job_.calibration) {
         message_->setText(QStringLiteral("校准页：以 100% 打印，量两条量尺；差多少，就在偏移中补多少"));
     } else {
-        QString summary = QStringLiteral("%1 个标签，%2 页").arg(job_.contents.size()).arg(job_pages(job_));
-        if (lost > 0)
-            summary += QStringLiteral("；%1 个标签放不下全部内容（预览中右上角标红）").arg(lost);
-        message_->setText(summary);
+        message_->setText(summary());
     }
+}
+
+QString LabelsPage::summary(int lost) const
+{
+    QString summary = QStringLiteral("%1 个标签，%2 页").arg(job_.contents.size()).arg(job_pages(job_));
+    if (lost > 0)
+        summary += QStringLiteral("；%1 个标签放不下全部内容（预览中右上角标红）").arg(lost);
+    return summary;
+}
+
+// The layouts of `job`, which is the page's job still: a newer one would
+// have overtaken it.
+void LabelsPage::show_layouts(const LabelJob& job, std::vector<LabelLayout> layouts)
+{
+    int lost = 0;
+    for (const LabelLayout& layout : layouts)
+        lost += layout.lost_a_part() ? 1 : 0;
+    preview_->show_job(job, std::move(layouts));
+    if (problem_.isEmpty() && !job_.calibration && lost > 0)
+        message_->setText(summary(lost));
 }
 
 void LabelsPage::say(const QString& text)

@@ -25,6 +25,7 @@
 #include <vector>
 
 class LabelPreview;
+class LatestAnswer;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -49,9 +50,8 @@ public:
     // Chooses the source of this name in 来源; false when there is none.
     bool choose_source(const QString& name);
 
-    // The inputs written to and read from the settings' current group. A
-    // value missing or out of its range is read as the input's default.
-    void save_inputs(QSettings& settings) const override;
+    // The inputs read from the settings' current group. A value missing or
+    // out of its range is read as the input's default.
     void restore_inputs(QSettings& settings) override;
     // Puts the page's controls next after `before` (the tool list) in the
     // order Tab takes.
@@ -76,6 +76,9 @@ private:
     void watch(QWidget* input);
     void schedule_update();
     void update_job();
+    void show_layouts(const LabelJob& job, std::vector<LabelLayout> layouts);
+    // "N 个标签，M 页", and how many lost a part.
+    QString summary(int lost = 0) const;
     void enable_inputs_in_use();
     std::vector<LabelItem> chosen_items(QString& problem) const;
     LabelStock chosen_stock() const;
@@ -83,10 +86,9 @@ private:
     void choose_printer();
     void choose_picture_folder();
     void say(const QString& text);
-    // Every remembered input by its key, in the order restoring sets them.
-    std::vector<std::pair<QString, QVariant>> input_values() const;
-    // Sets the input of `key` to `value`; false, leaving it, for a value it cannot take.
-    bool apply_input(const QString& key, const QVariant& value);
+    // The table of remembered inputs, in the order restoring sets them.
+    void remember_inputs();
+    RememberedInput remembered_parts();
 
     // The sources in 来源 beyond the series and typed values, by name.
     std::vector<std::pair<QString, std::vector<LabelItem>>> other_sources_;
@@ -118,8 +120,8 @@ private:
     SpokenLine* message_ = nullptr;
     LabelPreview* preview_ = nullptr;
     QTimer* update_timer_ = nullptr;
+    LatestAnswer* latest_layouts_ = nullptr;
 
-    std::vector<std::pair<QString, QVariant>> defaults_;  // the inputs as the page starts
     LabelJob job_;
     QString problem_;
     bool restoring_ = false;

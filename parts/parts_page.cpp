@@ -224,6 +224,7 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : ToolPage(parent), sto
     connect(&store_, &PartsStore::problem_changed, this, show_problem);
     show_problem(store_.problem());
     show_boxes();
+    remembered_ = {remembered_choice_text("box", boxes_), remembered_index("unit", unit_)};
 }
 
 QSize PartsPage::minimumSizeHint() const
@@ -488,21 +489,9 @@ bool PartsPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void PartsPage::save_inputs(QSettings& settings) const
-{
-    settings.setValue("box", boxes_->currentText());
-    settings.setValue("unit", unit_->currentIndex());
-}
-
 void PartsPage::restore_inputs(QSettings& settings)
 {
-    const int box = boxes_->findText(settings.value("box").toString());
-    if (box >= 0)
-        boxes_->setCurrentIndex(box);
-    bool number = false;
-    const int unit = settings.value("unit").toInt(&number);
-    if (number && unit >= 0 && unit < unit_->count())
-        unit_->setCurrentIndex(unit);
+    restore_remembered(settings, remembered_);
 }
 
 void PartsPage::follow_in_tab_order(QWidget* before)

@@ -32,7 +32,6 @@ public:
     explicit PartsPage(PartsStore& store, QWidget* parent = nullptr);
 
     // The values live in the store's own file; the settings keep the box shown.
-    void save_inputs(QSettings& settings) const override;
     void restore_inputs(QSettings& settings) override;
     void follow_in_tab_order(QWidget* before) override;
 

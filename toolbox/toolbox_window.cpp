@@ -1,6 +1,7 @@
 #include "toolbox/toolbox_window.h"
 
 #include "toolbox/toolbox_settings.h"
+#include "toolkit/focus_frame.h"
 #include "toolkit/spoken_line.h"
 #include "toolkit/tool_page.h"
 
@@ -22,6 +23,7 @@ namespace {
 constexpr QSize default_size(820, 620);
 
 const char* const window_key = "toolbox/frame";
+const char* const maximised_key = "toolbox/maximised";
 const char* const tool_key = "toolbox/tool";
 
 }  // namespace
@@ -115,6 +117,7 @@ ToolboxWindow::ToolboxWindow(std::vector<Tool> tools, QWidget* parent)
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
     connect(previous, &QShortcut::activated, this, [step] { step(-1); });
 
+    show_focus_frames(this);  // the pages follow the desktop's theme; their focus stays seen
     restore_settings();
     list_->setFocus();  // where the keyboard starts: Up and Down choose a tool, Tab enters it
 }
@@ -161,8 +164,9 @@ ToolPage* ToolboxWindow::built_page(int index)
 void ToolboxWindow::save_settings() const
 {
     const auto [settings, kept_aside] = open_settings();
-    const QRect frame(pos(), size());
+    const QRect frame = maximised() ? normal_frame() : QRect(pos(), size());
     settings->setValue(window_key, QList<QVariant>{frame.x(), frame.y(), frame.width(), frame.height()});
+    settings->setValue(maximised_key, bool(windowState() & Qt::WindowMaximized));
     settings->setValue(tool_key, chosen_tool());
     for (std::size_t index = 0; index < tools_.size(); ++index) {
         if (!pages_[index])
@@ -190,7 +194,11 @@ void ToolboxWindow::restore_settings()
     const QRect placed = window_frame_for(remembered, default_size);
     resize(placed.size());
     move(placed.topLeft());
+    normal_frame_ = placed;
     place_remembered_ = placed.topLeft() == remembered.topLeft() && remembered.isValid();
+    // Shown maximised, its normal frame the one above, which un-maximising gives back.
+    if (settings->value(maximised_key).toString() == QStringLiteral("true"))
+        setWindowState(windowState() | Qt::WindowMaximized);
 
     bool number = false;
     const int tool = settings->value(tool_key).toInt(&number);
@@ -210,4 +218,32 @@ void ToolboxWindow::closeEvent(QCloseEvent* event)
 {
     save_settings();
     QWidget::closeEvent(event);
+}
+
+// While maximised: a desktop that reported the maximised size before the
+// maximised state had it noted as normal; the frame before it is the one.
+QRect ToolboxWindow::normal_frame() const
+{
+    return normal_frame_.size() == size() && earlier_normal_frame_.isValid() ? earlier_normal_frame_ : normal_frame_;
+}
+
+void ToolboxWindow::note_normal_frame()
+{
+    const QRect frame(pos(), size());
+    if (maximised() || frame == normal_frame_)
+        return;
+    earlier_normal_frame_ = normal_frame_;
+    normal_frame_ = frame;
+}
+
+void ToolboxWindow::moveEvent(QMoveEvent* event)
+{
+    note_normal_frame();
+    QWidget::moveEvent(event);
+}
+
+void ToolboxWindow::resizeEvent(QResizeEvent* event)
+{
+    note_normal_frame();
+    QWidget::resizeEvent(event);
 }

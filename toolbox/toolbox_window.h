@@ -4,7 +4,8 @@
 // Ctrl+PgUp and Ctrl+PgDn anywhere in the window, choose a tool; a screen
 // reader hears its name. The window's size and place, the last tool and
 // every built tool's inputs are kept in the settings (toolbox_settings.h)
-// when it closes and when the program ends.
+// when it closes and when the program ends. A maximised window keeps its
+// normal frame too, and opens maximised again over it.
 #pragma once
 
 #include "toolbox/tool.h"
@@ -43,10 +44,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     ToolPage* built_page(int index);
     void restore_settings();
+    bool maximised() const { return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
+    void note_normal_frame();
+    QRect normal_frame() const;
 
     std::vector<Tool> tools_;
     std::vector<ToolPage*> pages_;
@@ -56,4 +62,9 @@ private:
     SpokenLine* tool_said_ = nullptr;
     QLabel* settings_line_ = nullptr;
     bool place_remembered_ = false;
+    // The frame (place and size) the window has when it is not maximised,
+    // and the one before it: a desktop may report the maximised size before
+    // it reports the maximised state.
+    QRect normal_frame_;
+    QRect earlier_normal_frame_;
 };

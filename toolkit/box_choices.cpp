@@ -4,7 +4,6 @@
 #include "toolkit/qt_text.h"
 
 #include <QComboBox>
-#include <QSettings>
 #include <QSignalBlocker>
 
 BoxChoices::BoxChoices(QComboBox* list, int series_count, int fallback)
@@ -52,25 +51,33 @@ std::optional<StockChoice> BoxChoices::chosen() const
     return boxes_.at(std::size_t(box));
 }
 
-void BoxChoices::save(QSettings& settings, const QString& key) const
+RememberedInputs BoxChoices::remembered(const char* key, const QString& old_key)
 {
-    settings.setValue(key, list_->currentIndex());
-    settings.setValue(key + QStringLiteral("_name"), list_->currentText());
-}
-
-void BoxChoices::restore(QSettings& settings, const QString& key)
-{
-    const QSignalBlocker quiet(list_);
-    bool number = false;
-    const int index = settings.value(key).toInt(&number);
-    if (number && index >= 0 && index < series_count_)
-        list_->setCurrentIndex(index);
-    const QString name = settings.value(key + QStringLiteral("_name")).toString();
-    if (!name.startsWith(to_qstring(stock_choice_prefix)))
-        return;
-    const int listed = list_->findText(name);
-    if (listed >= 0)
-        list_->setCurrentIndex(listed);
-    else
-        remembered_ = name;
+    const QString name_key = QString::fromLatin1(key) + QStringLiteral("_name");
+    RememberedInput index{QString::fromLatin1(key), fallback_, [this] { return QVariant(list_->currentIndex()); },
+                          [this](const QVariant& value) {
+                              bool number = false;
+                              const int index = value.toString().toInt(&number);
+                              if (!number || index < 0)
+                                  return false;
+                              // A box's place changes as boxes come and go: its
+                              // name, read next, says which.
+                              list_->setCurrentIndex(index < series_count_ ? index : fallback_);
+                              return true;
+                          },
+                          old_key};
+    RememberedInput name{name_key, QString(), [this] { return QVariant(list_->currentText()); },
+                         [this](const QVariant& value) {
+                             const QString name = value.toString();
+                             if (!name.startsWith(to_qstring(stock_choice_prefix)))
+                                 return true;  // a series, which its index chose
+                             const int listed = list_->findText(name);
+                             if (listed >= 0)
+                                 list_->setCurrentIndex(listed);
+                             else
+                                 remembered_ = name;
+                             return true;
+                         },
+                         old_key.isEmpty() ? QString() : old_key + QStringLiteral("_name")};
+    return {std::move(index), std::move(name)};
 }

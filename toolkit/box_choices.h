@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/solvers/combination.h"
+#include "toolkit/remembered_inputs.h"
 
 #include <QString>
 
@@ -13,7 +14,6 @@
 #include <vector>
 
 class QComboBox;
-class QSettings;
 struct PartsCollection;
 
 class BoxChoices {
@@ -30,10 +30,11 @@ public:
     // The box chosen, if a box is.
     std::optional<StockChoice> chosen() const;
 
-    // The choice's name is kept beside its index, so that a box is found
-    // again by its name.
-    void save(QSettings& settings, const QString& key) const;
-    void restore(QSettings& settings, const QString& key);
+    // The rows of a tool's remembered inputs that keep the choice: its
+    // index under `key`, a series's, and its name under `key`_name, so that
+    // a box is found again by its name. `old_key` is the key an earlier
+    // version used.
+    RememberedInputs remembered(const char* key, const QString& old_key = {});
     // The user chose: a box remembered from the last run is not waited for.
     void forget_remembered() { remembered_.clear(); }
 

@@ -1,5 +1,7 @@
 #include "toolkit/drop_down_list.h"
 
+#include "toolkit/focus_frame.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QStyleOptionComboBox>
@@ -125,15 +127,12 @@ void DropDownList::paintEvent(QPaintEvent*)
     painter.restore();
 
     // Where the keyboard is: the style draws nothing for a list whose colours
-    // are set, so the list draws a frame of the highlight's colour itself.
+    // are set, so the list draws a frame of the highlight's colour itself,
+    // made to stand out from its face.
     if (hasFocus()) {
-        painter.setPen(QPen(focus_frame_colour(palette()), 2));
+        painter.setPen(QPen(focus_frame_colour(palette(), {QPalette::Button}), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 
-QColor focus_frame_colour(const QPalette& palette)
-{
-    return palette.color(QPalette::Active, QPalette::Highlight);
-}

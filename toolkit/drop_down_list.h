@@ -20,6 +20,3 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
-
-// The colour of the frame a focused list draws around itself.
-QColor focus_frame_colour(const QPalette& palette);

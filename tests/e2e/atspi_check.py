@@ -236,7 +236,21 @@ def centre(name):
     return "%d %d" % ((x0 + x1) // 2, (y0 + y1) // 2)
 
 
-CHECKS = {"centre": centre, "within": check_within, "holds": check_holds, "names": check_names, "button": check_button, "focused": check_focused, "tab": check_tab, "tabs": list_tabs,
+def control_extents(name):
+    controls = [node for node in every_node()
+                if node.name == name and states(node).contains(pyatspi.STATE_SHOWING)
+                and node.getRoleName() != "list item"]
+    if not controls:
+        raise Mismatch("no control %r showing" % name)
+    # Of two controls of one name (单位 in the main window and in 工具箱), the focused one.
+    controls.sort(key=lambda node: not states(node).contains(pyatspi.STATE_FOCUSED))
+    x0, y0, x1, y1 = extents(controls[0])
+    if x1 <= x0 or y1 <= y0:
+        raise Mismatch("%r has no size yet" % name)
+    return "%d %d %d %d" % (x0, y0, x1, y1)
+
+
+CHECKS = {"centre": centre, "extents": control_extents, "within": check_within, "holds": check_holds, "names": check_names, "button": check_button, "focused": check_focused, "tab": check_tab, "tabs": list_tabs,
           "disabled": check_disabled,
           "says": check_says, "text": check_text, "showing": check_showing}
 

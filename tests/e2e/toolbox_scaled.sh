@@ -4,9 +4,9 @@
 # desktop (Qt's GTK 3 theme with Adwaita:dark): 12 V into 1.2345 V in E24
 # answers with two, three and four parts, and over AT-SPI every line of the
 # table, the drawing and the worst case lie whole inside the window, which
-# shows no scroll bar. On the dark desktop the page looks pixel for pixel as
-# on a light one, its boxes and table readable. A picture of each is kept in
-# shots/ for a person to look at.
+# shows no scroll bar. On the dark desktop the page follows the desktop
+# (toolbox_dark.sh checks how). A picture of each is kept in shots/ for a
+# person to look at.
 xvfb_options=(-screen 0 2560x1600x24)
 source "$(dirname "$0")/harness.sh"
 
@@ -67,18 +67,7 @@ log "a dark desktop: the GTK 3 theme with Adwaita:dark"
 answer_in_toolbox toolbox-divider-dark QT_SCALE_FACTOR=1 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 
 light=$work_dir/toolbox-divider-scale-1.png dark=$work_dir/toolbox-divider-dark.png
-# The list of tools follows the desktop: its change shows that the theme
-# reached the program.
+# The window follows the desktop: its change shows that the theme reached
+# the program.
 differing=$(compare -metric AE "$light" "$dark" null: 2>&1) || true
 [ "$differing" != 0 ] || fail "工具箱 looks the same on both desktops: the dark theme did not reach the program"
-
-# The page: the box around the window's blue in the light picture; the list
-# of tools beside it and the window's margins follow the desktop.
-page=$(convert "$light" -fill black +opaque "rgb(${rgb[window]})" -format '%@' info:)
-[ "${page%%x*}" -gt 400 ] || fail "no page of 分压 in the window's blue in 工具箱 at scale 1, only $page"
-convert "$light" -crop "$page" +repage "$work_dir/light-page.png"
-convert "$dark" -crop "$page" +repage "$work_dir/dark-page.png"
-differing=$(compare -metric AE "$work_dir/light-page.png" "$work_dir/dark-page.png" null: 2>&1) || true
-[ "$differing" = 0 ] || fail "expected 分压 on a dark desktop to look as on a light one, $differing pixels differ" \
-                             "(pictures in $shots_dir/toolbox-divider-*.png)"
-log "分压 on the dark desktop is pixel-equal to the light desktop's ($page)"

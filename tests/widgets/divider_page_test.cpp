@@ -76,6 +76,7 @@ private slots:
     void cleanup();
 
     void starts_with_its_defaults_and_no_answer();
+    void inputs_kept_under_captions_are_read_once();
     void each_mode_shows_its_boxes_and_answers_data();
     void each_mode_shows_its_boxes_and_answers();
     void a_change_of_a_selector_or_a_limit_answers_again();
@@ -790,18 +791,53 @@ void DividerPageTest::the_inputs_are_kept_and_nonsense_is_not()
     QCOMPARE(child<QLineEdit>(&again, "引脚电流")->text(), "0.1");
     QTRY_COMPARE(again.answer_text(), kept);
 
-    settings.setValue("计算方式", 99);
-    settings.setValue("系列", "E24");
-    settings.setValue("额定功率", -1);
-    settings.remove("电阻误差");
-    settings.setValue("总阻值上限", QStringList{"a", "b"});
+    settings.setValue("mode", 99);
+    settings.setValue("series", "E24");
+    settings.setValue("power", -1);
+    settings.remove("tolerance");
+    settings.setValue("upper_limit", QStringList{"a", "b"});
     DividerPage defaults;
+    for (const char* key : {"mode", "series", "power", "upper_limit"})
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("setting 分压/%1 was .*back to its default").arg(key)));
     defaults.restore_inputs(settings);
     QCOMPARE(child<QComboBox>(&defaults, "计算方式")->currentIndex(), 0);
     QCOMPARE(child<QComboBox>(&defaults, "分压系列")->currentText(), "E24");
     QCOMPARE(child<QComboBox>(&defaults, "额定功率")->currentText(), "1/8 W");
     QCOMPARE(child<QComboBox>(&defaults, "电阻误差")->currentIndex(), 0);
     QCOMPARE(child<QLineEdit>(&defaults, "总阻值上限")->text(), "1M");
+}
+
+// Inputs kept by an earlier version under the boxes' captions are read once,
+// then kept under their own keys, the captions' keys gone from the file.
+void DividerPageTest::inputs_kept_under_captions_are_read_once()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("earlier.ini");
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.beginGroup("divider");
+        settings.setValue("计算方式", 1);
+        settings.setValue("系列", 2);
+        settings.setValue("额定功率", 3);
+        settings.setValue("参考电压", "0.8");
+        settings.setValue("输出电压", "3.3");
+    }
+    QSettings settings(file, QSettings::IniFormat);
+    settings.beginGroup("divider");
+    DividerPage page;
+    page.restore_inputs(settings);
+    QCOMPARE(child<QComboBox>(&page, "计算方式")->currentIndex(), 1);
+    QCOMPARE(child<QComboBox>(&page, "分压系列")->currentText(), "E12");
+    QCOMPARE(child<QComboBox>(&page, "额定功率")->currentText(), "1/4 W");
+    QCOMPARE(child<QComboBox>(&page, "参考电压")->currentText(), "0.8");
+    QCOMPARE(child<QLineEdit>(&page, "输出电压")->text(), "3.3");
+    page.save_inputs(settings);
+    settings.sync();
+    for (const QString& key : settings.childKeys()) {
+        QVERIFY2(std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 128; }), qPrintable(key));
+    }
+    QCOMPARE(settings.value("output_voltage").toString(), "3.3");
+    QCOMPARE(settings.value("mode").toInt(), 1);
 }
 
 // A 元件盒 that holds values is listed after the series; chosen, it answers

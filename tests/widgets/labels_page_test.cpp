@@ -15,7 +15,11 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
+#include <ctime>
 
 #include "labels/label_preview.h"
 #include "labels/labels_page.h"
@@ -111,7 +115,7 @@ private slots:
         child<QLineEdit>(page, "系列起点")->setText(QStringLiteral("10"));
         child<QLineEdit>(page, "系列终点")->setText(QStringLiteral("680"));  // 45 values
         QTRY_COMPARE(int(page.job().contents.size()), 45);
-        QCOMPARE(child<LabelPreview>(page, "预览")->pages(), 2);
+        QTRY_COMPARE(child<LabelPreview>(page, "预览")->pages(), 2);
         QCOMPARE(job_pages(page.job()), 2);
 
         stock->setCurrentIndex(stock->findData(QStringLiteral("a4-5x13")));
@@ -120,7 +124,7 @@ private slots:
         // From the 30th place of a used sheet: 45 labels need a second page.
         child<QSpinBox>(page, "从第几个标签开始")->setValue(30);
         QTRY_COMPARE(page.job().start, 30);
-        QCOMPARE(child<LabelPreview>(page, "预览")->pages(), 2);
+        QTRY_COMPARE(child<LabelPreview>(page, "预览")->pages(), 2);
         QCOMPARE(child<QSpinBox>(page, "从第几个标签开始")->maximum(), 65);
 
         stock->setCurrentIndex(stock->findData(QStringLiteral("tape-12")));
@@ -292,6 +296,7 @@ private slots:
             return red;
         };
         QTRY_COMPARE(int(page.job().contents.size()), 2);
+        QTRY_VERIFY(preview->accessibleDescription().startsWith(QStringLiteral("1 页")));
         QVERIFY(!message(page).contains(QStringLiteral("放不下")));
         QCOMPARE(red_pixels(), 0);
         page.set_source_items(QStringLiteral("元件盒"),
@@ -316,6 +321,54 @@ private slots:
         page.resize(1600, 1000);
         QTRY_VERIFY(preview->pixels_per_mm() > small * 1.5);
         QVERIFY(preview->height() >= int(preview->page_rect(preview->pages() - 1).bottom()));
+    }
+
+    // While 1,000 labels are laid out the window's thread goes on handling
+    // events: the work it does between two ticks of a 5 ms timer stays
+    // under 50 ms. The work is counted in the thread's own CPU time, so that
+    // the waits of a busy machine, where other programs run between the
+    // ticks, do not count.
+    void the_window_thread_never_waits_for_1000_labels()
+    {
+        LabelsPage page;
+        page.resize(1000, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // A parts box as 我的电阻 hands it in: each value with its count and a note.
+        std::vector<LabelItem> items;
+        for (int value = 100; value < 1100; ++value)
+            items.push_back({value * 100, value % 50, "抽屉 " + std::to_string(value / 100) + " 第 " + std::to_string(value % 100) + " 格"});
+        auto* preview = child<LabelPreview>(page, "预览");
+        const auto laid_out = [&] {
+            return page.job().contents.size() == 1000 && preview->pages() > 0 && preview->pages() == job_pages(page.job());
+        };
+        QVERIFY(!laid_out());
+
+        const auto window_thread_ms = [] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+        };
+        double last = window_thread_ms();
+        double longest = 0;
+        int ticks = 0;
+        QTimer ticking;
+        ticking.setInterval(5);
+        connect(&ticking, &QTimer::timeout, &page, [&] {
+            const double now = window_thread_ms();
+            longest = std::max(longest, now - last);
+            last = now;
+            ++ticks;
+        });
+        ticking.start();
+        page.set_source_items(QStringLiteral("元件盒：全部"), std::move(items));
+        QVERIFY(page.choose_source(QStringLiteral("元件盒：全部")));
+        QTRY_VERIFY_WITH_TIMEOUT(laid_out(), 60'000);
+        // A tick after the last work closes its gap.
+        const int ticks_when_laid_out = ticks;
+        QTRY_VERIFY(ticks > std::max(ticks_when_laid_out, 10));
+        QVERIFY2(longest < 50, qPrintable(QStringLiteral("the window's thread worked %1 ms between two ticks").arg(longest)));
+        QVERIFY(message(page).startsWith(QStringLiteral("1000 个标签")));
     }
 
 private:

@@ -40,6 +40,7 @@ private slots:
     void keys_choose_the_tool();
     void is_opened_once_and_raised();
     void its_frame_and_tool_are_kept();
+    void a_maximised_window_keeps_its_normal_frame();
     void it_opens_beside_the_main_window_where_there_is_room();
     void nonsense_settings_give_the_defaults_data();
     void nonsense_settings_give_the_defaults();
@@ -135,6 +136,45 @@ void ToolboxTest::its_frame_and_tool_are_kept()
     QCOMPARE(again.size(), QSize(700, 500));
     QCOMPARE(again.pos(), area.topLeft() + QPoint(30, 40));
     QCOMPARE(again.chosen_tool(), 1);
+}
+
+// Quit maximised: the normal frame and the flag are kept; the next window
+// opens maximised, and un-maximised it has the earlier frame again.
+void ToolboxTest::a_maximised_window_keeps_its_normal_frame()
+{
+    start_from_default_settings();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint place = area.topLeft() + QPoint(30, 40);
+    {
+        ToolboxWindow toolbox(design_tools());
+        toolbox.resize(700, 500);
+        toolbox.move(place);
+        toolbox.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&toolbox));
+        toolbox.setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(toolbox.size() != QSize(700, 500));
+        toolbox.close();
+    }
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "quillora", "quillora");
+    QCOMPARE(settings.value("toolbox/maximised").toString(), "true");
+    QCOMPARE(settings.value("toolbox/frame").toList(), (QList<QVariant>{place.x(), place.y(), 700, 500}));
+
+    ToolboxWindow again(design_tools());
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QVERIFY(again.isMaximized());
+    QTRY_VERIFY(again.width() > 700 && again.height() > 500);
+    again.showNormal();
+    QTRY_COMPARE(again.size(), QSize(700, 500));
+    QCOMPARE(again.pos(), place);
+
+    // Closed un-maximised, it is not maximised the next time.
+    again.close();
+    ToolboxWindow third(design_tools());
+    third.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&third));
+    QVERIFY(!third.isMaximized());
+    QCOMPARE(third.size(), QSize(700, 500));
 }
 
 void ToolboxTest::it_opens_beside_the_main_window_where_there_is_room()

@@ -9,10 +9,20 @@
 #include "toolkit/drop_down_list.h"
 #include "toolkit/error_box.h"
 #include "toolkit/latest_answer.h"
+#include "toolkit/focus_frame.h"
 #include "toolkit/number_edit.h"
+#include "toolkit/remembered_inputs.h"
 #include "toolkit/spoken_line.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QIntValidator>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -53,6 +63,13 @@ private slots:
     void an_answer_lives_until_any_change();
     void an_answer_table_at_its_size_hint_shows_every_row_data();
     void an_answer_table_at_its_size_hint_shows_every_row();
+    void focus_frame_stands_out_in_every_palette_data();
+    void focus_frame_stands_out_in_every_palette();
+    void every_kind_of_control_shows_its_focus_data();
+    void every_kind_of_control_shows_its_focus();
+    void remembered_inputs_are_checked_when_read_back_data();
+    void remembered_inputs_are_checked_when_read_back();
+    void a_remembered_input_under_its_old_key_is_read_once();
 };
 
 void ToolkitTest::band_face_is_exactly_its_colour_data()
@@ -249,7 +266,7 @@ void ToolkitTest::a_focused_drop_down_list_shows_it()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     before->setFocus();
-    const QColor frame = focus_frame_colour(list->palette());
+    const QColor frame = focus_frame_colour(list->palette(), {QPalette::Button});
     const auto edge = [list] { return list->grab().toImage().pixelColor(QPoint(1, list->height() / 2) * list->devicePixelRatio()); };
     QVERIFY(edge() != frame);
     QTest::keyClick(before, Qt::Key_Tab);
@@ -338,6 +355,238 @@ void ToolkitTest::an_answer_table_at_its_size_hint_shows_every_row()
     const QRect last = table.visualRect(table.model()->index(rows - 1, 0));
     QVERIFY2(last.bottom() < table.viewport()->height(),
              qPrintable(QStringLiteral("last row ends at %1 of %2").arg(last.bottom()).arg(table.viewport()->height())));
+}
+
+namespace {
+
+// A palette of the colours a GTK dark theme (Adwaita:dark) hands Qt: dark
+// grey faces, light text, a dim blue highlight.
+QPalette dark_palette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+    palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
+    palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
+    palette.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+    return palette;
+}
+
+QPalette light_fusion_palette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Button, QColor(0xef, 0xef, 0xef));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    return palette;
+}
+
+}  // namespace
+
+// Black on white is 21 : 1, a colour on itself 1 : 1; the frame's colour
+// stands 3 : 1 from every face in a light and a dark palette, and a light
+// palette's highlight, already clear, is kept.
+void ToolkitTest::focus_frame_stands_out_in_every_palette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("highlight_kept");
+    QTest::newRow("light: the highlight itself") << light_fusion_palette() << true;
+    QTest::newRow("dark: a lighter highlight") << dark_palette() << false;
+}
+
+void ToolkitTest::focus_frame_stands_out_in_every_palette()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, highlight_kept);
+    QCOMPARE(contrast_ratio(Qt::black, Qt::white), 21.0);
+    QCOMPARE(contrast_ratio(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35)), 1.0);
+    QVERIFY(contrast_ratio(palette.color(QPalette::Highlight), palette.color(QPalette::Button)) < 3 || highlight_kept);
+    const QColor frame = focus_frame_colour(palette, {QPalette::Window, QPalette::Base, QPalette::Button});
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        QVERIFY2(contrast_ratio(frame, palette.color(role)) >= least_focus_contrast,
+                 qPrintable(QStringLiteral("role %1: %2").arg(int(role)).arg(contrast_ratio(frame, palette.color(role)))));
+    QCOMPARE(frame == palette.color(QPalette::Highlight), highlight_kept);
+}
+
+// Tab onto each kind of control of a light and of a dark window: a frame
+// along its edge in the frame's colour, standing out 3 : 1 from the face
+// inside it and the window outside it, gone when the focus goes on.
+void ToolkitTest::every_kind_of_control_shows_its_focus_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QPalette>("palette");
+    for (const char* kind : {"line edit", "drop-down list", "table", "button"}) {
+        QTest::addRow("%s, light", kind) << QString::fromLatin1(kind) << light_fusion_palette();
+        QTest::addRow("%s, dark", kind) << QString::fromLatin1(kind) << dark_palette();
+    }
+}
+
+void ToolkitTest::every_kind_of_control_shows_its_focus()
+{
+    QFETCH(QString, kind);
+    QFETCH(QPalette, palette);
+    QWidget window;
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.resize(300, 200);
+    auto* before = new QLineEdit(&window);
+    before->setGeometry(10, 10, 80, 24);
+    QWidget* control = nullptr;
+    if (kind == "line edit") {
+        control = new QLineEdit(&window);
+    } else if (kind == "drop-down list") {
+        auto* list = new DropDownList(&window);
+        list->addItems({"E12", "E24"});
+        control = list;
+    } else if (kind == "table") {
+        auto* table = new QTableWidget(3, 2, &window);
+        table->setCurrentCell(0, 0);
+        control = table;
+    } else {
+        control = new QPushButton(QStringLiteral("复制"), &window);
+    }
+    control->setGeometry(40, 60, 160, 100);
+    show_focus_frames(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    const QColor frame = focus_frame_colour(window.palette(), {QPalette::Window, QPalette::Base, QPalette::Button});
+    const auto pixel = [&window](QPoint at) { return window.grab().toImage().pixelColor(at * window.devicePixelRatio()); };
+    const QPoint on_frame(40 + 1, 60 + 50);
+    QVERIFY(pixel(on_frame) != frame);
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control);
+    QTRY_COMPARE(pixel(on_frame), frame);
+    QTRY_COMPARE(pixel(QPoint(40 + 80, 60)), frame);
+    QVERIFY(contrast_ratio(frame, pixel(QPoint(40 - 2, 60 + 50))) >= least_focus_contrast);
+    QVERIFY2(contrast_ratio(frame, pixel(QPoint(40 + 80, 60 + 4))) >= least_focus_contrast, qPrintable(pixel(QPoint(40 + 80, 60 + 4)).name() + " " + frame.name()));
+
+    before->setFocus();
+    QTRY_VERIFY(pixel(on_frame) != frame);
+}
+
+namespace {
+
+// A control of each kind, its starting value its default, and the table of
+// their remembered inputs.
+struct RememberedControls {
+    QWidget page;
+    QLineEdit* edit = new QLineEdit(QStringLiteral("12"), &page);
+    QComboBox* list = new QComboBox(&page);
+    QComboBox* stock = new QComboBox(&page);
+    QCheckBox* check = new QCheckBox(&page);
+    QSpinBox* count = new QSpinBox(&page);
+    QDoubleSpinBox* length = new QDoubleSpinBox(&page);
+    RememberedInputs inputs;
+
+    RememberedControls()
+    {
+        edit->setValidator(new QIntValidator(0, 999, edit));
+        for (QComboBox* choices : {list, stock}) {
+            for (const char* name : {"A4", "A5", "tape"})
+                choices->addItem(QString::fromLatin1(name), QString::fromLatin1(name).toLower());
+            choices->setCurrentIndex(1);
+        }
+        count->setRange(1, 24);
+        count->setValue(3);
+        length->setRange(-5, 5);
+        length->setValue(0.5);
+        inputs = {remembered_text("text", edit),          remembered_index("index", list),
+                  remembered_check("check", check),       remembered_count("count", count),
+                  remembered_length("length", length),    remembered_choice_data("data", stock)};
+    }
+
+    QStringList values() const
+    {
+        QStringList values;
+        for (const RememberedInput& input : inputs)
+            values << input.value().toString();
+        return values;
+    }
+};
+
+}  // namespace
+
+// A value read back is set when its control can take it; anything else gives
+// the default and names its key.
+void ToolkitTest::remembered_inputs_are_checked_when_read_back_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("text taken") << "text" << QVariant("345") << "345" << false;
+    QTest::newRow("text the validator refuses") << "text" << QVariant("4K7") << "12" << true;
+    QTest::newRow("text that is a list") << "text" << QVariant(QStringList{"1", "2"}) << "12" << true;
+    QTest::newRow("index in the list") << "index" << QVariant(2) << "2" << false;
+    QTest::newRow("index past the list") << "index" << QVariant(3) << "1" << true;
+    QTest::newRow("index below the list") << "index" << QVariant(-1) << "1" << true;
+    QTest::newRow("index not a number") << "index" << QVariant("E24") << "1" << true;
+    QTest::newRow("check true") << "check" << QVariant("true") << "true" << false;
+    QTest::newRow("check maybe") << "check" << QVariant("maybe") << "false" << true;
+    QTest::newRow("count in range") << "count" << QVariant("24") << "24" << false;
+    QTest::newRow("count out of range") << "count" << QVariant("9999") << "3" << true;
+    QTest::newRow("length in range") << "length" << QVariant("-1.5") << "-1.5" << false;
+    QTest::newRow("length a word") << "length" << QVariant("eleven") << "0.5" << true;
+    QTest::newRow("data listed") << "data" << QVariant("tape") << "tape" << false;
+    QTest::newRow("data not listed") << "data" << QVariant("a9") << "a5" << true;
+}
+
+void ToolkitTest::remembered_inputs_are_checked_when_read_back()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, read);
+    QFETCH(bool, refused);
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("kept.ini"), QSettings::IniFormat);
+    settings.beginGroup("tool");
+    RememberedControls controls;
+    const QStringList defaults = controls.values();
+    // Every input away from its default first: a missing value, too, gives it back.
+    controls.edit->setText("7");
+    controls.list->setCurrentIndex(0);
+    controls.stock->setCurrentIndex(0);
+    controls.check->setChecked(true);
+    controls.count->setValue(9);
+    controls.length->setValue(4);
+    settings.setValue(key, stored);
+    if (refused)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("setting tool/" + key + " was .* back to its default"));
+    QCOMPARE(restore_remembered(settings, controls.inputs), refused ? QStringList{key} : QStringList{});
+    QStringList expected = defaults;
+    for (std::size_t row = 0; row < controls.inputs.size(); ++row)
+        if (controls.inputs[row].key == key)
+            expected[qsizetype(row)] = read;
+    QCOMPARE(controls.values(), expected);
+}
+
+void ToolkitTest::a_remembered_input_under_its_old_key_is_read_once()
+{
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("kept.ini"), QSettings::IniFormat);
+    settings.beginGroup("tool");
+    settings.setValue("输出电压", "42");
+    RememberedControls controls;
+    const RememberedInputs inputs = {formerly(remembered_text("output_voltage", controls.edit), "输出电压")};
+    QCOMPARE(restore_remembered(settings, inputs), QStringList{});
+    QCOMPARE(controls.edit->text(), "42");
+    QVERIFY(!settings.contains("输出电压"));
+    save_remembered(settings, inputs);
+    QCOMPARE(settings.childKeys(), QStringList{"output_voltage"});
+
+    // Beside its new key, the old one is not read.
+    settings.setValue("输出电压", "5");
+    controls.edit->setText("1");
+    restore_remembered(settings, inputs);
+    QCOMPARE(controls.edit->text(), "42");
 }
 
 QTEST_MAIN(ToolkitTest)
