@@ -433,25 +433,11 @@ void CombinationPageTest::every_change_renews_or_clears_the_answer()
     }
     QVERIFY(answer() != before);
 
-    auto* shown_question = main_->child<QLabel>("组合问题");
-    QGuiApplication::clipboard()->setText("nothing copied");
-    if (question.isEmpty()) {
-        QTRY_COMPARE(this->message(), message);
-        QCOMPARE(answer(), "");
-        QCOMPARE(table()->rowCount(), 0);
-        QVERIFY(!shown_question->isVisible());
-        table()->setFocus();
-        QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), "nothing copied");
-        return;
-    }
-    QTRY_COMPARE(answer().section('\n', 0, 0), question);
-    QCOMPARE(shown_question->text(), question);
-    QVERIFY(shown_question->isVisible());
-    QCOMPARE(table()->rowCount(), 5);
-    table()->setFocus();
-    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), answer());
+    expect_renewed_or_refused({[this] { return answer(); }, [this] { return this->message(); },
+                               main_->child<QLabel>("组合问题"), table()},
+                              question, message);
+    if (!question.isEmpty())
+        QCOMPARE(table()->rowCount(), 5);
 }
 
 QTEST_MAIN(CombinationPageTest)

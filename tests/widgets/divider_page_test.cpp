@@ -958,27 +958,14 @@ void DividerPageTest::every_change_renews_or_clears_the_answer()
     }
     QVERIFY(answer() != before);
 
-    auto* shown_question = find<QLabel>("分压问题");
-    QGuiApplication::clipboard()->setText("nothing copied");
-    if (question.isEmpty()) {
-        QTRY_COMPARE(this->message(), message);
-        QCOMPARE(answer(), "");
-        QCOMPARE(table()->rowCount(), 0);
-        QVERIFY(!shown_question->isVisible());
-        QVERIFY(!circuit()->isVisible());
-        QVERIFY(!find<QLabel>("最坏情况")->isVisible());
-        table()->setFocus();
-        QTest::keySequence(table(), QKeySequence::Copy);
-        QCOMPARE(QGuiApplication::clipboard()->text(), "nothing copied");
+    expect_renewed_or_refused({[this] { return answer(); }, [this] { return this->message(); },
+                               find<QLabel>("分压问题"), table()},
+                              question, message);
+    if (QTest::currentTestFailed())
         return;
-    }
-    QTRY_COMPARE(answer().section('\n', 0, 0), question);
-    QCOMPARE(shown_question->text(), question);
-    QVERIFY(shown_question->isVisible());
-    QVERIFY(circuit()->isVisible());
-    table()->setFocus();
-    QTest::keySequence(table(), QKeySequence::Copy);
-    QCOMPARE(QGuiApplication::clipboard()->text(), answer());
+    // The drawing and the worst case come and go with the answer.
+    QCOMPARE(circuit()->isVisible(), !question.isEmpty());
+    QCOMPARE(find<QLabel>("最坏情况")->isVisible(), !question.isEmpty());
 }
 
 QTEST_MAIN(DividerPageTest)
