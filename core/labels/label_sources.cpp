@@ -31,17 +31,13 @@ TypedItems typed_items(std::string_view typed)
 
 std::vector<LabelItem> series_items(const StandardSeries& series, std::int64_t from, std::int64_t to)
 {
-    const std::int64_t low = std::max(std::min(from, to), smallest_label_value);
+    // Whole decades only: two figures start at 0.1 Ω, three at 1 Ω.
+    const std::int64_t first_whole_decade = series.figures == 2 ? 10 : 100;
+    const std::int64_t low = std::max({std::min(from, to), smallest_label_value, first_whole_decade});
     const std::int64_t high = std::min(std::max(from, to), largest_label_value);
     std::vector<LabelItem> items;
-    // The decade's figures times 1, 10, 100 … hundredths of an ohm: two
-    // figures start at 0.1 Ω, three at 1 Ω.
-    for (std::int64_t scale = 1; scale <= high; scale *= 10)
-        for (const int figures : series.values) {
-            const std::int64_t value = figures * scale;
-            if (value >= low && value <= high)
-                items.push_back({value, std::nullopt, {}});
-        }
+    for (const Centiohms value : series_values_between(series, low, high))
+        items.push_back({value, std::nullopt, {}});
     return items;
 }
 

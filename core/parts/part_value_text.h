@@ -45,6 +45,3 @@ std::optional<Centiohms> centiohms_from_ohms(std::string_view ohms);
 // The value with its unit, as the pages write values of parts: "4.7 KΩ", "0.47 Ω".
 std::string part_value_text(Centiohms value);
 
-// Every value of the series from `low` to `high`, both included, that a
-// 元件盒 can hold, ascending.
-std::vector<Centiohms> series_values_between(const StandardSeries& series, Centiohms low, Centiohms high);
