@@ -96,6 +96,15 @@ void CombinationPage::set_parts(const PartsCollection& collection)
         life_->renew();
 }
 
+void CombinationPage::follow_renamed_box(const QString& from, const QString& to)
+{
+    boxes_->follow_rename(from, to);
+    // The question names the chosen box: asked again under its new name.
+    const std::optional<StockChoice> chosen = boxes_->chosen();
+    if (chosen && chosen->name == to.toStdString() && !target_->text().isEmpty())
+        life_->renew();
+}
+
 void CombinationPage::restore_inputs(QSettings& settings)
 {
     {
@@ -124,6 +133,10 @@ void CombinationPage::answer()
     const std::string left_out = left_out_->text().toStdString();
     const auto index = std::size_t(std::max(series_->currentIndex(), 0));
     const auto show = [this](const CombinationReply& reply) { show_reply(reply); };
+    if (const QString refused = boxes_->refusal(); !refused.isEmpty()) {
+        show_reply({false, refused.toStdString(), {}, {}, {}});
+        return;
+    }
     if (const std::optional<StockChoice> box = boxes_->chosen()) {
         // A 元件盒: its tables are built on the background thread too, and
         // again only when its values change.

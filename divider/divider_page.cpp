@@ -333,6 +333,12 @@ DividerRequest DividerPage::request() const
 void DividerPage::answer()
 {
     const DividerRequest asked = request();
+    if (const QString refused = part_boxes_->refusal(); !refused.isEmpty()) {
+        message_->setText(refused);
+        message_->say(series_->currentText() + "\n" + refused);
+        emit answer_shown();
+        return;
+    }
     life_->latest()->ask<DividerReply>([asked] { return divider_reply(asked); },
                                        [this](const DividerReply& reply) { show_reply(reply); });
 }
@@ -444,7 +450,17 @@ void DividerPage::set_parts(const PartsCollection& collection)
 {
     const bool changed = part_boxes_->set_parts(collection);
     tolerance_->setItemText(0, to_qstring(tolerance_choice_text(series_->currentIndex(), 0)));
-    if (changed && read_divider_request(request()).message.empty())
+    // A chosen box gone or too large is said at once, the answer cleared.
+    if (changed && (!part_boxes_->refusal().isEmpty() || read_divider_request(request()).message.empty()))
+        life_->renew();
+}
+
+void DividerPage::follow_renamed_box(const QString& from, const QString& to)
+{
+    part_boxes_->follow_rename(from, to);
+    // The question names the chosen box: asked again under its new name.
+    const std::optional<StockChoice> chosen = part_boxes_->chosen();
+    if (chosen && chosen->name == to.toStdString() && read_divider_request(request()).message.empty())
         life_->renew();
 }
 

@@ -33,6 +33,8 @@ TEST(PartValuesLine, ReadsValuesWithQuantitiesBetweenBlanksAndCommas)
          {{1000000, 2}, {470000, unknown}, {100000000, unknown}, {220, unknown}}},
         {"a column pasted from a spreadsheet", "4K7\t20\n10K\n", 0, {{470000, unknown}, {2000, unknown}, {1000000, unknown}}},
         {"nothing", " ,， ", 0, {}},
+        {"commas between codes and numbers", "4K7,10K,100, 220", 0,
+         {{470000, unknown}, {1000000, unknown}, {10000, unknown}, {22000, unknown}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -60,6 +62,9 @@ TEST(PartValuesLine, NamesTheFirstBadTextAndAddsNothing)
         {"4K7*2.5", "「4K7*2.5」的数量须是 0 到 999999999 的整数"},
         {"4K7×1000000000", "「4K7×1000000000」的数量须是 0 到 999999999 的整数"},
         {"×20", "「×20」前面没有阻值"},
+        {"4,7K", "「4,7K」中的逗号是小数点还是分隔？小数点请写“.”（4.7K），分隔请在逗号后加空格"},
+        {"10K 2,2MΩ", "「2,2M」中的逗号是小数点还是分隔？小数点请写“.”（2.2M），分隔请在逗号后加空格"},
+        {"0,47R", "「0,47R」中的逗号是小数点还是分隔？小数点请写“.”（0.47R），分隔请在逗号后加空格"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);
