@@ -10,7 +10,6 @@
 #include "bench/cpu_spread.h"
 #include "bench/part_box_sample.h"
 #include "tests/core/brute_force_combinations.h"
-#include "tests/core/fake_controls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -206,12 +205,12 @@ BENCHMARK(large_box)->Arg(1000)->Arg(2000)->Arg(3000)->Iterations(1)->Unit(bench
 // the five lines.
 void page_reply(benchmark::State& run)
 {
-    FakeControls controls;
-    controls.unit_index = 1;  // KΩ
+    std::optional<Unit> unit;  // the unit selector's choice
+    unit = units[1];  // KΩ
     const StandardSeries& series = series_named("E192");
     combination_tables(series);
     for (auto _ : run)
-        benchmark::DoNotOptimize(combination_reply("4.321", controls, series));
+        benchmark::DoNotOptimize(combination_reply("4.321", unit, series));
 }
 BENCHMARK(page_reply)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@
 #include "core/values/value_text.h"
 #include "toolkit/colours.h"
 #include "toolkit/outline.h"
-#include "toolkit/qt_controls.h"
+#include "toolkit/qt_text.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -69,7 +69,7 @@ const ModeLabels& labels_of(DividerMode mode)
 
 QString part_text(Centiohms value)
 {
-    return to_qstring(value_text({value, -2}, SmallestUnit::Ohm));
+    return to_qstring(tool_ohms_text({value, -2}));
 }
 
 // "68 KΩ ∥ 20 KΩ": a leg's parts as the answer's lines join them.

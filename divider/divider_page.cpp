@@ -1,18 +1,19 @@
 #include "divider/divider_page.h"
 
-#include "core/markings/controls.h"
 #include "core/solvers/divider_reading.h"
 #include "core/solvers/divider_text.h"
 #include "divider/divider_table.h"
 #include "divider/divider_boxes.h"
 #include "divider/divider_circuit.h"
+#include "toolkit/answer_life.h"
 #include "toolkit/background_work.h"
 #include "toolkit/box_choices.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/latest_answer.h"
 #include "toolkit/number_edit.h"
-#include "toolkit/qt_controls.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/spoken_line.h"
+#include "toolkit/tool_widgets.h"
 
 #include <QGridLayout>
 #include <QItemSelectionModel>
@@ -27,16 +28,6 @@
 
 namespace {
 
-const QString working_text = QStringLiteral("正在计算…");
-
-template <typename Widget>
-Widget* named(Widget* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    widget->setAccessibleName(name);
-    return widget;
-}
-
 QLabel* make_label(QWidget* parent, const QString& text)
 {
     return new QLabel(text, parent);
@@ -47,15 +38,6 @@ QComboBox* make_list(QWidget* parent, const char* name, const QString& tooltip)
     auto* list = named(new DropDownList(parent), QString::fromUtf8(name));
     list->setToolTip(tooltip);
     return list;
-}
-
-// A box that takes any text: what cannot be read is refused whole by the
-// core with a message, never filtered into another number.
-NumberEdit* make_edit(QWidget* parent)
-{
-    auto* edit = new NumberEdit(parent);
-    edit->setValidator(nullptr);
-    return edit;
 }
 
 // A line's cells: a leg's total, and R2's current or power, on a line of
@@ -77,7 +59,6 @@ DividerPage::DividerPage(QWidget* parent)
 {
     // The page follows the desktop's palette, light or dark, as the other
     // tools do; only the drawing keeps its light card (divider_circuit.h).
-    latest_ = new LatestAnswer(this);
 
     auto* contents = new QWidget;
 
@@ -92,7 +73,6 @@ DividerPage::DividerPage(QWidget* parent)
         mode_->setToolTip(to_qstring(divider_modes.at(std::size_t(std::max(index, 0))).tooltip));
         follow_default_lower_limit();
         lay_out_boxes();
-        answer();
     });
 
     series_caption_ = make_label(contents, QStringLiteral("系列："));
@@ -108,12 +88,10 @@ DividerPage::DividerPage(QWidget* parent)
                            QStringLiteral("电阻的误差：最坏情况按它计算；★ 推荐误差不超过它十分之一的答案中元件最少的一个"));
     for (int choice = 0; choice < tolerance_choice_count; ++choice)
         tolerance_->addItem(to_qstring(tolerance_choice_text(default_divider_series, choice)));
-    connect(tolerance_, &QComboBox::currentIndexChanged, this, &DividerPage::answer);
     // The series' usual tolerance is the first choice: its text follows the series.
     connect(series_, &QComboBox::currentIndexChanged, this, [this](int series) {
         part_boxes_->forget_remembered();  // the user's choice now
         tolerance_->setItemText(0, to_qstring(tolerance_choice_text(series, 0)));
-        answer();
     });
 
     power_caption_ = make_label(contents, QStringLiteral("额定功率："));
@@ -121,16 +99,14 @@ DividerPage::DividerPage(QWidget* parent)
     for (const PowerRating& rating : power_ratings)
         power_->addItem(to_qstring(rating.text));
     power_->setCurrentIndex(default_power_rating);
-    connect(power_, &QComboBox::currentIndexChanged, this, &DividerPage::answer);
 
     limit_unit_ = make_list(contents, "总阻值单位", QStringLiteral("总阻值写成数值时的单位；写成 4K7、1M 的代码自带单位"));
     for (const LimitUnit& unit : limit_units)
         limit_unit_->addItem(to_qstring(unit.sign));
-    connect(limit_unit_, &QComboBox::currentIndexChanged, this, &DividerPage::answer);
-
-    build_boxes();
 
     message_ = named(new SpokenLine(contents), QStringLiteral("分压提示"));
+    life_ = new AnswerLife(this, message_, [this] { answer(); }, [this] { take_down_answer(); });
+    build_boxes();
     message_->setWordWrap(true);
 
     table_ = named(new DividerTable({QStringLiteral("★"), QStringLiteral("元件"), QStringLiteral("R1"),
@@ -140,6 +116,8 @@ DividerPage::DividerPage(QWidget* parent)
                    QStringLiteral("分压结果"));
     table_->setToolTip(QStringLiteral("选一行，画出它的电路并给出它的最坏情况；Ctrl+C 复制全部答案"));
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { show_line(row); });
+    question_ = named(make_label(contents, {}), QStringLiteral("分压问题"));
+    question_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     notes_ = named(make_label(contents, {}), QStringLiteral("分压说明"));
     notes_->setWordWrap(true);
@@ -161,6 +139,7 @@ DividerPage::DividerPage(QWidget* parent)
     column->setSpacing(4);
     column->addLayout(grid_);
     column->addWidget(message_);
+    column->addWidget(question_);
     column->addWidget(table_);
     column->addWidget(notes_);
     column->addWidget(worst_);
@@ -176,9 +155,9 @@ DividerPage::DividerPage(QWidget* parent)
     page->addWidget(scroll);
 
     lay_out_boxes();
-    message_->setText(QString());
-    notes_->hide();
-    worst_->hide();
+    take_down_answer();
+    for (QComboBox* list : {mode_, series_, tolerance_, power_, limit_unit_})
+        life_->watch(list);
     remember_inputs();
 }
 
@@ -202,7 +181,8 @@ void DividerPage::build_boxes()
     QWidget* contents = mode_->parentWidget();
     for (const BoxName& name : divider_boxes()) {
         const QString object_name = QString::fromUtf8(name.name);
-        QLineEdit* edit = make_edit(contents);
+        // The reference's box is the line edit of its list, which carries the name.
+        QLineEdit* edit = typed_box(contents, name.box == DividerBox::ReferenceVoltage ? QString() : object_name);
         QWidget* field = edit;
         if (name.box == DividerBox::ReferenceVoltage) {
             // The common references to pick, with the parts they belong to,
@@ -220,11 +200,9 @@ void DividerPage::build_boxes()
             // A pick puts the value alone in the box and answers at once.
             connect(reference_, &QComboBox::activated, this, [this](int index) {
                 reference_->setEditText(reference_->itemData(index).toString());
-                answer();
+                life_->renew();
             });
             field = reference_;
-        } else {
-            named(edit, object_name);
         }
         field->setToolTip(QString::fromUtf8(name.tooltip));
         if (name.box == DividerBox::LowerLimit)
@@ -235,16 +213,7 @@ void DividerPage::build_boxes()
             edit->setText(to_qstring(default_minimum_load));
         if (name.box == DividerBox::PinCurrent || name.box == DividerBox::ReferenceTolerance)
             edit->setPlaceholderText(QStringLiteral("0"));
-        connect(static_cast<NumberEdit*>(edit), &NumberEdit::key_down, this, [this](int key) {
-            if (key == enter_key)
-                answer();
-        });
-        // A text changed and left without Enter answers too: no answer stays
-        // under boxes that ask something else.
-        connect(edit, &QLineEdit::editingFinished, this, [this] {
-            if (!asked_ || !(*asked_ == request()))
-                answer();
-        });
+        life_->watch(edit);
         boxes_.push_back({name.box, edit, field, make_label(contents, object_name + QStringLiteral("：")),
                           make_label(contents, QString::fromUtf8(name.unit))});
     }
@@ -311,17 +280,12 @@ void DividerPage::lay_out_boxes()
     // Tab walks the shown controls as they read, then the answer; the
     // hidden boxes follow, for Qt to pass over.
     if (tab_before_) {
-        QWidget* previous = tab_before_;
-        const auto next = [&](QWidget* widget) {
-            setTabOrder(previous, widget);
-            previous = widget;
-        };
-        for (QWidget* widget : order)
-            next(widget);
-        next(table_);
+        QList<QWidget*> tab_order(order.begin(), order.end());
+        tab_order << table_;
         for (const Box& box : boxes_)
-            if (std::find(order.begin(), order.end(), box.field) == order.end())
-                next(box.field);
+            if (!tab_order.contains(box.field))
+                tab_order << box.field;
+        set_tab_order(tab_before_, tab_order);
     }
 }
 
@@ -364,28 +328,32 @@ DividerRequest DividerPage::request() const
     return request;
 }
 
-// Asks again: the old answer goes at once, the line says the page is
-// working, and the newest question's answer is the one shown.
+// Asks the question the page shows now; the newest question's answer is
+// the one shown.
 void DividerPage::answer()
 {
     const DividerRequest asked = request();
-    asked_ = std::make_shared<const DividerRequest>(asked);
-    reply_.reset();
-    shown_line_ = -1;
-    table_->clear_answer();
-    notes_->hide();
-    worst_->hide();
-    circuit_->show_drawing(std::nullopt);
     if (const QString refused = part_boxes_->refusal(); !refused.isEmpty()) {
-        latest_->forget();
         message_->setText(refused);
         message_->say(series_->currentText() + "\n" + refused);
         emit answer_shown();
         return;
     }
-    message_->setText(working_text);
-    latest_->ask<DividerReply>([asked] { return divider_reply(asked); },
-                               [this](const DividerReply& reply) { show_reply(reply); });
+    life_->latest()->ask<DividerReply>([asked] { return divider_reply(asked); },
+                                       [this](const DividerReply& reply) { show_reply(reply); });
+}
+
+// Everything of the answer goes: the table, its question, the notes, the
+// worst case and the drawing.
+void DividerPage::take_down_answer()
+{
+    reply_.reset();
+    shown_line_ = -1;
+    table_->clear_answer();
+    question_->hide();
+    notes_->hide();
+    worst_->hide();
+    circuit_->show_drawing(std::nullopt);
 }
 
 // Either the answer's lines, notes and ★'s drawing, or the message that says
@@ -403,6 +371,8 @@ void DividerPage::show_reply(const DividerReply& reply)
         return;
     }
     message_->clear();
+    question_->setText(to_qstring(reply.question));
+    question_->show();
     {
         const QSignalBlocker quiet(table_);
         table_->setRowCount(int(reply.lines.size()));
@@ -447,7 +417,7 @@ void DividerPage::show_reply(const DividerReply& reply)
         table_->selectionModel()->select(table_->model()->index(recommended, 0),
                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     show_line(recommended);
-    message_->say(series + "\n" + to_qstring(reply.text()));
+    message_->say(series + "\n" + answer_text());
     emit answer_shown();
 }
 
@@ -470,7 +440,8 @@ QString DividerPage::answer_text() const
 {
     if (!reply_ || !reply_->answered())
         return {};
-    return to_qstring(reply_->text(shown_line_ >= 0 ? std::optional<std::size_t>(std::size_t(shown_line_)) : std::nullopt));
+    return to_qstring(reply_->question + "\n" +
+                      reply_->text(shown_line_ >= 0 ? std::optional<std::size_t>(std::size_t(shown_line_)) : std::nullopt));
 }
 
 DividerPage::~DividerPage() = default;
@@ -481,12 +452,16 @@ void DividerPage::set_parts(const PartsCollection& collection)
     tolerance_->setItemText(0, to_qstring(tolerance_choice_text(series_->currentIndex(), 0)));
     // A chosen box gone or too large is said at once, the answer cleared.
     if (changed && (!part_boxes_->refusal().isEmpty() || read_divider_request(request()).message.empty()))
-        answer();
+        life_->renew();
 }
 
 void DividerPage::follow_renamed_box(const QString& from, const QString& to)
 {
     part_boxes_->follow_rename(from, to);
+    // The question names the chosen box: asked again under its new name.
+    const std::optional<StockChoice> chosen = part_boxes_->chosen();
+    if (chosen && chosen->name == to.toStdString() && read_divider_request(request()).message.empty())
+        life_->renew();
 }
 
 void DividerPage::restore_inputs(QSettings& settings)
@@ -504,5 +479,7 @@ void DividerPage::restore_inputs(QSettings& settings)
     lay_out_boxes();
     // Inputs that make a question are answered; an empty page stays quiet.
     if (read_divider_request(request()).message.empty())
-        answer();
+        life_->renew();
+    else
+        life_->leave_unasked();
 }

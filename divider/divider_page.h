@@ -3,11 +3,12 @@
 // resistors' tolerance, the legs' power rating and the limits of R1 + R2 in
 // a grid, the circuit drawn beside them; below, the best divider of two,
 // three and four parts as a table, what was left out of it, and the worst
-// case of the chosen line. Enter in a box, or a change of a selector, asks
-// core/solvers/divider_text.h again on the background thread
-// (toolkit/latest_answer.h): the old answer is cleared at once, "正在计算…"
-// stands on the message line, and only the newest question's answer is
-// shown. A refused input clears the answer and says why. The series
+// case of the chosen line, under the question they answer ("分压 12 V → 5 V ·
+// E24 · 1 KΩ–1 MΩ"), which a copy carries too. The answer lives as every
+// tool's does (toolkit/answer_life.h): any change takes it down, drawing
+// included, and Enter, leaving a box, a pause in typing or a pick asks
+// core/solvers/divider_text.h again on the background thread, "正在计算…"
+// on the message line meanwhile. A refused input says why there. The series
 // selector lists, after the series, each 元件盒 of 我的电阻 that holds values
 // ("我的：样品本"): the answer then uses only its values, within their
 // quantities.
@@ -18,10 +19,10 @@
 #include <memory>
 #include <vector>
 
+class AnswerLife;
 class BoxChoices;
 class DividerTable;
 class DividerCircuit;
-class LatestAnswer;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -72,6 +73,7 @@ private:
     void build_boxes();
     void lay_out_boxes();
     void answer();
+    void take_down_answer();
     void show_reply(const DividerReply& reply);
     void show_line(int line);
     DividerRequest request() const;
@@ -94,12 +96,12 @@ private:
     std::vector<Box> boxes_;
     SpokenLine* message_ = nullptr;
     DividerTable* table_ = nullptr;
+    QLabel* question_ = nullptr;  // the question the table answers
     QLabel* notes_ = nullptr;
     QLabel* worst_ = nullptr;
     DividerCircuit* circuit_ = nullptr;
-    LatestAnswer* latest_ = nullptr;
+    AnswerLife* life_ = nullptr;
     QWidget* tab_before_ = nullptr;
     std::shared_ptr<const DividerReply> reply_;  // the answer shown, none while working
-    std::shared_ptr<const DividerRequest> asked_;  // the last question asked
     int shown_line_ = -1;
 };

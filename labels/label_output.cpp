@@ -1,6 +1,6 @@
 #include "labels/label_output.h"
 
-#include "toolkit/qt_controls.h"
+#include "toolkit/qt_text.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "labels/label_painting.h"
 
 #include "toolkit/colours.h"
-#include "toolkit/qt_controls.h"
+#include "toolkit/qt_text.h"
 #include "core/markings/palette.h"
 
 #include <QFontMetricsF>

@@ -4,8 +4,9 @@
 #include "labels/label_preview.h"
 #include "toolkit/latest_answer.h"
 #include "toolkit/drop_down_list.h"
-#include "toolkit/qt_controls.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/spoken_line.h"
+#include "toolkit/tool_widgets.h"
 #include "core/labels/label_sources.h"
 #include "core/values/number_text.h"
 #include "core/values/standard_series.h"
@@ -75,14 +76,6 @@ QSpinBox* count_box(const QString& name, int lowest, int highest, int value)
     box->setRange(lowest, highest);
     box->setValue(value);
     return box;
-}
-
-template <typename Widget>
-Widget* named(Widget* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    widget->setAccessibleName(name);
-    return widget;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "parts/parts_store.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/spoken_line.h"
+#include "toolkit/tool_widgets.h"
 #include "core/markings/choices.h"
 #include "core/parts/part_value_text.h"
 #include "core/parts/parts_exchange.h"
@@ -56,15 +57,6 @@ std::optional<std::string> utf8_text(const QByteArray& bytes, TextEncoding encod
     if (decoder.hasError())
         return std::nullopt;
     return text.toStdString();
-}
-
-// A control of the page by its layout name, which screen readers say too.
-template <typename Widget>
-Widget* named(Widget* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    widget->setAccessibleName(name);
-    return widget;
 }
 
 QPushButton* button(const QString& name, const QString& text)

@@ -1,7 +1,7 @@
 #include "toolkit/box_choices.h"
 
 #include "core/parts/part_box.h"
-#include "toolkit/qt_controls.h"
+#include "toolkit/qt_text.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

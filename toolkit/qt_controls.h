@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/markings/controls.h"
+#include "toolkit/qt_text.h"
 
 #include <QPointer>
 #include <QString>
@@ -57,8 +58,3 @@ private:
     Widgets widgets_;
     std::array<QPointer<ColourButton>, 12> entries_;
 };
-
-inline QString to_qstring(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}

@@ -1,6 +1,6 @@
 #include "core/labels/label_content.h"
 
-#include "core/labels/resistor_code.h"
+#include "core/values/resistor_code.h"
 #include "core/markings/chip_marking.h"
 #include "core/markings/palette.h"
 #include "core/values/value_text.h"

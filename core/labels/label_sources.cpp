@@ -1,6 +1,7 @@
 #include "core/labels/label_sources.h"
 
 #include "core/solvers/combination_left_out.h"
+#include "core/values/typed_list.h"
 
 #include <algorithm>
 
@@ -15,40 +16,28 @@ TypedItems typed_items(std::string_view typed)
 {
     // Each text is read as the box 不用的阻值 reads its texts, in ohms, one
     // at a time, so that a value that reading passes over ("0.001") is named.
-    std::string blanked(typed);
-    for (const std::string_view comma : {std::string_view("，"), std::string_view("\u3000")})
-        for (std::size_t at = blanked.find(comma); at != std::string::npos; at = blanked.find(comma))
-            blanked.replace(at, comma.size(), " ");
-    std::replace(blanked.begin(), blanked.end(), ',', ' ');
-    std::replace(blanked.begin(), blanked.end(), '\t', ' ');
     TypedItems read;
-    for (std::size_t start = blanked.find_first_not_of(' '); start != std::string::npos;) {
-        const std::size_t end = std::min(blanked.find(' ', start), blanked.size());
-        const std::string text = blanked.substr(start, end - start);
+    for (const std::string_view piece : split_typed_list(typed)) {
+        const std::string text(piece);
         const LeftOutReading reading = read_left_out(text, 0);
         if (!reading.message.empty())
             return {{}, std::string(unreadable_label_message) + text};
         if (reading.values.size() != 1 || reading.values.front() < smallest_label_value)
             return {{}, std::string(unprintable_label_message) + text};
         read.items.push_back({reading.values.front(), std::nullopt, {}});
-        start = blanked.find_first_not_of(' ', end);
     }
     return read;
 }
 
 std::vector<LabelItem> series_items(const StandardSeries& series, std::int64_t from, std::int64_t to)
 {
-    const std::int64_t low = std::max(std::min(from, to), smallest_label_value);
+    // Whole decades only: two figures start at 0.1 Ω, three at 1 Ω.
+    const std::int64_t first_whole_decade = series.figures == 2 ? 10 : 100;
+    const std::int64_t low = std::max({std::min(from, to), smallest_label_value, first_whole_decade});
     const std::int64_t high = std::min(std::max(from, to), largest_label_value);
     std::vector<LabelItem> items;
-    // The decade's figures times 1, 10, 100 … hundredths of an ohm: two
-    // figures start at 0.1 Ω, three at 1 Ω.
-    for (std::int64_t scale = 1; scale <= high; scale *= 10)
-        for (const int figures : series.values) {
-            const std::int64_t value = figures * scale;
-            if (value >= low && value <= high)
-                items.push_back({value, std::nullopt, {}});
-        }
+    for (const Centiohms value : series_values_between(series, low, high))
+        items.push_back({value, std::nullopt, {}});
     return items;
 }
 

@@ -1,7 +1,8 @@
 // Where the values to label come from, besides a parts box: the values of a
 // standard series between two values, and values typed into the box 标签阻值
-// as 编辑框1 takes them ("4K7, 10K, 0.47"), several separated by blanks,
-// commas or the Chinese comma "，". Plain numbers there are ohms.
+// as 编辑框1 takes them ("4K7, 10K, 0.47"), several separated as every list
+// box separates them (core/values/typed_list.h), line breaks of a pasted
+// column included. Plain numbers there are ohms.
 #pragma once
 
 #include "core/labels/label_content.h"

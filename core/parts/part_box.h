@@ -6,14 +6,14 @@
 // such changes onto what another program wrote meanwhile.
 #pragma once
 
+#include "core/values/centiohms.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-using Centiohms = std::int64_t;  // hundredths of an ohm
 
 // What a 元件盒 may hold: 0.01 Ω to 1 GΩ.
 inline constexpr Centiohms smallest_part_value = 1;

@@ -1,7 +1,10 @@
 #include "core/parts/part_value_text.h"
 
+#include "core/values/ohms_text.h"
 #include "core/values/resistance_text.h"
+#include "core/values/resistor_code.h"
 #include "core/values/typed_list.h"
+#include "core/values/typed_value.h"
 #include "core/values/value_text.h"
 
 #include <algorithm>
@@ -27,58 +30,28 @@ std::pair<std::size_t, std::size_t> times_sign_in(std::string_view text)
     return first;
 }
 
-struct OhmsValue {
-    enum Kind { Value, NotNumber, Finer, TooLarge } kind;
-    Centiohms value;
-};
-
-OhmsValue read_ohms(std::string_view ohms)
-{
-    if (!ohms.empty() && ohms.front() == '+')
-        ohms.remove_prefix(1);
-    const std::size_t point = std::min(ohms.find('.'), ohms.size());
-    std::string_view whole = ohms.substr(0, point);
-    std::string_view fraction = point < ohms.size() ? ohms.substr(point + 1) : std::string_view();
-    const bool digits_only = whole.find_first_not_of("0123456789") == std::string_view::npos &&
-                             fraction.find_first_not_of("0123456789") == std::string_view::npos;
-    if (!digits_only || whole.size() + fraction.size() == 0)
-        return {OhmsValue::NotNumber, 0};
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.remove_suffix(1);
-    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
-    if (fraction.size() > 2)
-        return {OhmsValue::Finer, 0};
-    if (whole.size() > 12)
-        return {OhmsValue::TooLarge, 0};
-    Centiohms value = 0;
-    for (const char digit : whole)
-        value = value * 10 + (digit - '0');
-    for (std::size_t i = 0; i < 2; ++i)
-        value = value * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
-    return {OhmsValue::Value, value};
-}
-
 }  // namespace
 
 std::optional<Centiohms> centiohms_from_ohms(std::string_view ohms)
 {
-    const OhmsValue read = read_ohms(ohms);
-    return read.kind == OhmsValue::Value ? std::optional(read.value) : std::nullopt;
+    const OhmsReading read = read_ohms(ohms);
+    return read.kind == OhmsReading::Value ? std::optional(read.value) : std::nullopt;
 }
 
 ValueReading read_part_value(std::string_view text, int unit_exponent)
 {
-    const std::optional<std::string> ohms = typed_ohms_text(text, unit_exponent);
+    const std::optional<std::string> ohms =
+        read_typed_value(text, {"添加阻值", Quantity::Resistance}, unit_exponent, 0).decimal;
     const bool negative = ohms && !ohms->empty() && ohms->front() == '-';
-    const OhmsValue read = !ohms ? OhmsValue{OhmsValue::NotNumber, 0}
-                           : negative ? OhmsValue{OhmsValue::Value, 0}
-                                      : read_ohms(*ohms);
+    const OhmsReading read = !ohms ? OhmsReading{OhmsReading::NotNumber}
+                             : negative ? OhmsReading{OhmsReading::Value, 0}
+                                        : read_ohms(*ohms);
     switch (read.kind) {
-    case OhmsValue::NotNumber:
+    case OhmsReading::NotNumber:
         return {std::nullopt, quoted(text) + "不是阻值"};
-    case OhmsValue::Finer:
+    case OhmsReading::Finer:
         return {std::nullopt, quoted(text) + "不是 0.01 Ω 的整数倍"};
-    case OhmsValue::Value:
+    case OhmsReading::Value:
         if (is_part_value(read.value))
             return {read.value, {}};
         [[fallthrough]];
@@ -176,16 +149,7 @@ std::pair<std::string, std::string> split_digits(Centiohms value, Centiohms divi
 
 std::string part_code(Centiohms value)
 {
-    struct Letter {
-        char letter;
-        Centiohms divisor;  // centiohms per unit of the letter
-        int fraction_digits;
-    };
-    constexpr std::array<Letter, 3> letters = {{{'M', 100'000'000, 8}, {'K', 100'000, 5}, {'R', 100, 2}}};
-    const Letter& letter = *std::find_if(letters.begin(), letters.end() - 1,
-                                         [&](const Letter& l) { return value >= l.divisor; });
-    const auto [whole, fraction] = split_digits(value, letter.divisor, letter.fraction_digits);
-    return (whole == "0" ? std::string() : whole) + letter.letter + fraction;
+    return resistor_code(value);
 }
 
 std::string ohms_text(Centiohms value)
@@ -197,27 +161,4 @@ std::string ohms_text(Centiohms value)
 std::string part_value_text(Centiohms value)
 {
     return value_text(DecimalValue{value, -2}, SmallestUnit::Ohm);
-}
-
-std::vector<Centiohms> series_values_between(const StandardSeries& series, Centiohms low, Centiohms high)
-{
-    std::vector<Centiohms> values;
-    // Decade by decade, figures × 10^shift centiohms, from below 0.01 Ω to 1 GΩ.
-    Centiohms scale = 1;
-    for (int shift = -2; shift <= 10; ++shift) {
-        for (const int figures : series.values) {
-            Centiohms value = 0;
-            if (shift >= 0)
-                value = figures * scale;
-            else if (figures % (shift == -1 ? 10 : 100) == 0)
-                value = figures / (shift == -1 ? 10 : 100);
-            if (value >= low && value <= high && is_part_value(value))
-                values.push_back(value);
-        }
-        if (shift >= 0)
-            scale *= 10;
-    }
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-    return values;
 }

@@ -12,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-// One value, as 编辑框1 reads it, in exact centiohms; or the line that says
+// One value, as every tool's box reads it (core/values/typed_value.h: "4K7",
+// "10k", "4.7KΩ"), in exact centiohms; or the line that says
 // why it cannot be held ("4.701" is finer than 0.01 Ω, "2000M" above 1 GΩ,
 // "abc" no value at all).
 struct ValueReading {
@@ -40,7 +41,7 @@ std::string decimal_comma_refusal(std::string_view text);
 // A quantity as typed: digits only, 0 to largest_quantity.
 std::optional<std::int64_t> read_quantity(std::string_view text);
 
-// The value as the code: 4K7, R47, 470R, 1M, 1K05, 1000M.
+// The value as the code (core/values/resistor_code.h): 4K7, R47, 470R, 1M, 1K05, 1000M.
 std::string part_code(Centiohms value);
 // The value in ohms, plain decimal: "4700", "0.47".
 std::string ohms_text(Centiohms value);
@@ -50,6 +51,3 @@ std::optional<Centiohms> centiohms_from_ohms(std::string_view ohms);
 // The value with its unit, as the pages write values of parts: "4.7 KΩ", "0.47 Ω".
 std::string part_value_text(Centiohms value);
 
-// Every value of the series from `low` to `high`, both included, that a
-// 元件盒 can hold, ascending.
-std::vector<Centiohms> series_values_between(const StandardSeries& series, Centiohms low, Centiohms high);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/solvers/exact_arithmetic.h"
+#include "core/values/centiohms.h"
 #include "core/values/standard_series.h"
 
 #include <array>
@@ -16,8 +17,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-using Centiohms = std::int64_t;
 
 // A resistance made of parts: numerator / denominator centiohms, both above 0.
 struct Fraction {

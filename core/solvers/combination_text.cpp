@@ -4,7 +4,7 @@
 #include "core/solvers/combination_left_out.h"
 #include "core/solvers/recommendation.h"
 #include "core/values/number_text.h"
-#include "core/values/resistance_text.h"
+#include "core/values/typed_value.h"
 #include "core/values/value_text.h"
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr ValueBox target_box{"目标阻值", Quantity::Resistance};
 constexpr std::size_t most_significant_figures = 24;
 constexpr int most_decimal_places = 32;  // in ohms: 30 in centiohms
 
@@ -31,7 +32,7 @@ UInt128 power_of_ten(int exponent)
 // How the parts of a form are written, R1 first: "%1 + (%2 ∥ %3)".
 std::string expression(const Combination& combination)
 {
-    const auto part = [&](std::size_t i) { return value_text({combination.parts[i], -2}, SmallestUnit::Ohm); };
+    const auto part = [&](std::size_t i) { return tool_ohms_text({combination.parts[i], -2}); };
     switch (combination.form) {
     case Form::Single: return part(0);
     case Form::Series: return part(0) + " + " + part(1);
@@ -102,12 +103,6 @@ TargetReading target_from_ohms_text(std::string_view ohms)
     return {target, {}};
 }
 
-CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series,
-                                   std::string_view left_out)
-{
-    return combination_reply(typed, chosen_unit(controls), series, left_out);
-}
-
 namespace {
 
 // The question read: the target and the values left out, or the reply that
@@ -118,19 +113,29 @@ struct Question {
     std::vector<Centiohms> left_out;
 };
 
+// "目标 3.3 KΩ · E24 · 不用 4.7 KΩ、10 KΩ": what was read, as the answer writes values.
+std::string question_line(const Question& question, std::string_view parts)
+{
+    const double ohms = to_double(question.target.numerator) / to_double(question.target.denominator) / 100;
+    std::string line = "目标 " + tool_ohms_text(decimal_rounded(ohms, 15)) + " · " + std::string(parts);
+    if (!question.left_out.empty())
+        line += " · 不用 " + values_list_text(question.left_out);
+    return line;
+}
+
 Question read_question(std::string_view typed, std::optional<Unit> unit, std::string_view left_out)
 {
     const auto refused = [](std::string_view message) {
-        return Question{CombinationReply{false, std::string(message), {}, {}}, {1, 1}, {}};
+        return Question{CombinationReply{false, std::string(message), {}, {}, {}}, {1, 1}, {}};
     };
     if (typed.empty())
         return refused(empty_target_message);
     if (!unit)
         return refused(no_unit_message);
-    const std::optional<std::string> ohms = typed_ohms_text(typed, unit->exponent);
-    if (!ohms)
-        return refused(unreadable_target_message);
-    const TargetReading reading = target_from_ohms_text(*ohms);
+    const TypedValue read = read_typed_value(typed, target_box, unit->exponent, 0);
+    if (!read.decimal)
+        return refused(read.refusal);
+    const TargetReading reading = target_from_ohms_text(*read.decimal);
     if (!reading.target)
         return refused(reading.message);
     LeftOutReading left = read_left_out(left_out, unit->exponent);
@@ -164,7 +169,7 @@ CombinationReply reply_lines(const std::array<std::optional<Combination>, 5>& an
         lines_of_fits.push_back(i);
     }
     const std::optional<std::size_t> recommended = recommended_answer(fits, tolerance, best_fit);
-    CombinationReply reply{true, {}, {}, {}};
+    CombinationReply reply{true, {}, {}, {}, {}};
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const bool starred = recommended && lines_of_fits[*recommended] == i;
         const std::string label = starred ? std::string("★") + labels[i] : labels[i];
@@ -190,10 +195,12 @@ CombinationReply combination_reply(std::string_view typed, std::optional<Unit> u
         return *question.refusal;
     const std::vector<char> usable = usable_parts(series, question.left_out);
     if (std::find(usable.begin(), usable.end(), 1) == usable.end())
-        return {false, std::string(everything_left_out_message), {}, {}};
+        return {false, std::string(everything_left_out_message), {}, {}, {}};
     const CombinationAnswer answer = best_combinations(series, question.target, question.left_out);
-    return reply_lines({answer.single, answer.series, answer.parallel, answer.three, answer.four}, question.target,
-                       usual_series_tolerance(series.name).value_or(0));
+    CombinationReply reply = reply_lines({answer.single, answer.series, answer.parallel, answer.three, answer.four},
+                                         question.target, usual_series_tolerance(series.name).value_or(0));
+    reply.question = question_line(question, series.name);
+    return reply;
 }
 
 CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StockChoice& box,
@@ -205,10 +212,11 @@ CombinationReply combination_reply(std::string_view typed, std::optional<Unit> u
     std::vector<Centiohms> too_large;
     const PartStock stock = part_stock(box.values, question.left_out, &too_large);
     if (stock.parts.empty())
-        return {false, std::string(nothing_in_stock_message), {}, {}};
+        return {false, std::string(nothing_in_stock_message), {}, {}, {}};
     const StockCombinationAnswer answer = best_combinations(stock, question.target);
     CombinationReply reply = reply_lines({answer.single, answer.series, answer.parallel, answer.three, answer.four},
                                          question.target, 0);
+    reply.question = question_line(question, std::string(stock_choice_prefix) + box.name);
     if (!too_large.empty()) {
         reply.note = std::string(too_large_left_out_message) + values_list_text(too_large);
     }
@@ -219,7 +227,7 @@ std::string values_list_text(std::span<const Centiohms> values)
 {
     std::string text;
     for (const Centiohms value : values)
-        text += (text.empty() ? "" : "、") + value_text({value, -2}, SmallestUnit::Ohm);
+        text += (text.empty() ? "" : "、") + tool_ohms_text({value, -2});
     return text;
 }
 
@@ -228,7 +236,7 @@ CombinationRow combination_row(std::string_view label, const Combination& combin
     CombinationRow row{std::string(label), expression(combination), {}, error_text(combination.value, target)};
     if (combination.form != Form::Single) {
         const double made = to_double(combination.value.numerator) / to_double(combination.value.denominator) / 100;
-        row.made = value_text(decimal_rounded(made, 6), SmallestUnit::Ohm);
+        row.made = tool_ohms_text(decimal_rounded(made, 6));
     }
     return row;
 }

@@ -1,12 +1,11 @@
 // What the page 阻值组合 shows: the target read from its box in the unit of
-// 组合框2, and the best combination of each count as a line of text, using
-// none of the values of the box 不用的阻值. The target box takes what 编辑框1
-// takes, read by the same reader.
+// its selector by the one reader of typed values (core/values/typed_value.h),
+// and the best combination of each count as a line of text, using none of
+// the values of the box 不用的阻值, under the question in one line.
 #pragma once
 
 #include "core/solvers/combination.h"
 #include "core/markings/choices.h"
-#include "core/markings/controls.h"
 #include "core/values/standard_series.h"
 
 #include <optional>
@@ -32,8 +31,8 @@ struct TargetReading {
 };
 TargetReading target_from_ohms_text(std::string_view ohms);
 
-// The answer for the text of the target box, with the unit chosen in 组合框2
-// (read through the controls), the series chosen and the text of the box
+// The answer for the text of the target box, with the unit chosen beside
+// it, the series chosen and the text of the box
 // 不用的阻值: the lines of the answer, or a message for a target that has
 // none, a list with a text that is not a value, or a list that leaves out
 // every part.
@@ -49,11 +48,11 @@ struct CombinationReply {
     std::string text;  // the answer's lines, joined by "\n"; or the message
     std::vector<CombinationRow> rows;
     std::string note;  // beside an answer: the values of a 元件盒 it could not use
+    // The question answered, in one line that opens the answer and its
+    // copy: "目标 3.3 KΩ · E24 · 不用 4.7 KΩ"; empty without an answer.
+    std::string question;
 };
-CombinationReply combination_reply(std::string_view typed, const Controls& controls, const StandardSeries& series,
-                                   std::string_view left_out = {});
-// The same with the unit given, for a page with a unit selector of its own;
-// no unit is the message no_unit_message.
+// No unit chosen is the message no_unit_message.
 CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StandardSeries& series,
                                    std::string_view left_out = {});
 

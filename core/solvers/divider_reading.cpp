@@ -1,6 +1,6 @@
 #include "core/solvers/divider_reading.h"
 
-#include "core/values/resistance_text.h"
+#include "core/values/typed_value.h"
 #include "core/values/value_text.h"
 
 #include <algorithm>
@@ -79,37 +79,49 @@ Scaled scaled_decimal(std::string_view text, int decimals, UInt128 largest)
     return {value > largest ? Scaled::TooLarge : Scaled::Value, value};
 }
 
-// Reads a box's text: full-width forms made ASCII, blanks dropped; for the
-// limits the resistor code of 编辑框1 too ("4K7"), in ohms.
+// What a box holds, and the unit of its number: volts, microamperes for
+// the pin current, milliamperes for the minimum load, percent, the limits'
+// selector's unit.
+struct BoxUnit {
+    Quantity quantity;
+    int exponent;
+};
+
+BoxUnit box_unit(DividerBox box, int limit_exponent)
+{
+    switch (box) {
+    case DividerBox::PinCurrent: return {Quantity::Current, -6};
+    case DividerBox::MinimumLoad: return {Quantity::Current, -3};
+    case DividerBox::Gain:
+    case DividerBox::Ratio: return {Quantity::Number, 0};
+    case DividerBox::ReferenceTolerance: return {Quantity::Percent, 0};
+    case DividerBox::LowerLimit:
+    case DividerBox::UpperLimit: return {Quantity::Resistance, limit_exponent};
+    default: return {Quantity::Voltage, 0};
+    }
+}
+
+// Reads a box's text through the one reader of typed values; the limits in
+// ohms, every other box in its own unit.
 BoxValue read_box(const BoxReading& reading, std::string_view typed, int limit_exponent, bool signed_gain)
 {
-    std::string text = normalise_typed_text(typed);
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-    // An inverting gain is negative; its sign is the circuit's, so it is read away.
-    if (signed_gain) {
-        for (const std::string_view minus : {"-", "\u2212"})
-            if (text.starts_with(minus)) {
-                text.erase(0, minus.size());
-                break;
-            }
-    }
     const auto say = [&](std::string_view first, std::string_view second = {}) {
         return BoxValue{0, std::string(first) + std::string(second)};
     };
-    if (text.empty())
-        return reading.zero_allowed ? BoxValue{} : say("请输入", reading.name);
+    const BoxUnit unit = box_unit(reading.box, limit_exponent);
     const bool limit = reading.box == DividerBox::LowerLimit || reading.box == DividerBox::UpperLimit;
-    if (limit) {
-        const std::optional<std::string> ohms = typed_ohms_text(text, limit_exponent);
-        if (!ohms)
-            return say("无法识别的", reading.name);
-        text = *ohms;
-    } else if (!is_plain_decimal(text)) {
-        return say("无法识别的", reading.name);
-    }
+    const TypedValue read = read_typed_value(typed, {reading.name, unit.quantity}, unit.exponent, limit ? 0 : unit.exponent);
+    if (read.empty)
+        return reading.zero_allowed ? BoxValue{} : say(read.refusal);
+    if (!read.decimal)
+        return say(read.refusal);
+    std::string text = *read.decimal;
+    // An inverting gain is negative; its sign is the circuit's, so it is read away.
+    if (signed_gain && text.starts_with('-'))
+        text.erase(0, 1);
     const Scaled scaled = scaled_decimal(text, reading.decimals, reading.largest);
     switch (scaled.kind) {
-    case Scaled::Unreadable: return say("无法识别的", reading.name);
+    case Scaled::Unreadable: return say("无法识别的", reading.name);  // the reader gives digits: never
     case Scaled::TooPrecise:
         return say(reading.name, "最多 " + std::to_string(reading.decimals) + " 位小数");
     case Scaled::Negative:
@@ -226,8 +238,7 @@ DividerReading read_divider_request(const DividerRequest& request)
         goal.upper = Centiohms(std::min<UInt128>(goal.wanted_numerator * 100 / read.minimum_load_microamps, largest_limit));
         if (goal.lower > goal.upper)
         {
-            std::string most = value_text(decimal_rounded(double(goal.upper) / 100, 6), SmallestUnit::Ohm);
-            most.replace(most.find(' '), 1, "\u00A0");  // the number kept with its unit
+            const std::string most = tool_ohms_text(decimal_rounded(double(goal.upper) / 100, 6));
             return refuse(DividerBox::LowerLimit, "最小负载电流要求 R1 + R2 不超过 " + most + "，请调低总阻值下限");
         }
     }

@@ -18,23 +18,16 @@ namespace {
 constexpr int figures = 6;
 constexpr std::string_view no_break_space = "\u00A0";
 
-std::string unbroken(std::string text)
-{
-    for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at))
-        text.replace(at, 1, no_break_space);
-    return text;
-}
-
 // A voltage, current or power in the unit that puts its number at 1 or
 // above: "3.3 V", "116.279 µA".
 std::string with_unit(double value, std::span<const ValueUnit> units)
 {
-    return unbroken(value_text(decimal_rounded(value, figures), units));
+    return value_text(decimal_rounded(value, figures), units, UnitSpace::NoBreak);
 }
 
 std::string ohms_text(double ohms)
 {
-    return unbroken(value_text(decimal_rounded(ohms, figures), SmallestUnit::Ohm));
+    return tool_ohms_text(decimal_rounded(ohms, figures));
 }
 
 std::string plain_number(double value)
@@ -72,7 +65,7 @@ double ohms_of(const Leg& leg)
 
 std::string leg_text(const Leg& leg)
 {
-    const auto part = [&](std::size_t i) { return unbroken(value_text({leg.parts[i], -2}, SmallestUnit::Ohm)); };
+    const auto part = [&](std::size_t i) { return tool_ohms_text({leg.parts[i], -2}); };
     const std::string total = "（" + ohms_text(ohms_of(leg)) + "）";
     switch (leg.joint) {
     case Joint::Single: return part(0);
@@ -119,7 +112,8 @@ DividerLine divider_line(std::string_view label, const Divider& divider, const L
         const double rated = double(context.rating.microwatts) * 1e-6;
         for (const auto& [name, power] : {std::pair{"R1", at->power1}, std::pair{"R2", at->power2}})
             if (power > rated)
-                warnings.push_back(std::string(name) + " 超过额定功率 " + unbroken(std::string(context.rating.text)));
+                warnings.push_back(std::string(name) + " 超过额定功率 " +
+                                   std::string(context.rating.text).replace(context.rating.text.find(' '), 1, no_break_space));
         if (context.minimum_load_microamps != 0 && at->current1 < double(context.minimum_load_microamps) * 1e-6)
             warnings.push_back("R1 电流低于最小负载电流");
     }
@@ -136,6 +130,26 @@ DividerLine divider_line(std::string_view label, const Divider& divider, const L
         line.worst_case += "；功率最高 P1 = " + with_unit(highest->power1, watt_units) +
                            "，P2 = " + with_unit(highest->power2, watt_units);
     return line;
+}
+
+// "分压 12 V → 5 V · E24 · 1 KΩ–1 MΩ", "同相增益 11 · E96 · 1 KΩ–1 MΩ":
+// the question as read, in the answer's units.
+std::string question_line(const DividerRequest& request, const DividerGoal& goal)
+{
+    const auto volts = [](std::uint64_t microvolts) { return with_unit(double(microvolts) * 1e-6, volt_units); };
+    const double wanted = to_double(goal.wanted_numerator) / to_double(goal.wanted_denominator);
+    std::string line;
+    switch (goal.mode) {
+    case DividerMode::Divider: line = "分压 " + volts(goal.input_microvolts) + " → " + quantity_text(goal.mode, wanted); break;
+    case DividerMode::FeedbackAcrossR2: line = "反馈分压 Vref " + volts(goal.reference_microvolts) + " → " + quantity_text(goal.mode, wanted); break;
+    case DividerMode::FeedbackAcrossR1: line = "可调稳压 Vref " + volts(goal.reference_microvolts) + " → " + quantity_text(goal.mode, wanted); break;
+    case DividerMode::NonInvertingGain: line = "同相增益 " + plain_number(wanted); break;
+    case DividerMode::InvertingGain: line = "反相增益 " + plain_number(wanted); break;
+    case DividerMode::Ratio: line = "比值 " + plain_number(wanted); break;
+    }
+    const std::string parts = request.box ? std::string(stock_choice_prefix) + request.box->name
+                                          : std::string(divider_series_names.at(std::size_t(request.series)));
+    return line + " · " + parts + " · " + ohms_text(double(goal.lower) / 100) + "–" + ohms_text(double(goal.upper) / 100);
 }
 
 }  // namespace
@@ -252,6 +266,7 @@ DividerReply divider_reply(const DividerRequest& request)
             return reply;
         }
     }
+    reply.question = question_line(request, goal);
     const DividerAnswer answer = stock ? best_dividers(*stock, goal) : best_dividers(request.series, goal);
     const struct {
         const char* label;

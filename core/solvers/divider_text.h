@@ -183,6 +183,9 @@ struct DividerReply {
     std::vector<DividerLine> lines;
     std::vector<std::string> notes;
     std::optional<std::size_t> recommended;  // the line marked ★
+    // The question answered, in one line that opens the answer and its copy:
+    // "分压 12 V → 5 V · E24 · 1 KΩ–1 MΩ"; empty without an answer.
+    std::string question;
     DividerMode mode = DividerMode::Divider;
     int tolerance = 0;
 

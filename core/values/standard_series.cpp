@@ -146,3 +146,27 @@ Neighbours neighbours_in(const StandardSeries& series, DecimalValue value)
                                      : DecimalValue{series.values.front() * scale, three.exponent + 1},
     };
 }
+
+std::vector<Centiohms> series_values_between(const StandardSeries& series, Centiohms low, Centiohms high)
+{
+    constexpr Centiohms largest = 100'000'000'000;  // 1 GΩ
+    std::vector<Centiohms> values;
+    // Decade by decade, figures × 10^shift centiohms, from below 0.01 Ω to 1 GΩ.
+    Centiohms scale = 1;
+    for (int shift = -2; shift <= 10; ++shift) {
+        for (const int figures : series.values) {
+            Centiohms value = 0;
+            if (shift >= 0)
+                value = figures * scale;
+            else if (figures % (shift == -1 ? 10 : 100) == 0)
+                value = figures / (shift == -1 ? 10 : 100);
+            if (value >= std::max<Centiohms>(low, 1) && value <= std::min(high, largest))
+                values.push_back(value);
+        }
+        if (shift >= 0)
+            scale *= 10;
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}

@@ -2,11 +2,14 @@
 // decimal values to test against them.
 #pragma once
 
+#include "core/values/centiohms.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 struct StandardSeries {
     std::string_view name;        // "E24"
@@ -53,3 +56,8 @@ struct Neighbours {
     DecimalValue above;
 };
 Neighbours neighbours_in(const StandardSeries& series, DecimalValue value);
+
+// Every value of the series from `low` to `high` centiohms, both included,
+// ascending, that whole centiohms hold from 0.01 Ω to 1 GΩ: what a 元件盒
+// takes, and, from the first whole decade on, what 标签 prints.
+std::vector<Centiohms> series_values_between(const StandardSeries& series, Centiohms low, Centiohms high);

@@ -6,7 +6,7 @@
 namespace {
 
 // Each in UTF-8.
-constexpr std::array<std::string_view, 7> separators = {" ", "\t", "\n", "\r", ",", "，", "\u3000"};
+constexpr std::array<std::string_view, 10> separators = {" ", "\t", "\n", "\r", ",", "，", "、", ";", "；", "\u3000"};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // A list of values typed on one line or pasted as a column: the texts
-// between blanks, commas, the Chinese comma, the ideographic space of an
-// input method, and the tabs and line breaks of a spreadsheet's column.
+// between blanks, commas, the Chinese commas "，" and "、", semicolons
+// (";" and "；"), the ideographic space of an input method, and the tabs and
+// line breaks of a spreadsheet's columns. The one splitter of every list box.
 #pragma once
 
 #include <string_view>

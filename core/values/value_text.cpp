@@ -5,20 +5,34 @@
 #include <charconv>
 #include <cstdlib>
 
-std::string value_text(DecimalValue value, SmallestUnit smallest)
+namespace {
+
+std::string_view space_text(UnitSpace space)
 {
-    if (value.figures == 0)
-        return "0 Ω";
-    return value_text(value, std::span(value_units).subspan(smallest == SmallestUnit::Ohm ? 1 : 0));
+    return space == UnitSpace::NoBreak ? "\u00A0" : " ";
 }
 
-std::string value_text(DecimalValue value, std::span<const ValueUnit> units)
+}  // namespace
+
+std::string value_text(DecimalValue value, SmallestUnit smallest, UnitSpace space)
+{
+    if (value.figures == 0)
+        return "0" + std::string(space_text(space)) + "Ω";
+    return value_text(value, std::span(value_units).subspan(smallest == SmallestUnit::Ohm ? 1 : 0), space);
+}
+
+std::string value_text(DecimalValue value, std::span<const ValueUnit> units, UnitSpace space)
 {
     const ValueUnit* unit = &units.front();
     for (const ValueUnit& larger : units)
         if (value_in(value, larger.exponent) >= 1)
             unit = &larger;
-    return number_to_text(value_in(value, unit->exponent)) + " " + std::string(unit->sign);
+    return number_to_text(value_in(value, unit->exponent)) + std::string(space_text(space)) + std::string(unit->sign);
+}
+
+std::string tool_ohms_text(DecimalValue value)
+{
+    return value_text(value, SmallestUnit::Ohm, UnitSpace::NoBreak);
 }
 
 DecimalValue decimal_rounded(double value, int figures)

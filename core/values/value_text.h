@@ -32,14 +32,24 @@ inline constexpr std::array<ValueUnit, 4> watt_units = {{{"nW", -9}, {"µW", -6}
 // ("0.5 Ω", never "500 mΩ").
 enum class SmallestUnit { Milliohm, Ohm };
 
+// What stands between a number and its unit. The tools of 工具箱 keep the
+// two on one line with a no-break space (U+00A0); the main window's texts
+// keep the plain space they are specified with.
+enum class UnitSpace { Plain, NoBreak };
+
 // "10 KΩ", "470 mΩ", "1.78 MΩ", "0 Ω": in the unit that puts the number
 // between 1 and 1000, or the smallest unit for smaller values; written by
 // number_to_text from the exact digits.
-std::string value_text(DecimalValue value, SmallestUnit smallest = SmallestUnit::Milliohm);
+std::string value_text(DecimalValue value, SmallestUnit smallest = SmallestUnit::Milliohm,
+                       UnitSpace space = UnitSpace::Plain);
 
 // The same for any quantity in the units given, smallest first: a value
 // above 0 in the unit that puts its number at 1 or above, "3.3 V", "116.279 µA".
-std::string value_text(DecimalValue value, std::span<const ValueUnit> units);
+std::string value_text(DecimalValue value, std::span<const ValueUnit> units, UnitSpace space = UnitSpace::Plain);
+
+// A resistance as a tool writes it: from 1 Ω up, a no-break space before
+// its unit ("4.7 KΩ").
+std::string tool_ohms_text(DecimalValue value);
 
 // The double rounded to `figures` significant figures, held exactly as
 // decimal digits: 2788.2352941 to 6 figures is {278824, -2}. The value

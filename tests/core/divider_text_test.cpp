@@ -71,6 +71,36 @@ TEST(DividerReply, AnswersADividerWithItsLinesTheWorstCaseAndTheDrawing)
     EXPECT_EQ(reply.text(1), texts(reply)[0] + "\n" + texts(reply)[1] + "\n四个：三个已精确\n" + reply.worst_case(1));
 }
 
+// The question opens the answer in one line: the mode and what it asks,
+// the series or 元件盒 and the limits of R1 + R2, as read.
+TEST(DividerReply, OpensWithTheQuestionAsRead)
+{
+    using Change = std::function<void(DividerRequest&)>;
+    const struct {
+        const char* name;
+        Change change;
+        std::string question;
+    } rows[] = {
+        {"a divider", [](DividerRequest& r) { r.input_voltage = "12V"; r.output_voltage = "5"; },
+         nb("分压 12_V → 5_V · E24 · 1_KΩ–1_MΩ")},
+        {"a feedback divider, millivolts typed",
+         [](DividerRequest& r) { r.mode = DividerMode::FeedbackAcrossR2; r.reference_voltage = "800m"; r.output_voltage = "3.3"; },
+         nb("反馈分压 Vref 800_mV → 3.3_V · E24 · 1_KΩ–1_MΩ")},
+        {"a gain in E96, limits as the code", [](DividerRequest& r) {
+             r.mode = DividerMode::NonInvertingGain; r.gain = "11"; r.series = 5; r.lower_limit = "4K7"; r.upper_limit = "1M";
+         }, nb("同相增益 11 · E96 · 4.7_KΩ–1_MΩ")},
+        {"a ratio", [](DividerRequest& r) { r.mode = DividerMode::Ratio; r.ratio = "0.47"; r.upper_limit = "100K"; },
+         nb("比值 0.47 · E24 · 1_KΩ–100_KΩ")},
+        {"refused: no question", [](DividerRequest& r) { r.output_voltage = "3,3"; }, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DividerRequest request = five_to_three_point_three();
+        row.change(request);
+        EXPECT_EQ(divider_reply(request).question, row.question);
+    }
+}
+
 TEST(DividerReply, WritesEachModesQuantityAndTolerances)
 {
     DividerRequest feedback;
@@ -275,9 +305,9 @@ TEST(DividerReply, RefusesBadInputWithALineNamingTheBox)
         DividerBox box;
     } cases[] = {
         {"Vin empty", [](DividerRequest& r) { r.input_voltage = ""; }, "请输入输入电压", DividerBox::InputVoltage},
-        {"Vin letters", [](DividerRequest& r) { r.input_voltage = "abc"; }, "无法识别的输入电压", DividerBox::InputVoltage},
-        {"Vin exponent", [](DividerRequest& r) { r.input_voltage = "1e3"; }, "无法识别的输入电压", DividerBox::InputVoltage},
-        {"Vout two points", [](DividerRequest& r) { r.output_voltage = "3.3.3"; }, "无法识别的输出电压",
+        {"Vin letters", [](DividerRequest& r) { r.input_voltage = "abc"; }, "无法识别的输入电压：请填电压，如 3.3、500mV、3.3V", DividerBox::InputVoltage},
+        {"Vin with a decimal comma", [](DividerRequest& r) { r.input_voltage = "3,3"; }, "输入电压请用小数点，如 3.3", DividerBox::InputVoltage},
+        {"Vout two points", [](DividerRequest& r) { r.output_voltage = "3.3.3"; }, "无法识别的输出电压：请填电压，如 3.3、500mV、3.3V",
          DividerBox::OutputVoltage},
         {"Vout finer than 1 µV", [](DividerRequest& r) { r.output_voltage = "3.3000001"; }, "输出电压最多 6 位小数",
          DividerBox::OutputVoltage},
@@ -295,12 +325,12 @@ TEST(DividerReply, RefusesBadInputWithALineNamingTheBox)
          "输出电压等于参考电压：输出直接接反馈脚，不需要分压电阻", DividerBox::OutputVoltage},
         {"Vout below Vref", [&](DividerRequest& r) { feedback(r); r.output_voltage = "0.7"; }, "输出电压须高于参考电压",
          DividerBox::OutputVoltage},
-        {"a paste with an exponent, refused whole", [](DividerRequest& r) { r.input_voltage = "1e30"; },
-         "无法识别的输入电压", DividerBox::InputVoltage},
-        {"a limit with a stray letter", [](DividerRequest& r) { r.upper_limit = "1Mx"; }, "无法识别的总阻值上限",
+        {"an exponent beyond the range", [](DividerRequest& r) { r.input_voltage = "1e30"; },
+         "输入电压须大于 0 V 且不超过 10000 V", DividerBox::InputVoltage},
+        {"a limit with a stray letter", [](DividerRequest& r) { r.upper_limit = "1Mx"; }, "无法识别的总阻值上限：请填阻值，如 4.7、4K7、10k、1MΩ",
          DividerBox::UpperLimit},
-        {"a gain input of letters", [](DividerRequest& r) { r.mode = DividerMode::InvertingGain; r.gain = "10"; r.input_voltage = "1V"; },
-         "无法识别的输入电压", DividerBox::InputVoltage},
+        {"a gain input of letters", [](DividerRequest& r) { r.mode = DividerMode::InvertingGain; r.gain = "10"; r.input_voltage = "1VV"; },
+         "无法识别的输入电压：请填电压，如 3.3、500mV、3.3V", DividerBox::InputVoltage},
         {"a negative ratio", [](DividerRequest& r) { r.mode = DividerMode::Ratio; r.ratio = "-2"; },
          "比值须大于 0 且不超过 100000000", DividerBox::Ratio},
         {"a negative non-inverting gain", [](DividerRequest& r) { r.mode = DividerMode::NonInvertingGain; r.gain = "-2"; },
@@ -338,7 +368,7 @@ TEST(DividerReply, RefusesBadInputWithALineNamingTheBox)
          "总阻值下限超出电阻能组成的范围", DividerBox::LowerLimit},
         {"upper limit below 1 Ω", [](DividerRequest& r) { r.lower_limit = "0.1"; r.upper_limit = "R5"; },
          "总阻值上限低于电阻能组成的最小值", DividerBox::UpperLimit},
-        {"lower limit half a code", [](DividerRequest& r) { r.lower_limit = "4K7K"; }, "无法识别的总阻值下限",
+        {"lower limit half a code", [](DividerRequest& r) { r.lower_limit = "4K7K"; }, "无法识别的总阻值下限：请填阻值，如 4.7、4K7、10k、1MΩ",
          DividerBox::LowerLimit},
         {"upper limit finer than 0.01 Ω", [](DividerRequest& r) { r.upper_limit = "1.000005K"; },
          "总阻值上限最多 2 位小数", DividerBox::UpperLimit},
@@ -427,7 +457,7 @@ TEST(DividerReply, FromABoxUsesOnlyItsValuesWithinTheirQuantities)
     EXPECT_EQ(reply.notes, (std::vector<std::string>{
                                "三个：两个已精确",
                                "四个：总阻值限值内、元件盒的数量下没有合适的组合",  // three parts in the box
-                               std::string(box_beyond_divider_message) + "0.5 Ω、22 MΩ",
+                               std::string(box_beyond_divider_message) + "0.5\u00A0Ω、22\u00A0MΩ",
                            }));
     EXPECT_EQ(reply.tolerance, box_tolerance);
 

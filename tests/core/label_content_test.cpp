@@ -1,6 +1,6 @@
 #include "core/labels/label_content.h"
 #include "core/labels/label_sources.h"
-#include "core/labels/resistor_code.h"
+#include "core/values/resistor_code.h"
 #include "core/markings/palette.h"
 #include "core/values/resistance_text.h"
 
@@ -125,6 +125,7 @@ TEST(LabelSources, TypedValues)
     } cases[] = {
         {"4K7, 10K, 0.47", {470'000, 1'000'000, 47}, ""},
         {"4k7，R1　1M5  220", {470'000, 10, 150'000'000, 22'000}, ""},
+        {"4K7\n10K\r\n22K\n", {470'000, 1'000'000, 2'200'000}, ""},  // a column pasted
         {"", {}, ""},
         {"4K7, abc", {}, "标签阻值中无法识别：abc"},
         {"10, 0.001", {}, "标签阻值须在 0.1 Ω 与 100 MΩ 之间，且不细于 0.01 Ω：0.001"},

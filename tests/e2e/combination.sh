@@ -2,7 +2,7 @@
 # The tool 阻值组合 of the real program, reached and used by keyboard: Ctrl+T
 # opens 工具箱 on it, 4.3 typed, its unit turned to KΩ, the series to E12,
 # and the answer read as a screen reader reads it (AT-SPI) and copied with
-# Ctrl+C from its table: the best single part, the best two in series and in
+# Ctrl+C from its table, under its question: the best single part, the best two in series and in
 # parallel, the best three and the best four. 3.3 typed into 不用的阻值 takes
 # 3.3 KΩ out of every line; a text there that is no value is named on the
 # page and empties the table, as a target without answer does, with no
@@ -10,17 +10,22 @@
 # picture of the tool is saved.
 source "$(dirname "$0")/harness.sh"
 
-answer_without_3k3="一个：3.9 KΩ，-9.3%
-★两个串联：3.9 KΩ + 390 Ω = 4.29 KΩ，-0.233%
-两个并联：47 KΩ ∥ 4.7 KΩ = 4.27273 KΩ，-0.634%
-三个：1.8 KΩ + 1.5 KΩ + 1 KΩ = 4.3 KΩ，精确
-四个：1.5 KΩ + 1.5 KΩ + 1.2 KΩ + 100 Ω = 4.3 KΩ，精确"
+# Numbers and their units stand apart by a no-break space; an answer opens
+# with its question.
+nb=$'\u00A0'
+answer_without_3k3="目标 4.3${nb}KΩ · E12 · 不用 3.3${nb}KΩ
+一个：3.9${nb}KΩ，-9.3%
+★两个串联：3.9${nb}KΩ + 390${nb}Ω = 4.29${nb}KΩ，-0.233%
+两个并联：47${nb}KΩ ∥ 4.7${nb}KΩ = 4.27273${nb}KΩ，-0.634%
+三个：1.8${nb}KΩ + 1.5${nb}KΩ + 1${nb}KΩ = 4.3${nb}KΩ，精确
+四个：1.5${nb}KΩ + 1.5${nb}KΩ + 1.2${nb}KΩ + 100${nb}Ω = 4.3${nb}KΩ，精确"
 
-expected_answer="一个：3.9 KΩ，-9.3%
-★两个串联：3.3 KΩ + 1 KΩ = 4.3 KΩ，精确
-两个并联：47 KΩ ∥ 4.7 KΩ = 4.27273 KΩ，-0.634%
-三个：1.8 KΩ + 1.5 KΩ + 1 KΩ = 4.3 KΩ，精确
-四个：1.5 KΩ + 1.5 KΩ + 1.2 KΩ + 100 Ω = 4.3 KΩ，精确"
+expected_answer="目标 4.3${nb}KΩ · E12
+一个：3.9${nb}KΩ，-9.3%
+★两个串联：3.3${nb}KΩ + 1${nb}KΩ = 4.3${nb}KΩ，精确
+两个并联：47${nb}KΩ ∥ 4.7${nb}KΩ = 4.27273${nb}KΩ，-0.634%
+三个：1.8${nb}KΩ + 1.5${nb}KΩ + 1${nb}KΩ = 4.3${nb}KΩ，精确
+四个：1.5${nb}KΩ + 1.5${nb}KΩ + 1.2${nb}KΩ + 100${nb}Ω = 4.3${nb}KΩ，精确"
 
 no_error_box() { [ "$(error_box_count)" -eq 0 ]; }
 

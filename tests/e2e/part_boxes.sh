@@ -8,10 +8,12 @@
 # waits for the focus it needs.
 source "$(dirname "$0")/harness.sh"
 
-combination_answer="一个：1.5 KΩ，-50%
-★两个串联：1.5 KΩ + 1.5 KΩ = 3 KΩ，精确
-两个并联：1.5 KΩ ∥ 1.5 KΩ = 750 Ω，-75%
-三个：1.5 KΩ + (1.5 KΩ ∥ 1 KΩ) = 2.1 KΩ，-30%
+nb=$'\u00a0'  # the tools write a value's number and unit unbroken
+combination_answer="目标 3${nb}KΩ · 我的：我的元件盒
+一个：1.5${nb}KΩ，-50%
+★两个串联：1.5${nb}KΩ + 1.5${nb}KΩ = 3${nb}KΩ，精确
+两个并联：1.5${nb}KΩ ∥ 1.5${nb}KΩ = 750${nb}Ω，-75%
+三个：1.5${nb}KΩ + (1.5${nb}KΩ ∥ 1${nb}KΩ) = 2.1${nb}KΩ，-30%
 四个：元件盒中的阻值不够四个"
 
 bus_file=$work_dir/session-bus
@@ -71,8 +73,8 @@ atspi focused 输入电压
 press shift+Tab
 atspi focused 系列
 press End  # the last choice: the box, after the series
-nb=$'\u00a0'  # 分压 writes a value's number and unit unbroken
 atspi says 分压提示 "我的：我的元件盒
+分压 10${nb}V → 5${nb}V · 我的：我的元件盒 · 1${nb}KΩ–1${nb}MΩ
 ★两个：R1 = 1.5${nb}KΩ，R2 = 1.5${nb}KΩ；输出 5${nb}V，精确"
 save_toolbox_shot part-box-divider
 

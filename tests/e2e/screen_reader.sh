@@ -86,13 +86,13 @@ log "工具箱 by Ctrl+T: the list, 阻值组合 with the answer said after Ente
 hear ctrl+t "Quillora 工具箱" "工具列表"
 hear Tab "阻值组合" "目标阻值 text."
 type_text 1234K
-hear Return "notification 组合提示." $'E24\n一个：1.2 MΩ'
+hear Return "notification 组合提示." $'E24\n目标 1.234\u00A0MΩ · E24\n一个：1.2\u00A0MΩ'
 hear Tab "单位 combo box." "Ω"
 hear Tab "系列 combo box." "E24"
-hear Down "notification 组合提示." $'E48\n一个：1.21 MΩ'
+hear Down "notification 组合提示." $'E48\n目标 1.234\u00A0MΩ · E48\n一个：1.21\u00A0MΩ'
 hear Tab "不用的阻值 text."
 type_text 1M21
-hear Return "notification 组合提示." $'E48\n一个：1.27 MΩ，+2.92%\n两个串联：1.1 MΩ + 133 KΩ = 1.233 MΩ，-0.081%\n★两个并联：4.02 MΩ ∥ 1.78 MΩ = 1.23372 MΩ，-0.0224%\n三个：464 KΩ + 422 KΩ + 348 KΩ = 1.234 MΩ，精确\n四个：316 KΩ + 316 KΩ + 301 KΩ + 301 KΩ = 1.234 MΩ，精确'
+hear Return "notification 组合提示." $'E48\n目标 1.234\u00A0MΩ · E48 · 不用 1.21\u00A0MΩ\n一个：1.27\u00A0MΩ，+2.92%\n两个串联：1.1\u00A0MΩ + 133\u00A0KΩ = 1.233\u00A0MΩ，-0.081%\n★两个并联：4.02\u00A0MΩ ∥ 1.78\u00A0MΩ = 1.23372\u00A0MΩ，-0.0224%\n三个：464\u00A0KΩ + 422\u00A0KΩ + 348\u00A0KΩ = 1.234\u00A0MΩ，精确\n四个：316\u00A0KΩ + 316\u00A0KΩ + 301\u00A0KΩ + 301\u00A0KΩ = 1.234\u00A0MΩ，精确'
 hear ctrl+Next "分压"
 hear ctrl+Prior "阻值组合"
 

@@ -12,7 +12,8 @@ source "$(dirname "$0")/harness.sh"
 
 nb=$'\u00A0'  # between a number and its unit
 # The worst case is ★'s, the three parts.
-expected_answer="两个：R1 = 13${nb}KΩ，R2 = 1.5${nb}KΩ；输出 1.24138${nb}V，+0.557%；I1 = 827.586${nb}µA，I2 = 827.586${nb}µA；P1 = 8.90369${nb}mW，P2 = 1.02735${nb}mW
+expected_answer="分压 12${nb}V → 1.2345${nb}V · E24 · 1${nb}KΩ–1${nb}MΩ
+两个：R1 = 13${nb}KΩ，R2 = 1.5${nb}KΩ；输出 1.24138${nb}V，+0.557%；I1 = 827.586${nb}µA，I2 = 827.586${nb}µA；P1 = 8.90369${nb}mW，P2 = 1.02735${nb}mW
 ★三个：R1 = 430${nb}KΩ ∥ 22${nb}KΩ（20.9292${nb}KΩ），R2 = 2.4${nb}KΩ；输出 1.2345${nb}V，+0.000341%；I1 = 514.377${nb}µA，I2 = 514.377${nb}µA；P1 = 5.53752${nb}mW，P2 = 635${nb}µW
 四个：R1 = 11${nb}KΩ + 330${nb}Ω（11.33${nb}KΩ），R2 = 2.2${nb}MΩ ∥ 1.3${nb}KΩ（1.29923${nb}KΩ）；输出 1.2345${nb}V，+0.000000144%；I1 = 950.177${nb}µA，I2 = 950.177${nb}µA；P1 = 10.2291${nb}mW，P2 = 1.17299${nb}mW
 最坏情况（电阻 ±5%）：1.12798${nb}V … 1.34983${nb}V；功率最高 P1 = 5.82897${nb}mW，P2 = 723.037${nb}µW"

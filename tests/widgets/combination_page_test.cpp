@@ -15,6 +15,7 @@
 #include "toolkit/box_choices.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QtTest>
@@ -23,13 +24,14 @@
 
 namespace {
 
-// The answer for 4.3 KΩ in E12.
+// The answer for 4.3 KΩ in E12, under its question.
 const QString answer_4k3_e12 = QStringLiteral(
-    "一个：3.9 KΩ，-9.3%\n"
-    "★两个串联：3.3 KΩ + 1 KΩ = 4.3 KΩ，精确\n"
-    "两个并联：47 KΩ ∥ 4.7 KΩ = 4.27273 KΩ，-0.634%\n"
-    "三个：1.8 KΩ + 1.5 KΩ + 1 KΩ = 4.3 KΩ，精确\n"
-    "四个：1.5 KΩ + 1.5 KΩ + 1.2 KΩ + 100 Ω = 4.3 KΩ，精确");
+    "目标 4.3\u00A0KΩ · E12\n"
+    "一个：3.9\u00A0KΩ，-9.3%\n"
+    "★两个串联：3.3\u00A0KΩ + 1\u00A0KΩ = 4.3\u00A0KΩ，精确\n"
+    "两个并联：47\u00A0KΩ ∥ 4.7\u00A0KΩ = 4.27273\u00A0KΩ，-0.634%\n"
+    "三个：1.8\u00A0KΩ + 1.5\u00A0KΩ + 1\u00A0KΩ = 4.3\u00A0KΩ，精确\n"
+    "四个：1.5\u00A0KΩ + 1.5\u00A0KΩ + 1.2\u00A0KΩ + 100\u00A0Ω = 4.3\u00A0KΩ，精确");
 
 }  // namespace
 
@@ -55,6 +57,8 @@ private slots:
     void a_screen_reader_says_each_answer_with_its_series();
     void its_inputs_are_kept_across_runs();
     void a_box_of_my_parts_is_a_choice_and_answers_within_its_quantities();
+    void every_change_renews_or_clears_the_answer_data();
+    void every_change_renews_or_clears_the_answer();
     void a_box_too_large_is_refused_with_a_line();
 
 private:
@@ -62,7 +66,10 @@ private:
     QComboBox* unit() const { return main_->child<QComboBox>("目标单位"); }
     QComboBox* series() const { return main_->child<QComboBox>("系列"); }
     AnswerTable* table() const { return main_->child<AnswerTable>("组合结果"); }
+    // The whole answer as copied: the question, then the lines.
     QString answer() const { return table()->plain_text(); }
+    // The answer's lines, without the question.
+    QString answer_lines() const { return answer().section('\n', 1); }
     QString message() const { return main_->child<QLabel>("组合提示")->text(); }
     QLineEdit* left_out() const { return main_->child<QLineEdit>("不用的阻值"); }
 
@@ -126,8 +133,8 @@ void CombinationPageTest::the_table_holds_the_lines_in_columns_and_copies_them()
     type_and_enter(target(), "4.3");
     QTRY_COMPARE(table()->rowCount(), 5);
     QCOMPARE(table()->item(1, 0)->text(), "★两个串联");
-    QCOMPARE(table()->item(1, 1)->text(), "3.3 KΩ + 1 KΩ");
-    QCOMPARE(table()->item(1, 2)->text(), "4.3 KΩ");
+    QCOMPARE(table()->item(1, 1)->text(), "3.3\u00A0KΩ + 1\u00A0KΩ");
+    QCOMPARE(table()->item(1, 2)->text(), "4.3\u00A0KΩ");
     QCOMPARE(table()->item(1, 3)->text(), "精确");
     QCOMPARE(table()->item(0, 2)->text(), "");  // a single part makes itself
     QCOMPARE(table()->accessibleDescription(), answer_4k3_e12);
@@ -140,11 +147,11 @@ void CombinationPageTest::the_table_holds_the_lines_in_columns_and_copies_them()
 void CombinationPageTest::a_change_of_the_series_answers()
 {
     type_and_enter(target(), "4k3");
-    QTRY_VERIFY(answer().startsWith("★一个：4.3 KΩ，精确\n"));  // a value of E24
+    QTRY_VERIFY(answer_lines().startsWith("★一个：4.3\u00A0KΩ，精确\n"));  // a value of E24
     series()->setCurrentIndex(2);
     QTRY_COMPARE(answer(), answer_4k3_e12);
     series()->setCurrentIndex(6);
-    QTRY_VERIFY(answer().startsWith("一个：4.32 KΩ，+0.465%\n"));  // the nearest of E192
+    QTRY_VERIFY(answer_lines().startsWith("一个：4.32\u00A0KΩ，+0.465%\n"));  // the nearest of E192
 }
 
 void CombinationPageTest::a_target_without_answer_empties_the_table_data()
@@ -155,7 +162,10 @@ void CombinationPageTest::a_target_without_answer_empties_the_table_data()
     QTest::newRow("0") << "0" << to_qstring(target_range_message);
     QTest::newRow("negative") << "-5" << to_qstring(target_range_message);
     QTest::newRow("above 30 MΩ") << "30.000001M" << to_qstring(target_range_message);
-    QTest::newRow("the code on its way") << "47Ω" << to_qstring(unreadable_target_message);
+    QTest::newRow("a decimal comma, not filtered into 33") << "3,3" << "目标阻值请用小数点，如 3.3";
+    QTest::newRow("a paste with a tolerance, refused whole") << "10k 1%"
+                                                              << "无法识别的目标阻值：请填阻值，如 4.7、4K7、10k、1MΩ";
+    QTest::newRow("m is not mega") << "1m" << "目标阻值：m 是毫，兆欧请写 M，如 1M";
     QTest::newRow("25 figures") << "1.000000000000000000000001" << to_qstring(target_digits_message);
 }
 
@@ -230,13 +240,13 @@ void CombinationPageTest::values_left_out_leave_every_line()
     }
     QTRY_VERIFY(answer() != answer_4k3_e12 && !answer().isEmpty());
     QCOMPARE(message(), "");
-    const QStringList lines = answer().split('\n');
+    const QStringList lines = answer_lines().split('\n');
     QCOMPARE(lines.size(), 5);
     QVERIFY(lines[4].startsWith("四个："));
     for (const QString& line : lines)
-        QVERIFY2(!line.contains("3.3 KΩ") && !(left_out.contains('1') && line.contains(" 1 KΩ")), qPrintable(line));
+        QVERIFY2(!line.contains("3.3\u00A0KΩ") && !(left_out.contains('1') && line.contains(" 1\u00A0KΩ")), qPrintable(line));
     // ★ there: -0.233 % is within a tenth of E12's ±10 %.
-    QVERIFY(lines[1].startsWith("★两个串联：3.9 KΩ + 390 Ω"));
+    QVERIFY(lines[1].startsWith("★两个串联：3.9\u00A0KΩ + 390\u00A0Ω"));
     this->left_out()->clear();
     type_and_enter(target(), target_text);
     QTRY_COMPARE(answer(), answer_4k3_e12);
@@ -258,7 +268,7 @@ void CombinationPageTest::a_list_with_a_text_that_is_no_value_empties_the_table(
     QVERIFY(!QApplication::activeModalWidget());
     type_and_enter(left_out(), "3.3");
     QTRY_COMPARE(message(), "");
-    QVERIFY(!answer().contains("3.3 KΩ") && !answer().isEmpty());
+    QVERIFY(!answer_lines().contains("3.3\u00A0KΩ") && !answer().isEmpty());
 }
 
 // The message line, through its notification for screen readers, says every
@@ -298,12 +308,15 @@ void CombinationPageTest::its_inputs_are_kept_across_runs()
     main_->window->close();
     auto again = std::make_unique<ToolboxWindow>(design_tools());
     again->show();
-    QCOMPARE(again->chosen_tool(), 0);
-    QCOMPARE(child<QLineEdit>(again.get(), "目标阻值")->text(), "4.3");
-    QCOMPARE(child<QComboBox>(again.get(), "目标单位")->currentText(), "KΩ");
-    QCOMPARE(child<QComboBox>(again.get(), "系列")->currentText(), "E12");
-    QCOMPARE(child<QLineEdit>(again.get(), "不用的阻值")->text(), "3.3");
-    QTRY_VERIFY(child<AnswerTable>(again.get(), "组合结果")->plain_text().startsWith("一个：3.9 KΩ"));
+    // A fresh window is read once it has built its page.
+    QTRY_COMPARE(again->chosen_tool(), 0);
+    QTRY_COMPARE(child<QLineEdit>(again.get(), "目标阻值")->text(), "4.3");
+    QTRY_COMPARE(child<QComboBox>(again.get(), "目标单位")->currentText(), "KΩ");
+    QTRY_COMPARE(child<QComboBox>(again.get(), "系列")->currentText(), "E12");
+    QTRY_COMPARE(child<QLineEdit>(again.get(), "不用的阻值")->text(), "3.3");
+    QTRY_VERIFY(child<AnswerTable>(again.get(), "组合结果")
+                    ->plain_text()
+                    .startsWith("目标 4.3\u00A0KΩ · E12 · 不用 3.3\u00A0KΩ\n一个：3.9\u00A0KΩ"));
 }
 
 // A 元件盒 that holds values is listed after the series; chosen, it answers
@@ -326,25 +339,25 @@ void CombinationPageTest::a_box_of_my_parts_is_a_choice_and_answers_within_its_q
     type_and_enter(target(), "3000");
     QTRY_VERIFY(!answer().isEmpty());
     series()->setCurrentIndex(7);
-    QTRY_VERIFY(answer().contains("★两个串联：1.5 KΩ + 1.5 KΩ = 3 KΩ，精确"));
+    QTRY_VERIFY(answer().contains("★两个串联：1.5\u00A0KΩ + 1.5\u00A0KΩ = 3\u00A0KΩ，精确"));
     QVERIFY(answer().contains("四个：元件盒中的阻值不够四个"));
 
     QCOMPARE(store.change([](PartsCollection& held) { return set_quantity(held, "样品", 150000, 1); }), QString());
-    QTRY_VERIFY(answer().contains("两个串联：1.5 KΩ + 1 KΩ = 2.5 KΩ，-16.7%"));
+    QTRY_VERIFY(answer().contains("两个串联：1.5\u00A0KΩ + 1\u00A0KΩ = 2.5\u00A0KΩ，-16.7%"));
     QCOMPARE(series()->currentText(), "我的：样品");
 
     // Chosen again, by its name, in the next run's window.
     main_->window->close();
     auto again = std::make_unique<ToolboxWindow>(design_tools());
     again->show();
-    QCOMPARE(child<QComboBox>(again.get(), "系列")->currentText(), "我的：样品");
-    QTRY_VERIFY(child<AnswerTable>(again.get(), "组合结果")->plain_text().contains("1.5 KΩ + 1 KΩ = 2.5 KΩ"));
+    QTRY_COMPARE(child<QComboBox>(again.get(), "系列")->currentText(), "我的：样品");
+    QTRY_VERIFY(child<AnswerTable>(again.get(), "组合结果")->plain_text().contains("1.5\u00A0KΩ + 1\u00A0KΩ = 2.5\u00A0KΩ"));
     again.reset();
 
     // Renamed in 我的电阻: the choice follows it and answers as before.
     QCOMPARE(store.change([](PartsCollection& held) { return rename_box(held, "样品", "改名"); }), QString());
     QCOMPARE(series()->currentText(), "我的：改名");
-    QTRY_VERIFY(answer().contains("两个串联：1.5 KΩ + 1 KΩ = 2.5 KΩ，-16.7%"));
+    QTRY_VERIFY(answer().contains("两个串联：1.5\u00A0KΩ + 1\u00A0KΩ = 2.5\u00A0KΩ，-16.7%"));
     // Removed: said, the answer cleared, no series put in its place.
     QCOMPARE(store.remove_box("改名"), QString());
     QCOMPARE(series()->currentText(), "我的：改名（已删除）");
@@ -353,17 +366,99 @@ void CombinationPageTest::a_box_of_my_parts_is_a_choice_and_answers_within_its_q
     // Put back by an undo: chosen and answering again.
     QCOMPARE(store.undo(), QString());
     QCOMPARE(series()->currentText(), "我的：改名");
-    QTRY_VERIFY(answer().contains("两个串联：1.5 KΩ + 1 KΩ = 2.5 KΩ，-16.7%"));
+    QTRY_VERIFY(answer().contains("两个串联：1.5\u00A0KΩ + 1\u00A0KΩ = 2.5\u00A0KΩ，-16.7%"));
 
     // Emptied, it is gone from the list the same way; the user's series then.
     QCOMPARE(store.remove_values("改名", {100000, 150000}), QString());
     QCOMPARE(series()->currentText(), "我的：改名（已删除）");
     QTRY_COMPARE(answer(), "");
     series()->setCurrentText("E24");
-    QTRY_VERIFY(answer().startsWith("★一个：3 KΩ，精确"));
+    QTRY_VERIFY(answer_lines().startsWith("★一个：3\u00A0KΩ，精确"));
     set_collection(starting_collection());
     QCOMPARE(series()->count(), 7);
     QCOMPARE(series()->currentText(), "E24");
+}
+
+void CombinationPageTest::every_change_renews_or_clears_the_answer_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("question");  // the renewed answer's; empty when refused
+    QTest::addColumn<QString>("message");
+    const QString renewed = QStringLiteral("目标 3.3\u00A0KΩ · E24");
+    QTest::newRow("target edited, Tab") << "edit, Tab" << renewed << "";
+    QTest::newRow("target edited, the table clicked") << "edit, click" << renewed << "";
+    QTest::newRow("target edited, a pause in typing") << "edit, pause" << renewed << "";
+    QTest::newRow("a series picked by key") << "pick series" << QStringLiteral("目标 5.6\u00A0KΩ · E48") << "";
+    QTest::newRow("a unit picked") << "pick unit" << QStringLiteral("目标 5.6\u00A0Ω · E24") << "";
+    QTest::newRow("a value pasted") << "paste" << renewed << "";
+    QTest::newRow("an edit undone by Ctrl+Z") << "undo" << QStringLiteral("目标 5.6\u00A0KΩ · E24") << "";
+    QTest::newRow("a value left out, Tab") << "left out, Tab"
+                                           << QStringLiteral("目标 5.6\u00A0KΩ · E24 · 不用 5.6\u00A0KΩ") << "";
+    QTest::newRow("a refused target, Tab") << "refuse" << "" << "目标阻值请用小数点，如 3.3";
+}
+
+// 5.6 KΩ answered, then one change: at once no answer stands for the old
+// question, and soon the answer opens with the new question, on the page
+// and in a copy; or a refusal stands alone, and a copy gives nothing.
+void CombinationPageTest::every_change_renews_or_clears_the_answer()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, question);
+    QFETCH(QString, message);
+    unit()->setCurrentIndex(1);
+    type_and_enter(target(), "5.6");
+    QTRY_VERIFY(answer().startsWith(QStringLiteral("目标 5.6\u00A0KΩ · E24\n")));
+    if (change == "undo") {
+        target()->setFocus();
+        target()->selectAll();
+        type(target(), "3.3");
+        QTest::keyClick(target(), Qt::Key_Tab);
+        QTRY_VERIFY(answer().startsWith(QStringLiteral("目标 3.3\u00A0KΩ")));
+    }
+    const QString before = answer();
+
+    const auto edit = [&](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        type(box, text);
+    };
+    if (change.startsWith("edit")) {
+        edit(target(), "3.3");
+        QVERIFY(answer().isEmpty());  // taken down by the first key
+        if (change == "edit, Tab")
+            QTest::keyClick(target(), Qt::Key_Tab);
+        else if (change == "edit, click")
+            QTest::mouseClick(table()->viewport(), Qt::LeftButton);
+    } else if (change == "pick series") {
+        series()->setFocus();
+        QTest::keyClick(series(), Qt::Key_Down);
+    } else if (change == "pick unit") {
+        unit()->setFocus();
+        QTest::keyClick(unit(), Qt::Key_Up);
+    } else if (change == "paste") {
+        target()->setFocus();
+        target()->selectAll();
+        paste(target(), "3K3");
+    } else if (change == "undo") {
+        target()->setFocus();
+        // Typing "3.3" over the selection is undone in one or two steps.
+        for (int step = 0; step < 2 && target()->text() != "5.6"; ++step)
+            QTest::keyClick(target(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(target()->text(), "5.6");
+    } else if (change == "left out, Tab") {
+        edit(left_out(), "5.6");
+        QTest::keyClick(left_out(), Qt::Key_Tab);
+    } else if (change == "refuse") {
+        edit(target(), "3,3");
+        QTest::keyClick(target(), Qt::Key_Tab);
+    }
+    QVERIFY(answer() != before);
+
+    expect_renewed_or_refused({[this] { return answer(); }, [this] { return this->message(); },
+                               main_->child<QLabel>("组合问题"), table()},
+                              question, message);
+    if (!question.isEmpty())
+        QCOMPARE(table()->rowCount(), 5);
 }
 
 // A box larger than the tool can search is refused by a line, at once,

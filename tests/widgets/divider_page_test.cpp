@@ -59,9 +59,11 @@ DividerRequest request_of(int mode, const Typed& typed, int series = default_div
     return request;
 }
 
+// The answer as the page shows and copies it: the question, then the lines.
 QString reply_text(const DividerRequest& request, std::optional<std::size_t> line = std::nullopt)
 {
-    return QString::fromStdString(divider_reply(request).text(line));
+    const DividerReply reply = divider_reply(request);
+    return QString::fromStdString(reply.question + "\n" + reply.text(line));
 }
 
 }  // namespace
@@ -103,6 +105,8 @@ private slots:
     void a_box_of_my_parts_is_a_choice_and_answers_within_its_quantities();
     void a_box_too_large_is_refused_with_a_line();
     void the_adj_mode_starts_from_a_lower_limit_it_can_answer();
+    void every_change_renews_or_clears_the_answer_data();
+    void every_change_renews_or_clears_the_answer();
 
 private:
     template <typename T = QWidget>
@@ -113,6 +117,8 @@ private:
     DividerCircuit* circuit() const { return find<DividerCircuit>("分压电路图"); }
     // The answer shown: its lines, notes and worst case, as copied.
     QString answer() const { return page_->answer_text(); }
+    // The answer's lines, without the question.
+    QString answer_lines() const { return answer().section('\n', 1); }
     // Types TEXT into the box NAME, emptied first, and presses Enter there.
     void enter(const QString& name, const QString& text);
     // The same, then waits for the answer to that question.
@@ -246,7 +252,7 @@ void DividerPageTest::each_mode_shows_its_boxes_and_answers()
         QVERIFY2(find(name)->isVisible() == shown.contains(name), qPrintable(name));
     enter_all(typed);
     QCOMPARE(message(), "");
-    QVERIFY2(answer().startsWith(first_line), qPrintable(answer()));
+    QVERIFY2(answer_lines().startsWith(first_line), qPrintable(answer()));
     QCOMPARE(answer(), reply_text(request_of(mode, typed)));
     QCOMPARE(table()->rowCount(), int(divider_reply(request_of(mode, typed)).lines.size()));
     QCOMPARE(table()->item(0, 0)->text(), "★");
@@ -304,7 +310,7 @@ void DividerPageTest::no_stale_answer_stays_under_a_new_question()
     list("计算方式")->setCurrentIndex(1);
     enter_all({{"参考电压", "1.25"}, {"输出电压", "5"}});
     const QString before = answer();
-    QVERIFY(before.startsWith("★两个：R1 = 30\u00A0KΩ，R2 = 10\u00A0KΩ；输出 5\u00A0V，精确"));
+    QVERIFY(answer_lines().startsWith("★两个：R1 = 30\u00A0KΩ，R2 = 10\u00A0KΩ；输出 5\u00A0V，精确"));
 
     DividerRequest request = request_of(1, {{"参考电压", "0.8"}, {"输出电压", "5"}});
     if (change == "pick 0.8") {
@@ -334,7 +340,7 @@ void DividerPageTest::no_stale_answer_stays_under_a_new_question()
     QCOMPARE(this->message(), message);
     if (message.isEmpty()) {
         QCOMPARE(answer(), reply_text(request));
-        QVERIFY(answer().startsWith("★两个：R1 = 43\u00A0KΩ，R2 = 8.2\u00A0KΩ；输出 4.99512\u00A0V"));
+        QVERIFY(answer_lines().startsWith("★两个：R1 = 43\u00A0KΩ，R2 = 8.2\u00A0KΩ；输出 4.99512\u00A0V"));
     } else {
         QCOMPARE(table()->rowCount(), 0);
         QVERIFY(!circuit()->isVisible());
@@ -352,9 +358,10 @@ void DividerPageTest::a_refusal_clears_the_answer_and_says_why_data()
     QTest::newRow("Vout above Vin") << "输出电压" << "6" << "输出电压须低于输入电压";
     QTest::newRow("Vout 0") << "输出电压" << "0" << "输出电压须大于 0 V 且不超过 10000 V";
     QTest::newRow("Vout finer than 1 µV") << "输出电压" << "3.3000001" << "输出电压最多 6 位小数";
-    QTest::newRow("a point alone") << "输入电压" << "." << "无法识别的输入电压";
+    QTest::newRow("a point alone") << "输入电压" << "." << "无法识别的输入电压：请填电压，如 3.3、500mV、3.3V";
+    QTest::newRow("a decimal comma") << "输出电压" << "3,3" << "输出电压请用小数点，如 3.3";
     QTest::newRow("lower limit above the upper") << "总阻值下限" << "2M" << "总阻值下限不能高于上限";
-    QTest::newRow("lower limit half a code") << "总阻值下限" << "K" << "无法识别的总阻值下限";
+    QTest::newRow("lower limit half a code") << "总阻值下限" << "K" << "无法识别的总阻值下限：请填阻值，如 4.7、4K7、10k、1MΩ";
 }
 
 // A question without an answer leaves none of the old one, says why on the
@@ -429,11 +436,11 @@ void DividerPageTest::input_is_refused_whole_not_filtered()
     auto* in = find<QLineEdit>("输入电压");
     in->setFocus();
     in->selectAll();
-    paste(in, "1e30");
-    QCOMPARE(in->text(), "1e30");
+    paste(in, "5 V 1%");
+    QCOMPARE(in->text(), "5 V 1%");
     QTest::keyClick(in, Qt::Key_Return);
     wait_for_answer();
-    QCOMPARE(message(), "无法识别的输入电压");
+    QCOMPARE(message(), "无法识别的输入电压：请填电压，如 3.3、500mV、3.3V");
     QCOMPARE(table()->rowCount(), 0);
     QVERIFY(!circuit()->isVisible());
     // A limit written as a code, its unit its own.
@@ -536,7 +543,8 @@ void DividerPageTest::the_whole_answer_copies()
     QCOMPARE(menu, QStringList{"复制"});
     QGuiApplication::clipboard()->clear();
     table()->actions().front()->trigger();
-    QVERIFY(QGuiApplication::clipboard()->text().startsWith("★两个：R1 = 4.7\u00A0KΩ"));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith("分压 5\u00A0V → 3.3\u00A0V · E24 · 1\u00A0KΩ–1\u00A0MΩ\n"
+                                                            "★两个：R1 = 4.7\u00A0KΩ"));
 }
 
 void DividerPageTest::everything_is_in_view_at_the_toolbox_size_data()
@@ -917,12 +925,89 @@ void DividerPageTest::the_adj_mode_starts_from_a_lower_limit_it_can_answer()
     enter_all({{"参考电压", "1.25"}, {"输出电压", "3.3"}});
     wait_for_answer();
     QCOMPARE(message(), "");
-    QVERIFY2(answer().startsWith("★两个：R1 = "), qPrintable(answer()));
+    QVERIFY2(answer_lines().startsWith("★两个：R1 = "), qPrintable(answer()));
     list("计算方式")->setCurrentIndex(0);
     QCOMPARE(lower->text(), "1K");
     lower->setText("2K");
     list("计算方式")->setCurrentIndex(2);
     QCOMPARE(lower->text(), "2K");
+}
+
+void DividerPageTest::every_change_renews_or_clears_the_answer_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("question");  // the renewed answer's; empty when refused
+    QTest::addColumn<QString>("message");
+    const QString renewed = QStringLiteral("分压 5\u00A0V → 2.5\u00A0V · E24 · 1\u00A0KΩ–1\u00A0MΩ");
+    QTest::newRow("Vout edited, Tab") << "edit, Tab" << renewed << "";
+    QTest::newRow("Vout edited, the table clicked") << "edit, click" << renewed << "";
+    QTest::newRow("Vout edited, a pause in typing") << "edit, pause" << renewed << "";
+    QTest::newRow("a series picked by key") << "pick series"
+                                            << QStringLiteral("分压 5\u00A0V → 3.3\u00A0V · E48 · 1\u00A0KΩ–1\u00A0MΩ") << "";
+    QTest::newRow("a value pasted") << "paste" << renewed << "";
+    QTest::newRow("an edit undone by Ctrl+Z") << "undo"
+                                              << QStringLiteral("分压 5\u00A0V → 3.3\u00A0V · E24 · 1\u00A0KΩ–1\u00A0MΩ") << "";
+    QTest::newRow("a refused Vout, Tab") << "refuse" << "" << "输出电压请用小数点，如 3.3";
+}
+
+// 5 V to 3.3 V answered, then one change: at once neither the answer nor
+// its drawing stands for the old question, and soon the answer opens with
+// the new question, on the page and in a copy; or a refusal stands alone.
+void DividerPageTest::every_change_renews_or_clears_the_answer()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, question);
+    QFETCH(QString, message);
+    enter_all({{"输入电压", "5"}, {"输出电压", "3.3"}});
+    auto* out = find<QLineEdit>("输出电压");
+    const auto edit = [&](const QString& text) {
+        out->setFocus();
+        out->selectAll();
+        type(out, text);
+    };
+    if (change == "undo") {
+        edit("2.5");
+        QTest::keyClick(out, Qt::Key_Tab);
+        QTRY_VERIFY(answer().startsWith(QStringLiteral("分压 5\u00A0V → 2.5\u00A0V")));
+    }
+    QTRY_VERIFY(circuit()->isVisible());
+    const QString before = answer();
+
+    if (change.startsWith("edit")) {
+        edit("2.5");
+        QVERIFY(answer().isEmpty());  // taken down by the first key
+        QVERIFY(!circuit()->isVisible());
+        if (change == "edit, Tab")
+            QTest::keyClick(out, Qt::Key_Tab);
+        else if (change == "edit, click")
+            QTest::mouseClick(table()->viewport(), Qt::LeftButton);
+    } else if (change == "pick series") {
+        list("分压系列")->setFocus();
+        QTest::keyClick(list("分压系列"), Qt::Key_Down);
+    } else if (change == "paste") {
+        out->setFocus();
+        out->selectAll();
+        paste(out, "2500mV");
+    } else if (change == "undo") {
+        out->setFocus();
+        // Typing "2.5" over the selection is undone in one or two steps.
+        for (int step = 0; step < 2 && out->text() != "3.3"; ++step)
+            QTest::keyClick(out, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(out->text(), "3.3");
+    } else if (change == "refuse") {
+        edit("3,3");
+        QTest::keyClick(out, Qt::Key_Tab);
+    }
+    QVERIFY(answer() != before);
+
+    expect_renewed_or_refused({[this] { return answer(); }, [this] { return this->message(); },
+                               find<QLabel>("分压问题"), table()},
+                              question, message);
+    if (QTest::currentTestFailed())
+        return;
+    // The drawing and the worst case come and go with the answer.
+    QCOMPARE(circuit()->isVisible(), !question.isEmpty());
+    QCOMPARE(find<QLabel>("最坏情况")->isVisible(), !question.isEmpty());
 }
 
 QTEST_MAIN(DividerPageTest)

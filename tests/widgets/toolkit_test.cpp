@@ -1,11 +1,14 @@
 // Our colour button, edit box, error box and spoken line, on their own.
 #include "tests/widgets/widget_fixture.h"
 
+#include "toolkit/answer_life.h"
+#include "toolkit/answer_table.h"
 #include "toolkit/background_work.h"
 #include "toolkit/colour_button.h"
 #include "toolkit/colours.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/error_box.h"
+#include "toolkit/latest_answer.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/number_edit.h"
 #include "toolkit/remembered_inputs.h"
@@ -21,7 +24,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMutex>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -52,6 +59,10 @@ private slots:
     void spoken_line_is_a_notification_shown_on_every_say();
     void background_work_runs_in_order_away_from_the_window_and_qts_pool();
     void a_focused_drop_down_list_shows_it();
+    void an_answer_lives_until_any_change_data();
+    void an_answer_lives_until_any_change();
+    void an_answer_table_at_its_size_hint_shows_every_row_data();
+    void an_answer_table_at_its_size_hint_shows_every_row();
     void focus_frame_stands_out_in_every_palette_data();
     void focus_frame_stands_out_in_every_palette();
     void every_kind_of_control_shows_its_focus_data();
@@ -261,6 +272,89 @@ void ToolkitTest::a_focused_drop_down_list_shows_it()
     QTest::keyClick(before, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), list);
     QCOMPARE(edge(), frame);
+}
+
+void ToolkitTest::an_answer_lives_until_any_change_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("asked_at_once");  // questions asked before the event loop runs again
+    QTest::addColumn<bool>("taken_down");
+    QTest::newRow("typed, Enter") << "type, Enter" << 1 << true;
+    QTest::newRow("typed, the box left") << "type, leave" << 1 << true;
+    QTest::newRow("typed, then a pause") << "type" << 0 << true;
+    QTest::newRow("the box left unchanged") << "leave" << 0 << false;
+    QTest::newRow("Enter unchanged: asked again") << "Enter" << 1 << true;
+    QTest::newRow("a pick from a list") << "pick" << 1 << true;
+}
+
+// What a change does to an answer: it is taken down at once, with the page's
+// line; asked again at once on Enter, on leaving a changed box and on a pick,
+// after a pause in typing, and not at all when nothing changed.
+void ToolkitTest::an_answer_lives_until_any_change()
+{
+    QFETCH(QString, change);
+    QFETCH(int, asked_at_once);
+    QFETCH(bool, taken_down);
+    QWidget page;
+    auto* box = new QLineEdit(&page);
+    auto* other = new QLineEdit(&page);
+    auto* list = new QComboBox(&page);
+    list->addItems({"E12", "E24"});
+    auto* line = new QLabel(QStringLiteral("上一个答案的说明"), &page);
+    int asked = 0;
+    int take_downs = 0;
+    AnswerLife life(&page, line, [&] { ++asked; }, [&] { ++take_downs; });
+    life.watch(box);
+    life.watch(list);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.activateWindow();
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+
+    if (change.startsWith("type"))
+        type(box, QStringLiteral("3.3"));
+    if (change.endsWith("Enter"))
+        QTest::keyClick(box, Qt::Key_Return);
+    if (change.endsWith("leave")) {
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+    }
+    if (change == "pick")
+        list->setCurrentIndex(1);
+    QCOMPARE(asked, asked_at_once);
+    QCOMPARE(take_downs > 0, taken_down);
+    QCOMPARE(line->text().isEmpty(), taken_down);
+    if (change == "type")
+        QTRY_COMPARE(asked, 1);  // after the pause
+}
+
+void ToolkitTest::an_answer_table_at_its_size_hint_shows_every_row_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("one line") << 1;
+    QTest::newRow("five lines, as 阻值组合") << 5;
+    QTest::newRow("twelve lines") << 12;
+}
+
+// A layout that gives the table its size hint needs no scroll bar: the
+// header and every row fit, the last row whole.
+void ToolkitTest::an_answer_table_at_its_size_hint_shows_every_row()
+{
+    QFETCH(int, rows);
+    AnswerTable table({QStringLiteral("个数"), QStringLiteral("组合")});
+    std::vector<QStringList> lines;
+    for (int row = 0; row < rows; ++row)
+        lines.push_back({QStringLiteral("第 %1 行").arg(row + 1), QStringLiteral("10 KΩ + 4.7 KΩ")});
+    table.show_answer(lines, QStringLiteral("问题\n答案"));
+    table.resize(table.sizeHint());
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTRY_COMPARE(table.size(), table.sizeHint());
+    QVERIFY(!table.verticalScrollBar()->isVisible());
+    const QRect last = table.visualRect(table.model()->index(rows - 1, 0));
+    QVERIFY2(last.bottom() < table.viewport()->height(),
+             qPrintable(QStringLiteral("last row ends at %1 of %2").arg(last.bottom()).arg(table.viewport()->height())));
 }
 
 namespace {

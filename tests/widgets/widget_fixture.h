@@ -18,12 +18,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTableWidget>
 #include <QtTest>
 
+#include <functional>
 #include <source_location>
 
 // The descendant of PARENT of type T named NAME. A missing one ends the run
@@ -70,6 +73,39 @@ inline void paste(QLineEdit* edit, const QString& text)
 // to right. A band's caption must name its colour and both its backgrounds
 // must agree; a band that breaks this reads "mismatch at slot N", which no
 // expected caption matches.
+// What a tool of 工具箱 shows of an answer: the whole answer as a copy
+// gives it, the page's message line, the line stating the question, and
+// the table that Ctrl+C copies.
+struct ShownAnswer {
+    std::function<QString()> copied;
+    std::function<QString()> message;
+    QLabel* question;
+    QTableWidget* table;
+};
+
+// After a change of a tool's inputs: the answer comes back opening with
+// `question`, on the page and in a copy; or, for an empty `question`,
+// `refusal` stands alone on the message line, with no table, no question
+// and nothing for Ctrl+C to copy.
+inline void expect_renewed_or_refused(const ShownAnswer& shown, const QString& question, const QString& refusal)
+{
+    QGuiApplication::clipboard()->setText("nothing copied");
+    if (question.isEmpty()) {
+        QTRY_COMPARE(shown.message(), refusal);
+        QCOMPARE(shown.copied(), "");
+        QCOMPARE(shown.table->rowCount(), 0);
+        QVERIFY(!shown.question->isVisible());
+    } else {
+        QTRY_COMPARE(shown.copied().section('\n', 0, 0), question);
+        QCOMPARE(shown.question->text(), question);
+        QVERIFY(shown.question->isVisible());
+        QVERIFY(shown.table->rowCount() > 0);
+    }
+    shown.table->setFocus();
+    QTest::keySequence(shown.table, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), question.isEmpty() ? QStringLiteral("nothing copied") : shown.copied());
+}
+
 inline QStringList band_captions(const QWidget& window, int band_count)
 {
     QStringList captions;

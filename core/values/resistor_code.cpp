@@ -1,4 +1,4 @@
-#include "core/labels/resistor_code.h"
+#include "core/values/resistor_code.h"
 
 #include <array>
 #include <string_view>
@@ -14,7 +14,7 @@ constexpr std::array<CodeLetter, 3> letters = {{{'M', 100'000'000}, {'K', 100'00
 
 }  // namespace
 
-std::string resistor_code(std::int64_t centiohms)
+std::string resistor_code(Centiohms centiohms)
 {
     const CodeLetter* unit = &letters.back();
     for (const CodeLetter& letter : letters)
