@@ -191,8 +191,12 @@ void LabelsPage::build_label_inputs(QFormLayout* form)
     black_and_white_ = named(new QCheckBox(QStringLiteral("黑白")), QStringLiteral("黑白"));
     black_and_white_->setToolTip(QStringLiteral("只用黑和白，色环中写颜色的名字，供单色打印机"));
     form->addRow(black_and_white_);
+    band_letters_ = named(new QCheckBox(QStringLiteral("色环写字")), QStringLiteral("色环写字"));
+    band_letters_->setToolTip(QStringLiteral("彩色标签的色环中也写颜色的第一个字（棕 红 橙 …）"));
+    form->addRow(band_letters_);
     watch(tolerance_);
     watch(black_and_white_);
+    watch(band_letters_);
 }
 
 void LabelsPage::build_stock_inputs(QFormLayout* form)
@@ -401,6 +405,7 @@ void LabelsPage::update_job()
     for (int p = 0; p < label_part_count; ++p)
         job.style.shown[std::size_t(p)] = parts_[std::size_t(p)]->isChecked();
     job.style.black_and_white = black_and_white_->isChecked();
+    job.style.band_letters = band_letters_->isChecked();
     start_->setMaximum(labels_per_page(job.stock));
     job.start = start_->value();
     job.offset = {offset_right_->value(), offset_down_->value()};

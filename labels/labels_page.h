@@ -101,6 +101,7 @@ private:
     std::array<QCheckBox*, label_part_count> parts_{};
     QComboBox* tolerance_ = nullptr;
     QCheckBox* black_and_white_ = nullptr;
+    QCheckBox* band_letters_ = nullptr;
     QComboBox* stock_ = nullptr;
     QFormLayout* stock_form_ = nullptr;
     QGridLayout* custom_grid_ = nullptr;  // the custom stock's sizes, shown only for it

@@ -32,6 +32,7 @@ void LabelsPage::remember_inputs()
         remembered_parts(),
         remembered_choice_data("tolerance", tolerance_),
         remembered_check("black_and_white", black_and_white_),
+        remembered_check("band_letters", band_letters_),
         remembered_choice_data("stock", stock_),
         remembered_length("tape_length", tape_length_),
     };

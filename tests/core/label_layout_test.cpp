@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -98,15 +99,17 @@ TEST(LabelLayout, NothingOverflowsOrOverlapsOnAnyStock)
     stocks.push_back(tape_stock(80));
     for (const LabelStock& stock : stocks)
         for (const LabelContent& content : contents)
-            for (const bool black_and_white : {false, true}) {
+            for (const auto& [black_and_white, band_letters, style_name] :
+                 {std::tuple(false, false, ""), std::tuple(false, true, " 色环写字"), std::tuple(true, false, " 黑白")}) {
                 LabelStyle style;
                 style.black_and_white = black_and_white;
+                style.band_letters = band_letters;
                 const LabelLayout layout = layout_label(content, stock.label_width, stock.label_height, style, measure);
                 const double padding = label_padding(stock.label_width, stock.label_height);
                 const LabelRect inner{padding, padding, stock.label_width - 2 * padding,
                                       stock.label_height - 2 * padding};
                 const std::string name = content.code + " on " + std::to_string(stock.label_width) + " × " +
-                                         std::to_string(stock.label_height) + (black_and_white ? " 黑白" : "");
+                                         std::to_string(stock.label_height) + style_name;
                 std::vector<LabelRect> boxes;
                 for (const auto& [part, box] : laid_out(layout))
                     boxes.push_back(box);
@@ -118,7 +121,7 @@ TEST(LabelLayout, NothingOverflowsOrOverlapsOnAnyStock)
                 for (const PlacedBands& bands : layout.bands)
                     for (const PlacedBand& band : bands.bands) {
                         EXPECT_TRUE(inside(bands.body, band.box)) << name;
-                        if (black_and_white) {
+                        if (style.writes_band_letters()) {
                             EXPECT_LE(measure.width(band.letter, bands.letter_size, false), band.box.width) << name;
                         }
                     }

@@ -17,7 +17,7 @@
 
 #include "labels/label_output.h"
 #include "core/labels/label_sources.h"
-#include "core/markings/palette.h"
+#include "core/labels/label_colours.h"
 #include "toolkit/colours.h"
 #include "toolkit/qt_controls.h"
 
@@ -85,6 +85,19 @@ QRect inked(const QImage& image)
             if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// The colour pdftoppm drew at the middle of each band of the label at
+// `index`, by palette row.
+QHash<int, QColor> band_colours_seen(const QImage& page, const LabelJob& job, const LabelLayout& layout, int index, int dpi)
+{
+    const LabelPlace place = label_place(job.stock, index, job.start);
+    QHash<int, QColor> seen;
+    for (const PlacedBands& bands : layout.bands)
+        for (const PlacedBand& band : bands.bands)
+            seen.insert(band.row, page.pixelColor(QPoint(int((place.x + band.box.x + band.box.width / 2) * dpi / 25.4),
+                                                          int((place.y + band.box.y + band.box.height / 2) * dpi / 25.4))));
+    return seen;
 }
 
 }  // namespace
@@ -174,7 +187,7 @@ private slots:
                     const QPoint middle(int((place.x + band.box.x + band.box.width / 2) * dpi / 25.4),
                                         int((place.y + band.box.y + band.box.height / 2) * dpi / 25.4));
                     const QColor seen = pages[place.page].pixelColor(middle);
-                    const QColor wanted = to_qcolor(palette_row(band.row).colour);
+                    const QColor wanted = to_qcolor(label_band_colour(band.row));
                     QVERIFY2(seen == wanted, qPrintable(QStringLiteral("label %1, %2 at %3,%4: %5")
                                                             .arg(index)
                                                             .arg(to_qstring(palette_row(band.row).name))
@@ -185,6 +198,54 @@ private slots:
                 }
         }
         QCOMPARE(sampled, 3 * 9);
+    }
+
+    // Gold, silver and their neighbours as printed, on labels that carry
+    // them side by side: 4.7 Ω is yellow violet gold, 0.47 Ω yellow violet
+    // silver; 3.3 KΩ at ±5 % brings orange beside gold, 8.2 Ω grey, 9.1 Ω white.
+    void gold_and_silver_print_apart_from_their_neighbours_data()
+    {
+        QTest::addColumn<int>("one");
+        QTest::addColumn<int>("other");
+        QTest::newRow("gold – yellow") << int(row::gold) << int(row::yellow);
+        QTest::newRow("gold – orange") << int(row::gold) << int(row::orange);
+        QTest::newRow("silver – white") << int(row::silver) << int(row::white);
+        QTest::newRow("silver – grey") << int(row::silver) << int(row::gray);
+    }
+    void gold_and_silver_print_apart_from_their_neighbours()
+    {
+        QFETCH(int, one);
+        QFETCH(int, other);
+        LabelJob job = job_of("a4-4x10", {{470, {}, {}}, {47, {}, {}}, {330'000, {}, {}}, {820, {}, {}}, {910, {}, {}}});
+        const QString pdf = dir_.filePath(QStringLiteral("gold.pdf"));
+        QVERIFY(write_labels_pdf(pdf, job));
+        constexpr int dpi = 300;
+        const QImage page = rasterised(pdf, 1, dpi);
+        const std::vector<LabelLayout> layouts = lay_out_labels(job);
+        QHash<int, QColor> seen;
+        for (int index = 0; index < int(layouts.size()); ++index)
+            seen.insert(band_colours_seen(page, job, layouts[std::size_t(index)], index, dpi));
+        QVERIFY(seen.contains(one) && seen.contains(other));
+        for (const int row : {one, other})
+            QCOMPARE(seen[row], to_qcolor(label_band_colour(row)));
+        const double difference = colour_difference(to_colour_ref(seen[one]), to_colour_ref(seen[other]));
+        QVERIFY2(difference >= least_band_difference, qPrintable(QString::number(difference)));
+    }
+
+    // The colours' first characters stand in the bands of colour labels
+    // when asked, white on the dark ones.
+    void colour_labels_can_name_their_bands()
+    {
+        LabelJob job = job_of("a4-4x10", {{470, {}, {}}});
+        const QString plain = dir_.filePath(QStringLiteral("plain.pdf"));
+        QVERIFY(write_labels_pdf(plain, job));
+        job.style.band_letters = true;
+        const QString named = dir_.filePath(QStringLiteral("named.pdf"));
+        QVERIFY(write_labels_pdf(named, job));
+        QVERIFY(!run(QStringLiteral("pdftotext"), {plain, QStringLiteral("-")}).contains(QStringLiteral("紫")));
+        const QString text = run(QStringLiteral("pdftotext"), {named, QStringLiteral("-")});
+        for (const char* letter : {"黄", "紫", "金"})
+            QVERIFY2(text.contains(QString::fromUtf8(letter)), qPrintable(text));
     }
 
     void black_and_white_holds_only_black_and_white()
