@@ -26,6 +26,25 @@ constexpr LabelStock centred(double page_width, double page_height, int columns,
             row_gap};
 }
 
+// A sheet as its maker publishes it: the first label's corner and the
+// pitches, from one label's corner to the next one's.
+constexpr LabelStock pitched(int columns, int rows, double width, double height, double side_margin,
+                             double top_margin, double column_pitch, double row_pitch)
+{
+    return {a4_width, a4_height, side_margin, top_margin, columns, rows, width, height,
+            column_pitch - width, row_pitch - height};
+}
+
+// The common A4 sheets, each adding up to 210 × 297 mm:
+// 63.5 × 38.1 mm 3 × 7: 7.2 + 2 × 66.0 + 63.5 + 7.3 = 210; 15.15 + 7 × 38.1 + 15.15 = 297.
+// 63.5 × 33.9 mm 3 × 8: 7.2 + 2 × 66.0 + 63.5 + 7.3 = 210; 12.9 + 8 × 33.9 + 12.9 = 297.
+// 45.7 × 25.4 mm 4 × 10: 9.7 + 3 × 48.3 + 45.7 + 9.7 = 210; 21.5 + 10 × 25.4 + 21.5 = 297.
+// 52.5 × 29.7 mm 4 × 10: 4 × 52.5 = 210; 10 × 29.7 = 297, no margins.
+constexpr LabelStock a4_21_up = pitched(3, 7, 63.5, 38.1, 7.2, 15.15, 66.0, 38.1);
+constexpr LabelStock a4_24_up = pitched(3, 8, 63.5, 33.9, 7.2, 12.9, 66.0, 33.9);
+constexpr LabelStock a4_40_up_small = pitched(4, 10, 45.7, 25.4, 9.7, 21.5, 48.3, 25.4);
+constexpr LabelStock a4_40_up_edge_to_edge = pitched(4, 10, 52.5, 29.7, 0, 0, 52.5, 29.7);
+
 constexpr double default_tape_length = 40;
 
 // The lengths are compared with room for the rounding of their decimals.
@@ -33,13 +52,17 @@ constexpr double length_slack = 0.01;
 
 }  // namespace
 
-const std::array<StockPreset, 9> stock_presets = {{
+const std::array<StockPreset, 13> stock_presets = {{
+    {"a4-3x7-63.5x38.1", "A4 3 × 7（63.5 × 38.1 mm）", StockKind::Sheet, a4_21_up},
+    {"a4-3x8-63.5x33.9", "A4 3 × 8（63.5 × 33.9 mm）", StockKind::Sheet, a4_24_up},
+    {"a4-4x10-45.7x25.4", "A4 4 × 10（45.7 × 25.4 mm）", StockKind::Sheet, a4_40_up_small},
+    {"a4-4x10-52.5x29.7", "A4 4 × 10（52.5 × 29.7 mm）", StockKind::Sheet, a4_40_up_edge_to_edge},
     {"a4-3x7", "A4 3 × 7（70 × 42.3 mm）", StockKind::Sheet, centred(a4_width, a4_height, 3, 7, 70, 42.3)},
     {"a4-3x8", "A4 3 × 8（70 × 37 mm）", StockKind::Sheet, centred(a4_width, a4_height, 3, 8, 70, 37)},
     {"a4-4x10", "A4 4 × 10（48.5 × 25.4 mm）", StockKind::Sheet, centred(a4_width, a4_height, 4, 10, 48.5, 25.4)},
     {"a4-5x13", "A4 5 × 13（38.1 × 21.2 mm）", StockKind::Sheet,
      centred(a4_width, a4_height, 5, 13, 38.1, 21.2, 2.5, 0)},
-    {"letter-3x10", "US Letter 3 × 10（2.625 × 1 in）", StockKind::Sheet,
+    {"letter-3x10", "US Letter 3 × 10（66.7 × 25.4 mm）", StockKind::Sheet,
      {letter_width, letter_height, 0.1875 * inch, 0.5 * inch, 3, 10, 2.625 * inch, 1 * inch, 0.125 * inch, 0}},
     {"tape-12", "12 mm 连续胶带", StockKind::Tape,
      {default_tape_length, tape_height, 0, 0, 1, 1, default_tape_length, tape_height, 0, 0}},

@@ -27,15 +27,18 @@ inline constexpr double tape_height = 12;
 enum class StockKind { Sheet, Tape, Thermal, Custom };
 
 struct StockPreset {
-    std::string_view key;    // what the settings keep: "a4-4x10"
+    std::string_view key;    // what the settings keep: "a4-4x10"; never renamed
     std::string_view name;   // what the selector 标签纸 shows
     StockKind kind;
     LabelStock stock;        // for the tape: at its default length
 };
 
-// A4 3 × 7, 3 × 8, 4 × 10, 5 × 13, US Letter 3 × 10, the 12 mm tape, the
-// thermal labels 40 × 30 and 50 × 30 mm, and the custom stock's start.
-extern const std::array<StockPreset, 9> stock_presets;
+// The common A4 sheets of 63.5 × 38.1, 63.5 × 33.9, 45.7 × 25.4 and
+// 52.5 × 29.7 mm labels at their makers' margins; A4 3 × 7, 3 × 8, 4 × 10
+// and 5 × 13 centred; US Letter 3 × 10; the 12 mm tape; the thermal labels
+// 40 × 30 and 50 × 30 mm; and the custom stock's start. Every name but the
+// custom one gives the label's size in mm, to match the pack in hand.
+extern const std::array<StockPreset, 13> stock_presets;
 
 // The preset of this key, or none.
 const StockPreset* preset_named(std::string_view key);

@@ -243,6 +243,41 @@ private slots:
         QCOMPARE(child<QComboBox>(spoiled, "来源")->currentText(), QStringLiteral("输入的阻值"));
     }
 
+    // The stock is remembered by its key, which no renaming touches: a
+    // settings file from before the names gave sizes in mm still finds its
+    // stock, and the new sheets are found as well.
+    void a_remembered_stock_is_found_by_its_key_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("US Letter") << "letter-3x10" << "US Letter 3 × 10（66.7 × 25.4 mm）" << 10;
+        QTest::newRow("A4 3 × 7 of 70 mm") << "a4-3x7" << "A4 3 × 7（70 × 42.3 mm）" << 7;
+        QTest::newRow("A4 3 × 7 of 63.5 mm") << "a4-3x7-63.5x38.1" << "A4 3 × 7（63.5 × 38.1 mm）" << 7;
+        QTest::newRow("A4 3 × 8 of 63.5 mm") << "a4-3x8-63.5x33.9" << "A4 3 × 8（63.5 × 33.9 mm）" << 8;
+        QTest::newRow("A4 4 × 10 of 52.5 mm") << "a4-4x10-52.5x29.7" << "A4 4 × 10（52.5 × 29.7 mm）" << 10;
+    }
+    void a_remembered_stock_is_found_by_its_key()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(int, rows);
+        const QString file = dir_.filePath(QStringLiteral("stock-%1.ini").arg(key));
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            settings.beginGroup(QStringLiteral("标签"));
+            settings.setValue(QStringLiteral("stock"), key);
+            settings.setValue(QStringLiteral("band_letters"), QStringLiteral("true"));
+        }
+        QSettings settings(file, QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("标签"));
+        LabelsPage page;
+        page.restore_inputs(settings);
+        QCOMPARE(child<QComboBox>(page, "标签纸")->currentText(), name);
+        QCOMPARE(page.job().stock.rows, rows);
+        QVERIFY(page.job().style.band_letters);
+    }
+
     // Every input is named for screen readers and Tab reaches it, from the
     // first to the buttons.
     void every_control_is_named_and_reached_by_tab()

@@ -248,6 +248,63 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(letter)), qPrintable(text));
     }
 
+    // The common sheets as printed: each label's outline where the maker's
+    // margins and pitches put it (the figures are checked against
+    // 210 × 297 mm in the stock's own test).
+    void a_common_sheet_prints_its_labels_at_their_published_places_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("side");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("column_pitch");
+        QTest::addColumn<double>("row_pitch");
+        QTest::newRow("63.5 × 38.1 mm 3 × 7") << "a4-3x7-63.5x38.1" << 7.2 << 15.15 << 66.0 << 38.1;
+        QTest::newRow("63.5 × 33.9 mm 3 × 8") << "a4-3x8-63.5x33.9" << 7.2 << 12.9 << 66.0 << 33.9;
+        QTest::newRow("45.7 × 25.4 mm 4 × 10") << "a4-4x10-45.7x25.4" << 9.7 << 21.5 << 48.3 << 25.4;
+        QTest::newRow("52.5 × 29.7 mm 4 × 10") << "a4-4x10-52.5x29.7" << 0.0 << 0.0 << 52.5 << 29.7;
+    }
+    void a_common_sheet_prints_its_labels_at_their_published_places()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, side);
+        QFETCH(double, top);
+        QFETCH(double, column_pitch);
+        QFETCH(double, row_pitch);
+        const LabelStock& stock = preset_named(key.toStdString())->stock;
+        std::vector<LabelItem> items(std::size_t(labels_per_page(stock)), LabelItem{470, {}, {}});
+        const LabelJob job = job_of(key.toLatin1().constData(), items);
+        const QString pdf = dir_.filePath(key + QStringLiteral(".pdf"));
+        QVERIFY(write_labels_pdf(pdf, job));
+        constexpr int dpi = 254;  // 10 pixels a millimetre
+        const QImage page = rasterised(pdf, 1, dpi);
+        // A4 is written as 595 × 842 points: 0.04 mm more than 297 mm down.
+        QVERIFY2(std::abs(page.width() - 2100) <= 1 && std::abs(page.height() - 2970) <= 1,
+                 qPrintable(QStringLiteral("%1 × %2").arg(page.width()).arg(page.height())));
+        // Ink within 0.3 mm of each edge, in the middle of the edge; the
+        // labels' contents keep at least 0.8 mm from their outlines.
+        const auto inked_near = [&](double x_mm, double y_mm, bool across) {
+            for (int step = -3; step <= 3; ++step) {
+                const QPoint at(std::clamp(int(x_mm * 10) + (across ? step : 0), 0, page.width() - 1),
+                                std::clamp(int(y_mm * 10) + (across ? 0 : step), 0, page.height() - 1));
+                if ((page.pixel(at) & 0xFFFFFF) != 0xFFFFFF)
+                    return true;
+            }
+            return false;
+        };
+        for (int row = 0; row < stock.rows; ++row)
+            for (int column = 0; column < stock.columns; ++column) {
+                const double left = side + column * column_pitch;
+                const double upper = top + row * row_pitch;
+                const QString where = QStringLiteral("row %1 column %2").arg(row + 1).arg(column + 1);
+                QVERIFY2(inked_near(left, upper + stock.label_height / 2, true), qPrintable(where + QStringLiteral(" left")));
+                QVERIFY2(inked_near(left + stock.label_width, upper + stock.label_height / 2, true),
+                         qPrintable(where + QStringLiteral(" right")));
+                QVERIFY2(inked_near(left + stock.label_width / 2, upper, false), qPrintable(where + QStringLiteral(" top")));
+                QVERIFY2(inked_near(left + stock.label_width / 2, upper + stock.label_height, false),
+                         qPrintable(where + QStringLiteral(" bottom")));
+            }
+    }
+
     void black_and_white_holds_only_black_and_white()
     {
         LabelJob job = job_of("a4-4x10", parts_box());
