@@ -48,6 +48,9 @@ constexpr std::array<const char*, 8> custom_length_names = {"纸宽", "纸高", 
 
 constexpr int update_delay_ms = 120;
 
+// Room for the most labels a job makes, each a long value and a separator.
+constexpr int longest_typed_list = most_labels * 16;
+
 QString tolerance_text(int tolerance)
 {
     return QStringLiteral("±%1 %").arg(to_qstring(number_to_text(tolerance / 100.0)));
@@ -163,7 +166,8 @@ void LabelsPage::build_source_inputs(QFormLayout* form)
 
     typed_ = named(new QLineEdit, QStringLiteral("标签阻值"));
     typed_->setPlaceholderText(QStringLiteral("4K7, 10K, 0.47"));
-    typed_->setToolTip(QStringLiteral("阻值以 Ω 为单位或写作 4K7、R47、1M5，以空格、逗号或“，”分隔"));
+    typed_->setMaxLength(longest_typed_list);  // a pasted list is read whole
+    typed_->setToolTip(QStringLiteral("阻值以 Ω 为单位或写作 4K7、R47、1M5、4.7Ω，0 为跳线，以空格、逗号、“，”或换行分隔"));
     form->addRow(QStringLiteral("标签阻值："), typed_);
 
     for (QWidget* input : {static_cast<QWidget*>(source_), static_cast<QWidget*>(series_), static_cast<QWidget*>(from_),

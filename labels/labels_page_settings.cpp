@@ -28,7 +28,7 @@ void LabelsPage::remember_inputs()
         remembered_choice_text("series", series_),
         remembered_text("from", from_),
         remembered_text("to", to_),
-        remembered_text("typed", typed_, 100'000),
+        remembered_text("typed", typed_, typed_->maxLength()),
         remembered_parts(),
         remembered_choice_data("tolerance", tolerance_),
         remembered_check("black_and_white", black_and_white_),

@@ -1,37 +1,75 @@
 #include "core/labels/label_sources.h"
 
-#include "core/solvers/combination_left_out.h"
 
 #include <algorithm>
+
+#include "core/values/resistance_text.h"
+#include "core/values/typed_list.h"
 
 namespace {
 
 constexpr std::string_view unreadable_label_message = "标签阻值中无法识别：";
-constexpr std::string_view unprintable_label_message = "标签阻值须在 0.1 Ω 与 100 MΩ 之间，且不细于 0.01 Ω：";
+constexpr std::string_view unprintable_label_message = "标签阻值须为 0 Ω（跳线）或在 0.01 Ω 与 1 GΩ 之间，且不细于 0.01 Ω：";
+
+// A value's unit sign, as typed or pasted: "4.7Ω" is 4.7.
+std::string_view without_ohm_sign(std::string_view text)
+{
+    for (const std::string_view sign : {std::string_view("\u03A9"), std::string_view("\u2126")})
+        if (text.size() > sign.size() && text.substr(text.size() - sign.size()) == sign)
+            return text.substr(0, text.size() - sign.size());
+    return text;
+}
+
+// Plain decimal ohms ("4700", ".47", "000") in hundredths of an ohm; none
+// for a value finer than that or beyond the largest a label carries.
+std::optional<std::int64_t> centiohms_of(std::string_view ohms)
+{
+    const std::size_t point = std::min(ohms.find('.'), ohms.size());
+    std::string_view whole = ohms.substr(0, point);
+    std::string_view fraction = point < ohms.size() ? ohms.substr(point + 1) : std::string_view();
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    while (!whole.empty() && whole.front() == '0')
+        whole.remove_prefix(1);
+    constexpr std::size_t most_whole_figures = 10;  // 1 GΩ
+    if (fraction.size() > 2 || whole.size() > most_whole_figures)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const char digit : whole)
+        value = value * 10 + (digit - '0');
+    for (std::size_t i = 0; i < 2; ++i)
+        value = value * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    return value;
+}
 
 }  // namespace
 
+bool label_carries(std::int64_t centiohms)
+{
+    return centiohms == 0 || (centiohms >= smallest_label_value && centiohms <= largest_label_value);
+}
+
 TypedItems typed_items(std::string_view typed)
 {
-    // Each text is read as the box 不用的阻值 reads its texts, in ohms, one
-    // at a time, so that a value that reading passes over ("0.001") is named.
-    std::string blanked(typed);
-    for (const std::string_view comma : {std::string_view("，"), std::string_view("\u3000")})
-        for (std::size_t at = blanked.find(comma); at != std::string::npos; at = blanked.find(comma))
-            blanked.replace(at, comma.size(), " ");
-    std::replace(blanked.begin(), blanked.end(), ',', ' ');
-    std::replace(blanked.begin(), blanked.end(), '\t', ' ');
+    // Each text read as 编辑框1 reads its texts, in ohms, so that "4K7" and
+    // "R47" are read as on a schematic; a trailing Ω is the unit's.
     TypedItems read;
-    for (std::size_t start = blanked.find_first_not_of(' '); start != std::string::npos;) {
-        const std::size_t end = std::min(blanked.find(' ', start), blanked.size());
-        const std::string text = blanked.substr(start, end - start);
-        const LeftOutReading reading = read_left_out(text, 0);
-        if (!reading.message.empty())
-            return {{}, std::string(unreadable_label_message) + text};
-        if (reading.values.size() != 1 || reading.values.front() < smallest_label_value)
-            return {{}, std::string(unprintable_label_message) + text};
-        read.items.push_back({reading.values.front(), std::nullopt, {}});
-        start = blanked.find_first_not_of(' ', end);
+    for (const std::string_view text : split_typed_list(typed)) {
+        // "1G", as a label writes 1 GΩ, is read as 1000 times "1M".
+        std::string code(without_ohm_sign(text));
+        const std::size_t giga = code.find_first_of("Gg");
+        if (giga != std::string::npos)
+            code[giga] = 'M';
+        const std::optional<std::string> ohms = typed_ohms_text(code, 0);
+        if (!ohms || ohms->find_first_not_of("0123456789.") != std::string::npos)
+            return {{}, std::string(unreadable_label_message) + std::string(text)};
+        std::optional<std::int64_t> value = centiohms_of(*ohms);
+        constexpr std::int64_t mega_to_giga = 1000;
+        if (value && giga != std::string::npos)
+            value = *value <= largest_label_value / mega_to_giga ? std::optional(*value * mega_to_giga) : std::nullopt;
+        if (!value || !label_carries(*value))
+            return {{}, std::string(unprintable_label_message) + std::string(text)};
+        read.items.push_back({*value, std::nullopt, {}});
     }
     return read;
 }

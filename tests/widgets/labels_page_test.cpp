@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -241,6 +242,30 @@ private slots:
         QVERIFY(spoiled.job().style.shows(LabelPart::Note));
         QVERIFY(spoiled.job().contents.empty());  // 输入的阻值, with nothing typed
         QCOMPARE(child<QComboBox>(spoiled, "来源")->currentText(), QStringLiteral("输入的阻值"));
+    }
+
+    // A drawer cabinet's list pasted from a spreadsheet's column: every
+    // value read, and the count said is the count read.
+    void a_pasted_list_of_10000_values_is_read_whole()
+    {
+        LabelsPage page;
+        page.show();
+        child<QComboBox>(page, "来源")->setCurrentText(QStringLiteral("输入的阻值"));
+        const std::vector<LabelItem> series = series_items(series_named("E192"), 100, largest_label_value);
+        QStringList column;
+        for (int i = 0; i < 10'000; ++i)
+            column << to_qstring(label_content(series[std::size_t(i) % series.size()], 500).code);
+        column[0] = QStringLiteral("4.7Ω");
+        column[1] = QStringLiteral("0");
+        QApplication::clipboard()->setText(column.join(QLatin1Char('\n')));
+        QLineEdit* typed = child<QLineEdit>(page, "标签阻值");
+        typed->setFocus();
+        typed->paste();
+        QTRY_VERIFY2_WITH_TIMEOUT(page.job().contents.size() == 10'000, qPrintable(message(page) + typed->text().left(40)), 20'000);
+        QCOMPARE(page.job().contents[0].code, std::string("4R7"));
+        QCOMPARE(page.job().contents[1].value, std::string("0 Ω 跳线"));
+        QCOMPARE(page.job().contents.back().code, column.back().toStdString());
+        QVERIFY2(message(page).startsWith(QStringLiteral("10000 个标签，250 页")), qPrintable(message(page)));
     }
 
     // The stock is remembered by its key, which no renaming touches: a

@@ -305,6 +305,61 @@ private slots:
             }
     }
 
+    // A jumper and the largest value a box holds, as printed.
+    void the_ends_of_the_range_print_whole_data()
+    {
+        QTest::addColumn<qint64>("centiohms");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("bands");
+        QTest::newRow("0 Ω jumper") << qint64(0) << QStringList{"0 Ω 跳线", "000"} << QList<int>{row::black};
+        QTest::newRow("1 GΩ") << qint64(100'000'000'000) << QStringList{"1G", "1 GΩ", "108", "1007"} << QList<int>{};
+        QTest::newRow("100 MΩ") << qint64(10'000'000'000) << QStringList{"100M", "100 MΩ", "107"}
+                                << QList<int>{row::brown, row::black, row::black, row::blue, row::gold};
+    }
+    void the_ends_of_the_range_print_whole()
+    {
+        QFETCH(qint64, centiohms);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, bands);
+        const LabelJob job = job_of("a4-3x7-63.5x38.1", {{centiohms, {}, {}}});
+        const QString pdf = dir_.filePath(QStringLiteral("range-%1.pdf").arg(centiohms));
+        QVERIFY(write_labels_pdf(pdf, job));
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        for (const QString& wanted : texts)
+            QVERIFY2(text.contains(wanted), qPrintable(wanted + QStringLiteral(" not in:\n") + text));
+        QVERIFY2(!text.contains(QStringLiteral("无法识别")), qPrintable(text));
+        const std::vector<LabelLayout> layouts = lay_out_labels(job);
+        QList<int> drawn;
+        for (const PlacedBands& placed : layouts.front().bands)
+            for (const PlacedBand& band : placed.bands)
+                drawn << band.row;
+        QCOMPARE(drawn, bands);
+        constexpr int dpi = 300;
+        const QHash<int, QColor> seen = band_colours_seen(rasterised(pdf, 1, dpi), job, layouts.front(), 0, dpi);
+        for (const int row : bands)
+            QCOMPARE(seen[row], to_qcolor(label_band_colour(row)));
+    }
+
+    // A drawer cabinet's 10,000 values: every page written, the last value
+    // on the last page.
+    void a_list_of_10000_values_prints_on_250_pages()
+    {
+        const std::vector<LabelItem> series = series_items(series_named("E192"), 100, largest_label_value);
+        std::vector<LabelItem> items;
+        for (int i = 0; i < 10'000; ++i)
+            items.push_back(series[std::size_t(i) % series.size()]);
+        LabelJob job = job_of("a4-4x10", items);
+        job.style.shown = {true, false, false, false, false, false, false};  // the code alone: a smaller file
+        const QString pdf = dir_.filePath(QStringLiteral("10000.pdf"));
+        QVERIFY(write_labels_pdf(pdf, job));
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+250\\n"))), qPrintable(info));
+        const QString last = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("250"), pdf, QStringLiteral("-")});
+        const QStringList words = last.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        QCOMPARE(words.size(), 40);
+        QCOMPARE(words.back(), to_qstring(job.contents.back().code));
+    }
+
     void black_and_white_holds_only_black_and_white()
     {
         LabelJob job = job_of("a4-4x10", parts_box());
