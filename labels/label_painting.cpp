@@ -186,7 +186,7 @@ void paint_page(QPainter& painter, const LabelJob& job, const std::vector<LabelL
         return;
     }
     for (std::size_t index = 0; index < layouts.size(); ++index) {
-        const LabelPlace place = label_place(stock, int(index), job.start, job.offset);
+        const LabelPlace place = label_place(stock, int(index), job.start, job.offset, job.fill);
         if (place.page != page)
             continue;
         painter.save();

@@ -48,6 +48,8 @@ constexpr std::array<const char*, 8> custom_length_names = {"纸宽", "纸高", 
 
 constexpr int update_delay_ms = 120;
 
+constexpr int most_copies = 20;
+
 // Room for the most labels a job makes, each a long value and a separator.
 constexpr int longest_typed_list = most_labels * 16;
 
@@ -86,6 +88,16 @@ Widget* named(Widget* widget, const QString& name)
     widget->setObjectName(name);
     widget->setAccessibleName(name);
     return widget;
+}
+
+// The tolerances a band form can be printed with, `chosen` at the start.
+QComboBox* tolerance_list(const QString& name, int chosen)
+{
+    auto* list = named(new DropDownList, name);
+    for (const int tolerance : label_tolerances)
+        list->addItem(tolerance_text(tolerance), tolerance);
+    list->setCurrentIndex(list->findData(chosen));
+    return list;
 }
 
 }  // namespace
@@ -188,17 +200,19 @@ void LabelsPage::build_label_inputs(QFormLayout* form)
     }
     form->addRow(grid);
 
-    tolerance_ = named(new DropDownList, QStringLiteral("误差"));
-    for (const int tolerance : label_tolerances)
-        tolerance_->addItem(tolerance_text(tolerance), tolerance);
-    form->addRow(QStringLiteral("色环误差："), tolerance_);
+    const BandTolerances usual;
+    four_band_tolerance_ = tolerance_list(QStringLiteral("4色环误差"), usual.four_band);
+    five_band_tolerance_ = tolerance_list(QStringLiteral("5色环误差"), usual.five_band);
+    form->addRow(QStringLiteral("4色环误差："), four_band_tolerance_);
+    form->addRow(QStringLiteral("5色环误差："), five_band_tolerance_);
     black_and_white_ = named(new QCheckBox(QStringLiteral("黑白")), QStringLiteral("黑白"));
     black_and_white_->setToolTip(QStringLiteral("只用黑和白，色环中写颜色的名字，供单色打印机"));
     form->addRow(black_and_white_);
     band_letters_ = named(new QCheckBox(QStringLiteral("色环写字")), QStringLiteral("色环写字"));
     band_letters_->setToolTip(QStringLiteral("彩色标签的色环中也写颜色的第一个字（棕 红 橙 …）"));
     form->addRow(band_letters_);
-    watch(tolerance_);
+    watch(four_band_tolerance_);
+    watch(five_band_tolerance_);
     watch(black_and_white_);
     watch(band_letters_);
 }
@@ -233,10 +247,20 @@ void LabelsPage::build_stock_inputs(QFormLayout* form)
     grid->addWidget(custom_rows_, 4, 3);
     form->addRow(grid);
 
+    copies_ = count_box(QStringLiteral("每个阻值的份数"), 1, most_copies, 1);
+    copies_->setSuffix(QStringLiteral(" 份"));
+    copies_->setToolTip(QStringLiteral("每个阻值印几张，如 2：抽屉正面一张，袋子一张"));
+    form->addRow(QStringLiteral("每个阻值："), copies_);
+    fill_ = named(new DropDownList, QStringLiteral("填充顺序"));
+    fill_->addItem(QStringLiteral("按行"), QStringLiteral("rows"));
+    fill_->addItem(QStringLiteral("按列"), QStringLiteral("columns"));
+    fill_->setToolTip(QStringLiteral("按行：从左到右，再下一行；按列：从上到下，再下一列"));
+    form->addRow(QStringLiteral("填充顺序："), fill_);
+
     start_ = count_box(QStringLiteral("从第几个标签开始"), 1, 1, 1);
     start_->setPrefix(QStringLiteral("第 "));
     start_->setSuffix(QStringLiteral(" 个"));
-    start_->setToolTip(QStringLiteral("用过一部分的纸：从左上起按行数，跳过用过的标签"));
+    start_->setToolTip(QStringLiteral("用过一部分的纸：从左上起按填充顺序数，跳过用过的标签"));
     form->addRow(QStringLiteral("从第 N 个标签开始："), start_);
     outlines_ = named(new QCheckBox(QStringLiteral("外框")), QStringLiteral("外框"));
     outlines_->setChecked(true);
@@ -257,6 +281,7 @@ void LabelsPage::build_stock_inputs(QFormLayout* form)
     });
     for (QWidget* input : {static_cast<QWidget*>(stock_), static_cast<QWidget*>(tape_length_),
                            static_cast<QWidget*>(custom_columns_), static_cast<QWidget*>(custom_rows_),
+                           static_cast<QWidget*>(copies_), static_cast<QWidget*>(fill_),
                            static_cast<QWidget*>(start_), static_cast<QWidget*>(outlines_)})
         watch(input);
 }
@@ -394,7 +419,7 @@ void LabelsPage::update_job()
     update_timer_->stop();
     enable_inputs_in_use();
     QString problem;
-    std::vector<LabelItem> items = chosen_items(problem);
+    std::vector<LabelItem> items = with_copies(chosen_items(problem), copies_->value());
     if (items.size() > std::size_t(most_labels)) {
         problem = QStringLiteral("标签太多：%1 个，一次最多 %2 个").arg(items.size()).arg(most_labels);
         items.clear();
@@ -404,14 +429,17 @@ void LabelsPage::update_job()
     const std::string stock_problem_text = stock_problem(job.stock);
     if (!stock_problem_text.empty())
         problem = to_qstring(stock_problem_text);
+    const BandTolerances tolerances{four_band_tolerance_->currentData().toInt(),
+                                    five_band_tolerance_->currentData().toInt()};
     for (const LabelItem& item : items)
-        job.contents.push_back(label_content(item, tolerance_->currentData().toInt()));
+        job.contents.push_back(label_content(item, tolerances));
     for (int p = 0; p < label_part_count; ++p)
         job.style.shown[std::size_t(p)] = parts_[std::size_t(p)]->isChecked();
     job.style.black_and_white = black_and_white_->isChecked();
     job.style.band_letters = band_letters_->isChecked();
     start_->setMaximum(labels_per_page(job.stock));
     job.start = start_->value();
+    job.fill = fill_->currentData().toString() == QStringLiteral("columns") ? FillOrder::Columns : FillOrder::Rows;
     job.offset = {offset_right_->value(), offset_down_->value()};
     job.outlines = outlines_->isChecked();
     job.calibration = calibration_->isChecked();

@@ -99,7 +99,10 @@ private:
     QLineEdit* to_ = nullptr;
     QLineEdit* typed_ = nullptr;
     std::array<QCheckBox*, label_part_count> parts_{};
-    QComboBox* tolerance_ = nullptr;
+    QComboBox* four_band_tolerance_ = nullptr;
+    QComboBox* five_band_tolerance_ = nullptr;
+    QSpinBox* copies_ = nullptr;
+    QComboBox* fill_ = nullptr;
     QCheckBox* black_and_white_ = nullptr;
     QCheckBox* band_letters_ = nullptr;
     QComboBox* stock_ = nullptr;

@@ -30,7 +30,8 @@ void LabelsPage::remember_inputs()
         remembered_text("to", to_),
         remembered_text("typed", typed_, typed_->maxLength()),
         remembered_parts(),
-        remembered_choice_data("tolerance", tolerance_),
+        remembered_choice_data("tolerance", four_band_tolerance_),  // one for both forms before
+        remembered_choice_data("five_band_tolerance", five_band_tolerance_),
         remembered_check("black_and_white", black_and_white_),
         remembered_check("band_letters", band_letters_),
         remembered_choice_data("stock", stock_),
@@ -46,6 +47,8 @@ void LabelsPage::remember_inputs()
         start_->setMaximum(labels_per_page(chosen_stock()));
         return check(value);
     };
+    remembered_.push_back(remembered_count("copies", copies_));
+    remembered_.push_back(remembered_choice_data("fill", fill_));
     remembered_.push_back(std::move(start));
     remembered_.push_back(remembered_check("outlines", outlines_));
     remembered_.push_back(remembered_length("offset_right", offset_right_));

@@ -84,7 +84,7 @@ bool LabelContent::has(LabelPart part) const
     return false;
 }
 
-LabelContent label_content(const LabelItem& item, int tolerance)
+LabelContent label_content(const LabelItem& item, BandTolerances tolerances)
 {
     if (item.centiohms == 0)
         return jumper_content(item);
@@ -92,8 +92,8 @@ LabelContent label_content(const LabelItem& item, int tolerance)
     LabelContent content;
     content.code = label_code(item.centiohms);
     content.value = value_text(value, SmallestUnit::Ohm);
-    content.four_band = bands_of(item.centiohms, four_band_tolerance, 4, tolerance);
-    content.five_band = bands_of(item.centiohms, five_band_tolerance, 5, tolerance);
+    content.four_band = bands_of(item.centiohms, four_band_tolerance, 4, tolerances.four_band);
+    content.five_band = bands_of(item.centiohms, five_band_tolerance, 5, tolerances.five_band);
     for (const WrittenMarking& marking : write_chip_markings(value))
         if (!marking.code.empty())
             content.chip_codes.push_back(marking.code);

@@ -1,5 +1,5 @@
 // What one label says of one resistor value: its code and its value with the
-// unit, its 4-band and 5-band colours at the tolerance chosen, its chip codes,
+// unit, its 4-band and 5-band colours at the tolerances chosen, its chip codes,
 // and the quantity and note a parts box keeps for it.
 #pragma once
 
@@ -44,10 +44,17 @@ struct LabelContent {
     bool has(LabelPart part) const;
 };
 
-// The content of a label for an item, the bands with `tolerance` hundredths
-// of a percent (one of label_tolerances). 0 Ω is a jumper: "0 Ω 跳线", one
+// The tolerance each band form is printed with, in hundredths of a percent
+// (each one of label_tolerances): 4-band resistors are mostly ±5 %, 5-band
+// ones ±1 %.
+struct BandTolerances {
+    int four_band = 500;
+    int five_band = 100;
+};
+
+// The content of a label for an item, each band form with its tolerance. 0 Ω is a jumper: "0 Ω 跳线", one
 // black band, the chip code 000.
-LabelContent label_content(const LabelItem& item, int tolerance);
+LabelContent label_content(const LabelItem& item, BandTolerances tolerances);
 
 // The palette rows of the bands, left to right.
 std::vector<int> band_rows(const PartBands& bands);

@@ -74,6 +74,15 @@ TypedItems typed_items(std::string_view typed)
     return read;
 }
 
+std::vector<LabelItem> with_copies(const std::vector<LabelItem>& items, int copies)
+{
+    std::vector<LabelItem> copied;
+    copied.reserve(items.size() * std::size_t(std::max(copies, 1)));
+    for (const LabelItem& item : items)
+        copied.insert(copied.end(), std::size_t(std::max(copies, 1)), item);
+    return copied;
+}
+
 std::vector<LabelItem> series_items(const StandardSeries& series, std::int64_t from, std::int64_t to)
 {
     const std::int64_t low = std::max(std::min(from, to), smallest_label_value);

@@ -32,6 +32,10 @@ struct TypedItems {
     std::string message;  // the text that is not a value, named; empty when all read
 };
 
+// Each item `copies` times over, the copies side by side (a drawer's front
+// and its bag); `copies` below 1 counts as 1.
+std::vector<LabelItem> with_copies(const std::vector<LabelItem>& items, int copies);
+
 // The values typed into 标签阻值, in the order typed; or none and the
 // message that names the first text that is no value, or a value no label
 // carries (finer than a hundredth of an ohm, above 1 GΩ). A value may end in its unit, Ω.

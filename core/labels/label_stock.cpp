@@ -120,13 +120,15 @@ int pages_needed(const LabelStock& stock, int count, int start)
     return (clamped_start(stock, start) - 1 + count + per_page - 1) / per_page;
 }
 
-LabelPlace label_place(const LabelStock& stock, int index, int start, PrintOffset offset)
+LabelPlace label_place(const LabelStock& stock, int index, int start, PrintOffset offset, FillOrder fill)
 {
     const int per_page = labels_per_page(stock);
     const int place = clamped_start(stock, start) - 1 + index;
     const int on_page = place % per_page;
-    const int column = on_page % std::max(stock.columns, 1);
-    const int row = on_page / std::max(stock.columns, 1);
+    const int columns = std::max(stock.columns, 1);
+    const int rows = std::max(stock.rows, 1);
+    const int column = fill == FillOrder::Rows ? on_page % columns : on_page / rows;
+    const int row = fill == FillOrder::Rows ? on_page / columns : on_page % rows;
     return {place / per_page,
             stock.left_margin + column * (stock.label_width + stock.column_gap) + offset.right,
             stock.top_margin + row * (stock.label_height + stock.row_gap) + offset.down};

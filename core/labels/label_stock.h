@@ -70,8 +70,14 @@ struct LabelPlace {
     double y;
 };
 
+// The order in which a sheet's places are filled: along each row, left to
+// right and the rows top to bottom, or down each column, the columns left
+// to right. The place to start at is counted in the same order.
+enum class FillOrder { Rows, Columns };
+
 // Where the label of 0-based `index` lies when the first goes to `start`.
-LabelPlace label_place(const LabelStock& stock, int index, int start, PrintOffset offset = {});
+LabelPlace label_place(const LabelStock& stock, int index, int start, PrintOffset offset = {},
+                       FillOrder fill = FillOrder::Rows);
 
 // `start` made a place of the page: 1 .. labels_per_page.
 int clamped_start(const LabelStock& stock, int start);

@@ -59,7 +59,7 @@ TEST(LabelContent, WhatALabelHoldsForEachValue)
         {100'000'000'000, 500, "1G", "1 GΩ", {}, {}, {"108", "1007"}},
     };
     for (const auto& c : cases) {
-        const LabelContent content = label_content({c.centiohms, std::nullopt, {}}, c.tolerance);
+        const LabelContent content = label_content({c.centiohms, std::nullopt, {}}, {c.tolerance, c.tolerance});
         const std::string name = c.code;
         EXPECT_EQ(content.code, c.code) << name;
         EXPECT_EQ(content.value, c.value) << name;
@@ -72,14 +72,49 @@ TEST(LabelContent, WhatALabelHoldsForEachValue)
     }
 }
 
+// Each band form carries its own tolerance, by default ±5 % and ±1 %.
+TEST(LabelContent, EachBandFormHasItsTolerance)
+{
+    const struct {
+        BandTolerances tolerances;
+        int four_band, five_band;  // the tolerance bands' rows
+    } cases[] = {
+        {{}, row::gold, row::brown},
+        {{1000, 50}, row::silver, row::green},
+        {{200, 200}, row::red, row::red},
+    };
+    for (const auto& c : cases) {
+        const LabelContent content = label_content({470'000, std::nullopt, {}}, c.tolerances);
+        EXPECT_EQ(content.four_band->tolerance, c.four_band) << c.tolerances.four_band;
+        EXPECT_EQ(content.five_band->tolerance, c.five_band) << c.tolerances.five_band;
+    }
+}
+
+TEST(LabelSources, CopiesStandSideBySide)
+{
+    const std::vector<LabelItem> items = {{100, 3, "a"}, {470, std::nullopt, {}}};
+    const struct {
+        int copies;
+        std::vector<std::int64_t> values;
+    } cases[] = {{1, {100, 470}}, {2, {100, 100, 470, 470}}, {3, {100, 100, 100, 470, 470, 470}}, {0, {100, 470}}};
+    for (const auto& c : cases) {
+        std::vector<std::int64_t> values;
+        for (const LabelItem& item : with_copies(items, c.copies))
+            values.push_back(item.centiohms);
+        EXPECT_EQ(values, c.values) << c.copies;
+    }
+    EXPECT_EQ(with_copies(items, 2)[1].note, "a");
+    EXPECT_EQ(with_copies(items, 2)[1].quantity, 3);
+}
+
 TEST(LabelContent, QuantityAndNoteOfAPartsBox)
 {
-    const LabelContent content = label_content({470'000, 25, "抽屉 3"}, 500);
+    const LabelContent content = label_content({470'000, 25, "抽屉 3"}, {500, 500});
     EXPECT_EQ(content.quantity, "数量 25");
     EXPECT_EQ(content.note, "抽屉 3");
     EXPECT_TRUE(content.has(LabelPart::Quantity));
     EXPECT_TRUE(content.has(LabelPart::Note));
-    EXPECT_EQ(label_content({470'000, 0, {}}, 500).quantity, "数量 0");
+    EXPECT_EQ(label_content({470'000, 0, {}}, {500, 500}).quantity, "数量 0");
 }
 
 TEST(LabelContent, BandLettersAreTheNamesFirstCharacter)

@@ -14,7 +14,7 @@ const EstimatedTextMeasure measure;
 
 LabelContent full_content(const char* note = "抽屉 A3 左")
 {
-    return label_content({470'000, 120, note}, 500);
+    return label_content({470'000, 120, note}, {500, 500});
 }
 
 bool inside(const LabelRect& inner, const LabelRect& rect)
@@ -89,8 +89,8 @@ TEST(LabelLayout, NothingOverflowsOrOverlapsOnAnyStock)
 {
     const std::vector<LabelContent> contents = {
         full_content(), full_content("一条很长很长的备注，写着这一格里放的是什么以及从哪里买来"),
-        label_content({10, std::nullopt, {}}, 1000), label_content({499'000, 3, {}}, 100),
-        label_content({9'900'000'000, 7, "高阻"}, 5),
+        label_content({10, std::nullopt, {}}, {1000, 1000}), label_content({499'000, 3, {}}, {100, 100}),
+        label_content({9'900'000'000, 7, "高阻"}, {5, 5}),
     };
     std::vector<LabelStock> stocks;
     for (const StockPreset& preset : stock_presets)
@@ -208,9 +208,9 @@ TEST(LabelLayout, TheLabelsOfAJobShareOneSize)
 {
     std::vector<LabelContent> contents;
     for (const std::int64_t value : {1'200, 2'200, 3'300, 4'700})  // alike in the estimate
-        contents.push_back(label_content({value, 5, "格"}, 500));
-    contents.push_back(label_content({499'000, 12, "一条较长的备注写在这里"}, 100));
-    LabelContent code_only = label_content({100'000'000, std::nullopt, {}}, 500);  // less to say
+        contents.push_back(label_content({value, 5, "格"}, {500, 500}));
+    contents.push_back(label_content({499'000, 12, "一条较长的备注写在这里"}, {100, 100}));
+    LabelContent code_only = label_content({100'000'000, std::nullopt, {}}, {500, 500});  // less to say
     code_only.four_band.reset();
     code_only.five_band.reset();
     code_only.chip_codes.clear();

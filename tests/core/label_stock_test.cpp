@@ -199,3 +199,29 @@ TEST(LabelStock, EveryStockNamesItsLabelSizeInMillimetres)
             EXPECT_NE(stock_presets[i].key, stock_presets[j].key);
         }
 }
+
+// Filling down the columns, the start place counted the same way: the
+// label's row and column on the 4 × 10 sheet.
+TEST(LabelStock, ColumnsFillTopToBottomThenLeftToRight)
+{
+    const LabelStock& sheet = preset("a4-4x10");
+    const struct {
+        int index, start;
+        FillOrder fill;
+        int page, column, row;
+    } cases[] = {
+        {0, 1, FillOrder::Columns, 0, 0, 0},  {1, 1, FillOrder::Columns, 0, 0, 1},
+        {9, 1, FillOrder::Columns, 0, 0, 9},  {10, 1, FillOrder::Columns, 0, 1, 0},
+        {39, 1, FillOrder::Columns, 0, 3, 9}, {40, 1, FillOrder::Columns, 1, 0, 0},
+        {0, 12, FillOrder::Columns, 0, 1, 1}, {1, 1, FillOrder::Rows, 0, 1, 0},
+        {10, 1, FillOrder::Rows, 0, 2, 2},    {0, 12, FillOrder::Rows, 0, 3, 2},
+    };
+    for (const auto& c : cases) {
+        const LabelPlace place = label_place(sheet, c.index, c.start, {}, c.fill);
+        const std::string name = std::to_string(c.index) + " from " + std::to_string(c.start) +
+                                 (c.fill == FillOrder::Columns ? " by columns" : " by rows");
+        EXPECT_EQ(place.page, c.page) << name;
+        EXPECT_NEAR(place.x, 8 + c.column * 48.5, 1e-9) << name;
+        EXPECT_NEAR(place.y, 21.5 + c.row * 25.4, 1e-9) << name;
+    }
+}

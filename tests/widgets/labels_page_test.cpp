@@ -199,7 +199,7 @@ private slots:
             child<QLineEdit>(page, "标签阻值")->setText(QStringLiteral("4K7 22R"));
             child<QCheckBox>(page, "备注")->setChecked(false);
             child<QCheckBox>(page, "黑白")->setChecked(true);
-            child<QComboBox>(page, "误差")->setCurrentText(QStringLiteral("±1 %"));
+            child<QComboBox>(page, "4色环误差")->setCurrentText(QStringLiteral("±1 %"));
             QComboBox* stock = child<QComboBox>(page, "标签纸");
             stock->setCurrentIndex(stock->findData(QStringLiteral("a4-3x8")));
             child<QSpinBox>(page, "从第几个标签开始")->setValue(7);
@@ -254,7 +254,7 @@ private slots:
         const std::vector<LabelItem> series = series_items(series_named("E192"), 100, largest_label_value);
         QStringList column;
         for (int i = 0; i < 10'000; ++i)
-            column << to_qstring(label_content(series[std::size_t(i) % series.size()], 500).code);
+            column << to_qstring(label_content(series[std::size_t(i) % series.size()], {500, 500}).code);
         column[0] = QStringLiteral("4.7Ω");
         column[1] = QStringLiteral("0");
         QApplication::clipboard()->setText(column.join(QLatin1Char('\n')));
@@ -266,6 +266,40 @@ private slots:
         QCOMPARE(page.job().contents[1].value, std::string("0 Ω 跳线"));
         QCOMPARE(page.job().contents.back().code, column.back().toStdString());
         QVERIFY2(message(page).startsWith(QStringLiteral("10000 个标签，250 页")), qPrintable(message(page)));
+    }
+
+    // Each band form starts at its usual tolerance; copies and the fill
+    // order reach the job and are remembered.
+    void tolerances_copies_and_fill_order()
+    {
+        const QString file = dir_.filePath(QStringLiteral("copies.ini"));
+        {
+            LabelsPage page;
+            child<QComboBox>(page, "来源")->setCurrentText(QStringLiteral("输入的阻值"));
+            child<QLineEdit>(page, "标签阻值")->setText(QStringLiteral("4K7 22R"));
+            QCOMPARE(child<QComboBox>(page, "4色环误差")->currentText(), QStringLiteral("±5 %"));
+            QCOMPARE(child<QComboBox>(page, "5色环误差")->currentText(), QStringLiteral("±1 %"));
+            QTRY_COMPARE(codes(page.job()), (QStringList{"4K7", "22R"}));
+            QCOMPARE(page.job().contents[0].four_band->tolerance, std::optional<int>(row::gold));
+            QCOMPARE(page.job().contents[0].five_band->tolerance, std::optional<int>(row::brown));
+            QCOMPARE(page.job().fill, FillOrder::Rows);
+            child<QComboBox>(page, "5色环误差")->setCurrentText(QStringLiteral("±0.5 %"));
+            child<QSpinBox>(page, "每个阻值的份数")->setValue(2);
+            child<QComboBox>(page, "填充顺序")->setCurrentText(QStringLiteral("按列"));
+            QTRY_COMPARE(codes(page.job()), (QStringList{"4K7", "4K7", "22R", "22R"}));
+            QCOMPARE(page.job().fill, FillOrder::Columns);
+            QCOMPARE(page.job().contents[0].five_band->tolerance, std::optional<int>(row::green));
+            QCOMPARE(page.job().contents[0].four_band->tolerance, std::optional<int>(row::gold));
+            QCOMPARE(message(page), QStringLiteral("4 个标签，1 页"));
+            QSettings settings(file, QSettings::IniFormat);
+            page.save_inputs(settings);
+        }
+        QSettings settings(file, QSettings::IniFormat);
+        LabelsPage again;
+        again.restore_inputs(settings);
+        QCOMPARE(codes(again.job()), (QStringList{"4K7", "4K7", "22R", "22R"}));
+        QCOMPARE(again.job().fill, FillOrder::Columns);
+        QCOMPARE(again.job().contents[0].five_band->tolerance, std::optional<int>(row::green));
     }
 
     // The stock is remembered by its key, which no renaming touches: a
@@ -323,8 +357,8 @@ private slots:
             reached << focus->accessibleName();
             QTest::keyClick(focus, Qt::Key_Tab);
         }
-        for (const char* name : {"来源", "系列", "系列起点", "系列终点", "代号", "4色环", "备注", "误差", "黑白", "标签纸",
-                                 "从第几个标签开始", "外框", "水平偏移", "垂直偏移", "校准页", "导出 PDF", "打印…",
+        for (const char* name : {"来源", "系列", "系列起点", "系列终点", "代号", "4色环", "备注", "4色环误差", "5色环误差", "黑白",
+                                 "色环写字", "标签纸", "每个阻值的份数", "填充顺序", "从第几个标签开始", "外框", "水平偏移", "垂直偏移", "校准页", "导出 PDF", "打印…",
                                  "图片分辨率", "导出 PNG…"})
             QVERIFY2(reached.contains(QString::fromUtf8(name)), name);
         QVERIFY2(!reached.contains(QString()), qPrintable(reached.join(QLatin1Char(','))));

@@ -40,7 +40,7 @@ LabelJob job_of(const char* stock_key, const std::vector<LabelItem>& items)
     LabelJob job;
     job.stock = preset_named(stock_key)->stock;
     for (const LabelItem& item : items)
-        job.contents.push_back(label_content(item, 500));
+        job.contents.push_back(label_content(item, {500, 500}));
     return job;
 }
 
@@ -134,7 +134,7 @@ private slots:
         const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         qsizetype at = 0;
         for (const LabelItem& item : items) {
-            const LabelContent content = label_content(item, 500);
+            const LabelContent content = label_content(item, {500, 500});
             const qsizetype found = words.indexOf(to_qstring(content.code), at);
             QVERIFY2(found >= 0, qPrintable(QStringLiteral("%1 not found in order in:\n%2").arg(to_qstring(content.code), text)));
             at = found + 1;
@@ -358,6 +358,51 @@ private slots:
         const QStringList words = last.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         QCOMPARE(words.size(), 40);
         QCOMPARE(words.back(), to_qstring(job.contents.back().code));
+    }
+
+    // Two copies of each value filled down the columns: the codes where
+    // the places say, as pdftotext finds them.
+    void copies_fill_down_the_columns()
+    {
+        const std::vector<LabelItem> items = with_copies(series_items(series_named("E6"), 1'000, 100'000), 2);
+        QCOMPARE(items.size(), std::size_t(26));
+        LabelJob job = job_of("a4-3x7-63.5x38.1", items);
+        job.fill = FillOrder::Columns;
+        job.start = 2;
+        job.style.shown = {true, false, false, false, false, false, false};
+        const QString pdf = dir_.filePath(QStringLiteral("columns.pdf"));
+        QVERIFY(write_labels_pdf(pdf, job));
+        const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QRegularExpression word(QStringLiteral(
+            "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]+)</word>"));
+        constexpr double mm_per_point = 25.4 / 72;
+        struct Word {
+            int page;
+            QPointF at;
+            QString text;
+        };
+        std::vector<Word> words;
+        int page = -1;
+        for (const QRegularExpressionMatch& found : word.globalMatch(boxes)) {
+            if (found.captured(3).isEmpty())
+                ++page;
+            else
+                words.push_back({page, QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()) * mm_per_point,
+                                 found.captured(3)});
+        }
+        QCOMPARE(words.size(), items.size());
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            const LabelPlace place = label_place(job.stock, int(index), job.start, {}, FillOrder::Columns);
+            const auto inside = std::find_if(words.begin(), words.end(), [&](const Word& w) {
+                return w.page == place.page && w.at.x() >= place.x && w.at.x() < place.x + job.stock.label_width &&
+                       w.at.y() >= place.y && w.at.y() < place.y + job.stock.label_height;
+            });
+            QVERIFY2(inside != words.end(), qPrintable(QStringLiteral("nothing at label %1").arg(index)));
+            QCOMPARE(inside->text, to_qstring(job.contents[index].code));
+        }
+        QCOMPARE(page, 1);  // 1 place skipped and 26 labels: two pages of 21
+        // The second copy of the first value is below it, not beside it.
+        QCOMPARE(label_place(job.stock, 1, job.start, {}, FillOrder::Columns).x, label_place(job.stock, 0, job.start, {}, FillOrder::Columns).x);
     }
 
     void black_and_white_holds_only_black_and_white()
