@@ -2,6 +2,7 @@
 
 #include "labels/label_output.h"
 #include "labels/label_preview.h"
+#include "labels/refusing_boxes.h"
 #include "toolkit/latest_answer.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/qt_controls.h"
@@ -29,6 +30,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,9 +62,9 @@ QString tolerance_text(int tolerance)
 }
 
 // A spin box of millimetres, named for screen readers.
-QDoubleSpinBox* length_box(const QString& name, double lowest, double highest, double value)
+RefusingLengthBox* length_box(const QString& name, double lowest, double highest, double value)
 {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new RefusingLengthBox;
     box->setObjectName(name);
     box->setAccessibleName(name);
     box->setRange(lowest, highest);
@@ -72,9 +75,9 @@ QDoubleSpinBox* length_box(const QString& name, double lowest, double highest, d
     return box;
 }
 
-QSpinBox* count_box(const QString& name, int lowest, int highest, int value)
+RefusingCountBox* count_box(const QString& name, int lowest, int highest, int value)
 {
-    auto* box = new QSpinBox;
+    auto* box = new RefusingCountBox;
     box->setObjectName(name);
     box->setAccessibleName(name);
     box->setRange(lowest, highest);
@@ -325,6 +328,10 @@ void LabelsPage::build_output_inputs(QFormLayout* form)
 
 void LabelsPage::watch(QWidget* input)
 {
+    if (auto* length = qobject_cast<RefusingLengthBox*>(input))
+        connect(length, &RefusingLengthBox::refused, this, &LabelsPage::say);
+    if (auto* count = qobject_cast<RefusingCountBox*>(input))
+        connect(count, &RefusingCountBox::refused, this, &LabelsPage::say);
     if (auto* box = qobject_cast<QComboBox*>(input))
         connect(box, &QComboBox::currentIndexChanged, this, &LabelsPage::schedule_update);
     else if (auto* check = qobject_cast<QCheckBox*>(input))
@@ -470,9 +477,19 @@ void LabelsPage::update_job()
             say(problem);
     } else if (job_.calibration) {
         message_->setText(QStringLiteral("校准页：以 100% 打印，量两条量尺；差多少，就在偏移中补多少"));
+    } else if (!off_page_warning().isEmpty() && !message_->text().contains(off_page_warning())) {
+        say(summary());  // said as it appears, before anything is printed
     } else {
         message_->setText(summary());
     }
+}
+
+QString LabelsPage::off_page_warning() const
+{
+    const double beyond = off_page(job_.stock, job_.offset);
+    if (beyond <= 0)
+        return {};
+    return QStringLiteral("；注意：偏移后标签超出纸边 %1 mm，超出的部分印不出来").arg(to_qstring(number_to_text(beyond)));
 }
 
 QString LabelsPage::summary(int lost) const
@@ -480,7 +497,7 @@ QString LabelsPage::summary(int lost) const
     QString summary = QStringLiteral("%1 个标签，%2 页").arg(job_.contents.size()).arg(job_pages(job_));
     if (lost > 0)
         summary += QStringLiteral("；%1 个标签放不下全部内容（预览中右上角标红）").arg(lost);
-    return summary;
+    return summary + off_page_warning();
 }
 
 // The layouts of `job`, which is the page's job still: a newer one would
@@ -554,10 +571,22 @@ void LabelsPage::choose_printer()
     dialog.setWindowTitle(QStringLiteral("打印标签"));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The printer's own margins, where it cannot print, checked before the
+    // job goes out and said with it.
+    const QMarginsF least = printer.pageLayout().minimumMargins();
+    const LabelsExtent extent = labels_extent(job_.stock, job_.offset);
+    const double unprinted = std::max({least.left() - extent.left, least.top() - extent.top,
+                                       extent.right - (job_.stock.page_width - least.right()),
+                                       extent.bottom - (job_.stock.page_height - least.bottom())});
     // At 100 % on the stock's own page, whatever the dialog suggested.
     prepare_printer(printer, job_.stock);
     paint_job(printer, job_);
-    say(QStringLiteral("已送往打印机 %1").arg(printer.printerName()));
+    QString said = QStringLiteral("已送往打印机 %1").arg(printer.printerName());
+    if (unprinted > 0.01)
+        said += QStringLiteral("；注意：这台打印机印不到纸边 %1 mm 以内，标签有 %2 mm 落在其中")
+                    .arg(to_qstring(number_to_text(std::max({least.left(), least.top(), least.right(), least.bottom()}))))
+                    .arg(to_qstring(number_to_text(unprinted)));
+    say(said);
 }
 
 void LabelsPage::choose_picture_folder()

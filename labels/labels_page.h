@@ -79,6 +79,8 @@ private:
     void show_layouts(const LabelJob& job, std::vector<LabelLayout> layouts);
     // "N 个标签，M 页", and how many lost a part.
     QString summary(int lost = 0) const;
+    // "；注意：…" when the offset pushes labels off the page; else empty.
+    QString off_page_warning() const;
     void enable_inputs_in_use();
     std::vector<LabelItem> chosen_items(QString& problem) const;
     LabelStock chosen_stock() const;

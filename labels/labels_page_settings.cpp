@@ -80,7 +80,13 @@ RememberedInput LabelsPage::remembered_parts()
 void LabelsPage::restore_inputs(QSettings& settings)
 {
     restoring_ = true;
-    restore_remembered(settings, remembered_);
+    const QStringList refused = restore_remembered(settings, remembered_);
     restoring_ = false;
     update_job();
+    if (!refused.isEmpty()) {
+        QStringList named;
+        for (const QString& key : refused)
+            named << QStringLiteral("%1（%2）").arg(key, settings.value(key).toString());
+        say(QStringLiteral("设置文件中这些值无法使用，已恢复为默认值：%1").arg(named.join(QStringLiteral("、"))));
+    }
 }

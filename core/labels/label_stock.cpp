@@ -95,9 +95,8 @@ std::string stock_problem(const LabelStock& stock)
         return "行数和列数至少为 1";
     if (!(stock.left_margin >= 0 && stock.top_margin >= 0 && stock.column_gap >= 0 && stock.row_gap >= 0))
         return "边距和间距不能为负";
-    const double right = stock.left_margin + stock.columns * stock.label_width + (stock.columns - 1) * stock.column_gap;
-    const double bottom = stock.top_margin + stock.rows * stock.label_height + (stock.rows - 1) * stock.row_gap;
-    if (!(right <= stock.page_width + length_slack && bottom <= stock.page_height + length_slack))
+    const LabelsExtent extent = labels_extent(stock, {});
+    if (!(extent.right <= stock.page_width + length_slack && extent.bottom <= stock.page_height + length_slack))
         return "标签超出了纸张";
     return {};
 }
@@ -132,4 +131,20 @@ LabelPlace label_place(const LabelStock& stock, int index, int start, PrintOffse
     return {place / per_page,
             stock.left_margin + column * (stock.label_width + stock.column_gap) + offset.right,
             stock.top_margin + row * (stock.label_height + stock.row_gap) + offset.down};
+}
+
+LabelsExtent labels_extent(const LabelStock& stock, PrintOffset offset)
+{
+    const double left = stock.left_margin + offset.right;
+    const double top = stock.top_margin + offset.down;
+    return {left, top, left + stock.columns * stock.label_width + (stock.columns - 1) * stock.column_gap,
+            top + stock.rows * stock.label_height + (stock.rows - 1) * stock.row_gap};
+}
+
+double off_page(const LabelStock& stock, PrintOffset offset)
+{
+    const LabelsExtent extent = labels_extent(stock, offset);
+    const double beyond = std::max({-extent.left, -extent.top, extent.right - stock.page_width,
+                                    extent.bottom - stock.page_height, 0.0});
+    return beyond > length_slack ? beyond : 0;
 }

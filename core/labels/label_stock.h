@@ -79,5 +79,16 @@ enum class FillOrder { Rows, Columns };
 LabelPlace label_place(const LabelStock& stock, int index, int start, PrintOffset offset = {},
                        FillOrder fill = FillOrder::Rows);
 
+struct LabelsExtent {
+    double left, top, right, bottom;
+};
+
+// The rectangle every place of a page lies in, shifted by the offset.
+LabelsExtent labels_extent(const LabelStock& stock, PrintOffset offset);
+
+// How far in mm the labels, shifted by the offset, run past the page's
+// edge at most; 0 when they stay on it.
+double off_page(const LabelStock& stock, PrintOffset offset);
+
 // `start` made a place of the page: 1 .. labels_per_page.
 int clamped_start(const LabelStock& stock, int start);

@@ -225,3 +225,22 @@ TEST(LabelStock, ColumnsFillTopToBottomThenLeftToRight)
         EXPECT_NEAR(place.y, 21.5 + c.row * 25.4, 1e-9) << name;
     }
 }
+
+// How far an offset pushes the labels off the page, each edge in turn.
+TEST(LabelStock, AnOffsetThatPushesLabelsOffThePageIsMeasured)
+{
+    const struct {
+        const char* key;
+        PrintOffset offset;
+        double beyond;
+    } cases[] = {
+        {"a4-4x10", {0, 0}, 0},       {"a4-4x10", {8, 0}, 0},       {"a4-4x10", {-8, 0}, 0},
+        {"a4-4x10", {20, 0}, 12},     {"a4-4x10", {-20, 0}, 12},    {"a4-4x10", {0, -21.5}, 0},
+        {"a4-4x10", {0, 20}, 0},      {"a4-4x10", {0, 22}, 0.5},    {"a4-4x10", {-9, 22}, 1},
+        {"a4-4x10-52.5x29.7", {0.5, 0}, 0.5}, {"a4-4x10-52.5x29.7", {0, -0.2}, 0.2},
+        {"thermal-40x30", {1, 1}, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(off_page(preset(c.key), c.offset), c.beyond, 1e-9)
+            << c.key << " offset " << c.offset.right << ", " << c.offset.down;
+}

@@ -3,6 +3,7 @@
 // Qt first: moc cannot parse <compare>, which the core includes, before Qt's
 // headers have been read.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -242,6 +243,10 @@ private slots:
         QVERIFY(spoiled.job().style.shows(LabelPart::Note));
         QVERIFY(spoiled.job().contents.empty());  // 输入的阻值, with nothing typed
         QCOMPARE(child<QComboBox>(spoiled, "来源")->currentText(), QStringLiteral("输入的阻值"));
+        // Each value reset is named, with what the file held.
+        for (const char* named : {"stock（a9-sheet）", "start（9999）", "offset_right（eleven）", "black_and_white（maybe）",
+                                  "parts（11x）"})
+            QVERIFY2(message(spoiled).contains(QString::fromUtf8(named)), qPrintable(message(spoiled)));
     }
 
     // A drawer cabinet's list pasted from a spreadsheet's column: every
@@ -300,6 +305,63 @@ private slots:
         QCOMPARE(codes(again.job()), (QStringList{"4K7", "4K7", "22R", "22R"}));
         QCOMPARE(again.job().fill, FillOrder::Columns);
         QCOMPARE(again.job().contents[0].five_band->tolerance, std::optional<int>(row::green));
+    }
+
+    // A number typed past a box's limit is refused whole, said, and the
+    // value before kept; one within it is taken.
+    void a_spin_box_refuses_a_value_out_of_its_range_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("kept");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("offset 25 mm") << "水平偏移" << "25" << 0.0 << "水平偏移须在 -20.00 mm 与 20.00 mm 之间：25 mm 未采用";
+        QTest::newRow("offset −50 mm") << "垂直偏移" << "-50" << 0.0 << "垂直偏移须在 -20.00 mm 与 20.00 mm 之间：-50 mm 未采用";
+        QTest::newRow("offset 15 mm") << "水平偏移" << "15" << 15.0 << "";
+        QTest::newRow("place 41 of 40") << "从第几个标签开始" << "41" << 1.0 << "从第几个标签开始须在 1 与 40 之间：41 未采用";
+        QTest::newRow("place 12 of 40") << "从第几个标签开始" << "12" << 12.0 << "";
+        QTest::newRow("99 copies") << "每个阻值的份数" << "99" << 1.0 << "每个阻值的份数须在 1 与 20 之间：99 未采用";
+    }
+    void a_spin_box_refuses_a_value_out_of_its_range()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(double, kept);
+        QFETCH(QString, said);
+        LabelsPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* spin = page.findChild<QAbstractSpinBox*>(box);
+        QVERIFY(spin);
+        spin->setFocus();
+        QTRY_VERIFY(spin->hasFocus());
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin, typed);
+        QTest::keyClick(spin, Qt::Key_Return);
+        const auto value = [&] {
+            if (auto* length = qobject_cast<QDoubleSpinBox*>(spin))
+                return length->value();
+            return double(qobject_cast<QSpinBox*>(spin)->value());
+        };
+        QCOMPARE(value(), kept);
+        if (said.isEmpty())
+            QTRY_VERIFY2(!message(page).contains(QStringLiteral("未采用")), qPrintable(message(page)));
+        else
+            QCOMPARE(message(page), said);
+    }
+
+    // An offset that pushes labels off the page is said before anything is
+    // exported or printed.
+    void an_offset_off_the_page_is_said()
+    {
+        LabelsPage page;
+        child<QComboBox>(page, "来源")->setCurrentText(QStringLiteral("输入的阻值"));
+        child<QLineEdit>(page, "标签阻值")->setText(QStringLiteral("4K7"));
+        QTRY_COMPARE(message(page), QStringLiteral("1 个标签，1 页"));
+        child<QDoubleSpinBox>(page, "水平偏移")->setValue(20);  // the 4 × 10 sheet's 8 mm margin, and 12 more
+        QTRY_COMPARE(message(page), QStringLiteral("1 个标签，1 页；注意：偏移后标签超出纸边 12 mm，超出的部分印不出来"));
+        child<QDoubleSpinBox>(page, "水平偏移")->setValue(8);
+        QTRY_COMPARE(message(page), QStringLiteral("1 个标签，1 页"));
     }
 
     // The stock is remembered by its key, which no renaming touches: a
