@@ -225,3 +225,66 @@ TEST(LabelLayout, TheLabelsOfAJobShareOneSize)
     EXPECT_GT(layout_label(contents[5], 48.5, 25.4, {}, measure).scale, shared);
     EXPECT_TRUE(layout_labels({}, 48.5, 25.4, {}, measure).empty());
 }
+
+// The padding is 6 % of the label's shorter side, from 0.8 mm to 2.5 mm.
+TEST(LabelLayout, PaddingGrowsWithTheLabel)
+{
+    const struct {
+        double width, height, padding;
+    } cases[] = {
+        {10, 10, 0.8},        {20, 12, 0.8},  {30, 20, 1.2},  {63.5, 38.1, 2.286},
+        {45.7, 25.4, 1.524},  {100, 25, 1.5}, {100, 50, 2.5}, {210, 297, 2.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(label_padding(c.width, c.height), c.padding, 1e-9) << c.width << " × " << c.height;
+}
+
+// The scale each label reaches with the estimated measure, worked by hand.
+// Code "4K7" (5 mm, 1.25 lines) over four bands (3.4 mm high) take
+// (6.25 + 0.5 + 3.4) = 10.15 mm of height a unit of scale, with one line
+// gap between the two lines; the value "4.7 KΩ" is 4.05 em of 3 mm. The
+// scale steps down from 2.5 by 0.95 at a time.
+TEST(LabelLayout, LinesFitTheRoomExactlyAsWorkedOut)
+{
+    using Parts = std::vector<LabelPart>;
+    const struct {
+        const char* name;
+        double width, height;
+        Parts shown;
+        double scale;
+        bool one_line;  // flowing, all on one line
+    } cases[] = {
+        // 28.835 mm high: 6 % padding leaves 25.375 mm, which holds the two
+        // lines at 2.5 exactly, and no more than one line gap.
+        {"two lines just fit", 100, 25.375 / 0.88, {LabelPart::Code, LabelPart::FourBand}, 2.5, false},
+        // 0.3 mm less: 25.111 mm inside, 2.5 no longer fits (a 5 % padding
+        // would leave 25.68 mm), 2.375 does.
+        {"two lines just miss", 100, 25.375 / 0.88 - 0.3, {LabelPart::Code, LabelPart::FourBand}, 2.5 * 0.95, false},
+        // 25 mm high, 22 mm inside: grouped reaches 2.5 × 0.95³ = 2.143, one
+        // line 2.5; 17 % larger is not worth losing the lines.
+        {"grouped unless flowing gains much",
+         100,
+         25,
+         {LabelPart::Code, LabelPart::Value, LabelPart::FourBand},
+         2.5 * 0.95 * 0.95 * 0.95,
+         false},
+        // 18 mm high, 15.84 mm inside: grouped only 1.497 (2.5 × 0.95¹⁰),
+        // one line of 6.25 mm a unit 2.5 (15.625 mm).
+        {"flowing when it gains much", 100, 18, {LabelPart::Code, LabelPart::Value, LabelPart::FourBand}, 2.5, true},
+    };
+    const LabelContent content = label_content({470'000, std::nullopt, {}}, {});
+    for (const auto& c : cases) {
+        LabelStyle style;
+        style.shown.fill(false);
+        for (const LabelPart part : c.shown)
+            style.shown[std::size_t(part)] = true;
+        const LabelLayout layout = layout_label(content, c.width, c.height, style, measure);
+        EXPECT_NEAR(layout.scale, c.scale, 1e-9) << c.name;
+        ASSERT_EQ(layout.bands.size(), 1u) << c.name;
+        ASSERT_FALSE(layout.texts.empty()) << c.name;
+        const LabelRect& code = layout.texts.front().box;
+        const LabelRect& bands = layout.bands.front().body;
+        EXPECT_EQ(bands.y >= code.y + code.height, !c.one_line) << c.name;
+        EXPECT_TRUE(layout.dropped.empty()) << c.name;
+    }
+}

@@ -479,6 +479,39 @@ private slots:
         QVERIFY(preview->height() >= int(preview->page_rect(preview->pages() - 1).bottom()));
     }
 
+    // The preview's pages lie apart on the desk: between two pages a strip
+    // of the desk's colour, as wide as the preview's margin.
+    void the_preview_pages_stand_apart()
+    {
+        LabelsPage page;
+        page.resize(1000, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* preview = child<LabelPreview>(page, "预览");
+        child<QComboBox>(page, "来源")->setCurrentText(QStringLiteral("输入的阻值"));
+        QStringList values;
+        for (int i = 0; i < 45; ++i)
+            values << QStringLiteral("4K7");
+        child<QLineEdit>(page, "标签阻值")->setText(values.join(QLatin1Char(' ')));
+        QTRY_COMPARE(preview->pages(), 2);
+        QTRY_VERIFY(preview->height() >= int(preview->page_rect(1).bottom()));  // the scroll area grew it
+        const QRectF first = preview->page_rect(0);
+        const QRectF second = preview->page_rect(1);
+        QVERIFY2(second.top() - first.bottom() >= 8, qPrintable(QStringLiteral("%1 .. %2").arg(first.bottom()).arg(second.top())));
+        const QImage image = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb desk = preview->palette().color(QPalette::Dark).rgb() | 0xFF000000;
+        const int middle = int(first.center().x() * image.width() / preview->width());
+        const double ratio = double(image.height()) / preview->height();
+        for (int y = int(std::ceil(first.bottom() * ratio)) + 1; y < int(second.top() * ratio) - 1; ++y)
+            QVERIFY2(image.pixel(middle, y) == desk, qPrintable(QStringLiteral("row %1 of %2 .. %3: %4, not %5")
+                                                                      .arg(y)
+                                                                      .arg(first.bottom())
+                                                                      .arg(second.top())
+                                                                      .arg(image.pixel(middle, y), 0, 16)
+                                                                      .arg(desk, 0, 16)));
+        QCOMPARE(image.pixel(middle, int((first.bottom() - 20) * ratio)), QColor(Qt::white).rgb());
+    }
+
     // While 1,000 labels are laid out the window's thread goes on handling
     // events: the work it does between two ticks of a 5 ms timer stays
     // under 50 ms. The work is counted in the thread's own CPU time, so that

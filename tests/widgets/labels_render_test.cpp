@@ -87,6 +87,25 @@ QRect inked(const QImage& image)
     return box;
 }
 
+// Where the longest unbroken run of ink across the rows about `y` (3
+// pixels either side) starts, and its length in pixels: a ruler's line.
+std::pair<int, int> longest_ink_run(const QImage& page, int y)
+{
+    int from = 0;
+    int longest = 0;
+    for (int row = y - 3; row <= y + 3; ++row)
+        for (int x = 0, run_start = 0; x <= page.width(); ++x) {
+            if (x < page.width() && (page.pixel(x, row) & 0xFFFFFF) != 0xFFFFFF)
+                continue;
+            if (x - run_start > longest) {
+                longest = x - run_start;
+                from = run_start;
+            }
+            run_start = x + 1;
+        }
+    return {from, longest};
+}
+
 // The colour pdftoppm drew at the middle of each band of the label at
 // `index`, by palette row.
 QHash<int, QColor> band_colours_seen(const QImage& page, const LabelJob& job, const LabelLayout& layout, int index, int dpi)
@@ -466,21 +485,47 @@ private slots:
         const QImage page = rasterised(pdf, 1, dpi);
         // The horizontal ruler's line, 30 % down the page, from 55 mm to
         // 155 mm: the longest unbroken run of ink on the rows about there.
-        int left = 0;
-        int longest = 0;
-        for (int y = int(297 * 0.3 * 10) - 3; y <= int(297 * 0.3 * 10) + 3; ++y)
-            for (int x = 0, run_start = 0; x <= page.width(); ++x) {
-                if (x < page.width() && (page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                    continue;
-                if (x - run_start > longest) {
-                    longest = x - run_start;
-                    left = run_start;
-                }
-                run_start = x + 1;
-            }
+        const auto [left, longest] = longest_ink_run(page, int(297 * 0.3 * 10));
         QVERIFY2(std::abs(left - 550) <= 2 && std::abs(longest - 1001) <= 2,
                  qPrintable(QStringLiteral("%1 pixels from %2").arg(longest).arg(left)));
         QVERIFY(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("100")));
+    }
+
+    // The horizontal ruler on each stock: as long as the page holds, up to
+    // 100 mm, centred, with its last tick. On a thermal label 40 mm wide it
+    // is 32 mm, 4 mm in from each side.
+    void the_calibration_ruler_is_whole_on_every_stock_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("length");
+        QTest::newRow("A4") << "a4-3x7-63.5x38.1" << 100;
+        QTest::newRow("thermal 50 × 30") << "thermal-50x30" << 42;
+        QTest::newRow("thermal 40 × 30") << "thermal-40x30" << 32;
+    }
+    void the_calibration_ruler_is_whole_on_every_stock()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, length);
+        constexpr int dpi = 254;  // 10 pixels a millimetre
+        LabelJob job = job_of(key.toLatin1().constData(), parts_box());
+        job.calibration = true;
+        const QString pdf = dir_.filePath(QStringLiteral("ruler-%1.pdf").arg(key));
+        QVERIFY(write_labels_pdf(pdf, job));
+        const QImage page = rasterised(pdf, 1, dpi);
+        const int line_y = int(job.stock.page_height * 0.3 * 10);
+        const int left = int(std::lround((job.stock.page_width - length) / 2 * 10));
+        const auto ink = [&](int x, int y) { return (page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; };
+        const auto [from, longest] = longest_ink_run(page, line_y);
+        QVERIFY2(std::abs(from - left) <= 2 && std::abs(longest - (length * 10 + 1)) <= 2,
+                 qPrintable(QStringLiteral("%1 pixels from %2").arg(longest).arg(from)));
+        // A tick at every millimetre, the first and the last too: ink from
+        // 0.5 to 1.2 mm below the line, where only the ticks reach.
+        for (int mm = 0; mm <= length; ++mm) {
+            bool tick = false;
+            for (int x = left + mm * 10 - 2; x <= left + mm * 10 + 2; ++x)
+                tick = tick || (ink(x, line_y + 7) && ink(x, line_y + 11));
+            QVERIFY2(tick, qPrintable(QStringLiteral("no tick at %1 mm").arg(mm)));
+        }
     }
 
     // The printer gets the same pages: a printer that writes PDF stands in
