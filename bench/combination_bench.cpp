@@ -128,6 +128,18 @@ void build_box_tables(benchmark::State& run)
 }
 BENCHMARK(build_box_tables)->Name("build_tables/box500")->Unit(benchmark::kMillisecond);
 
+// Where a box becomes too large for the page (toolkit/box_choices.h): its
+// tables and one target's five lines, at sizes beyond any series.
+void large_box(benchmark::State& run)
+{
+    const PartStock stock = part_stock(large_box_sample(std::size_t(run.range(0))));
+    const Target target = target_at(3);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(best_combinations(stock, target));
+    run.SetLabel(std::to_string(stock.parts.size()) + " values, tables included");
+}
+BENCHMARK(large_box)->Arg(1000)->Arg(2000)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The whole reply to Enter on the page: reading the text, the search and
 // the five lines.
 void page_reply(benchmark::State& run)

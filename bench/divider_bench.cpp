@@ -129,6 +129,18 @@ void build_box_tables(benchmark::State& run)
 }
 BENCHMARK(build_box_tables)->Name("build_tables/box500")->Unit(benchmark::kMillisecond);
 
+// Where a box becomes too large for the page (toolkit/box_choices.h): its
+// legs and tables and one divider's answer, at sizes beyond any series.
+void large_box(benchmark::State& run)
+{
+    PartStock stock = part_stock(large_box_sample(std::size_t(run.range(0))));
+    const DividerGoal goal = cases()[0].goal;
+    for (auto _ : run)
+        benchmark::DoNotOptimize(best_dividers(stock, goal));
+    run.SetLabel(std::to_string(stock.parts.size()) + " values, legs included");
+}
+BENCHMARK(large_box)->Arg(1000)->Arg(2000)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The whole reply to Enter on the page, 5 V to 3.3 V in E192: reading the
 // boxes, the search, the lines and the worst case.
 void page_reply(benchmark::State& run)

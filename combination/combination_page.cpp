@@ -109,6 +109,11 @@ void CombinationPage::set_parts(const PartsCollection& collection)
         answer();
 }
 
+void CombinationPage::follow_renamed_box(const QString& from, const QString& to)
+{
+    boxes_->follow_rename(from, to);
+}
+
 void CombinationPage::restore_inputs(QSettings& settings)
 {
     {
@@ -139,6 +144,11 @@ void CombinationPage::answer()
     const std::string left_out = left_out_->text().toStdString();
     const auto index = std::size_t(std::max(series_->currentIndex(), 0));
     const auto show = [this](const CombinationReply& reply) { show_reply(reply); };
+    if (const QString refused = boxes_->refusal(); !refused.isEmpty()) {
+        latest_->forget();
+        show_reply({false, refused.toStdString(), {}, {}});
+        return;
+    }
     if (const std::optional<StockChoice> box = boxes_->chosen()) {
         // A 元件盒: its tables are built on the background thread too, and
         // again only when its values change.

@@ -41,6 +41,8 @@ public:
     // hold values. The choice stays on its 元件盒 while it is there, and the
     // answer follows a change of its values.
     void set_parts(const PartsCollection& collection);
+    // 我的电阻 renamed a 元件盒: a choice of it stays on it.
+    void follow_renamed_box(const QString& from, const QString& to);
 
 private:
     void show_reply(const CombinationReply& reply);

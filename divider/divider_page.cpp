@@ -376,6 +376,13 @@ void DividerPage::answer()
     notes_->hide();
     worst_->hide();
     circuit_->show_drawing(std::nullopt);
+    if (const QString refused = part_boxes_->refusal(); !refused.isEmpty()) {
+        latest_->forget();
+        message_->setText(refused);
+        message_->say(series_->currentText() + "\n" + refused);
+        emit answer_shown();
+        return;
+    }
     message_->setText(working_text);
     latest_->ask<DividerReply>([asked] { return divider_reply(asked); },
                                [this](const DividerReply& reply) { show_reply(reply); });
@@ -472,8 +479,14 @@ void DividerPage::set_parts(const PartsCollection& collection)
 {
     const bool changed = part_boxes_->set_parts(collection);
     tolerance_->setItemText(0, to_qstring(tolerance_choice_text(series_->currentIndex(), 0)));
-    if (changed && read_divider_request(request()).message.empty())
+    // A chosen box gone or too large is said at once, the answer cleared.
+    if (changed && (!part_boxes_->refusal().isEmpty() || read_divider_request(request()).message.empty()))
         answer();
+}
+
+void DividerPage::follow_renamed_box(const QString& from, const QString& to)
+{
+    part_boxes_->follow_rename(from, to);
 }
 
 void DividerPage::restore_inputs(QSettings& settings)

@@ -48,6 +48,8 @@ public:
     // The 元件盒 the series selector offers: those of the collection that
     // hold values; the answer follows a change of the chosen one's values.
     void set_parts(const PartsCollection& collection);
+    // 我的电阻 renamed a 元件盒: a choice of it stays on it.
+    void follow_renamed_box(const QString& from, const QString& to);
 
     // The whole answer as plain text, as 复制 puts it on the clipboard; empty
     // while none is shown.

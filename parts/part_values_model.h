@@ -1,7 +1,10 @@
 // The table 阻值表 of the page 我的电阻: the values of one 元件盒, ascending,
-// those that match the filter typed, in two columns 阻值 ("4.7 KΩ", edited
-// as the code "4K7") and 数量 (empty: unknown). An edit goes to the store as
-// a change; one the store refuses is reported, and the table stays.
+// those that match the filter typed, in three columns 阻值 ("4.7 KΩ", edited
+// as the code "4K7"), 数量 (empty: unknown) and 备注 (the value's own). An
+// edit goes to the store as a change; one the store refuses is reported,
+// and the table stays. After a change the table is brought up to date row
+// by row, not filled anew, so that a box of 100,000 values takes a value
+// without the view laying out every row again.
 #pragma once
 
 #include "core/parts/part_box.h"
@@ -16,7 +19,7 @@ class PartValuesModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { ValueColumn, QuantityColumn };
+    enum Column { ValueColumn, QuantityColumn, NoteColumn };
     // The value in centiohms, in either column.
     static constexpr int centiohms_role = Qt::UserRole;
 
@@ -46,9 +49,18 @@ public:
 signals:
     // An edit that could not be made, and why.
     void refused(const QString& why);
+    // Around every bringing up to date, filled anew or row by row.
+    void about_to_refresh();
+    void refreshed();
 
 private:
+    // The rows the box and the filter give now.
+    std::vector<PartValue> rows_wanted() const;
     void refresh();
+    void fill_anew();
+    // From the rows shown to the rows wanted, both ascending: rows taken
+    // out and put in where they differ, a row's cells told where it changed.
+    void bring_up_to_date(const std::vector<PartValue>& wanted);
 
     PartsStore& store_;
     std::function<int()> unit_exponent_;

@@ -7,6 +7,7 @@
 #include "core/markings/choices.h"
 #include "core/parts/part_value_text.h"
 #include "core/parts/parts_exchange.h"
+#include "core/parts/text_encoding.h"
 #include "core/values/standard_series.h"
 
 #include <QApplication>
@@ -26,8 +27,11 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QStringDecoder>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +41,21 @@ constexpr const char* new_box_name = "新元件盒";
 QString qs(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// A file's text as UTF-8, whichever of the two encodings read it was in;
+// none when this Qt cannot decode GB18030 (it needs ICU for that).
+std::optional<std::string> utf8_text(const QByteArray& bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return bytes.toStdString();
+    QStringDecoder decoder("GB18030");
+    if (!decoder.isValid())
+        return std::nullopt;
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text.toStdString();
 }
 
 // A control of the page by its layout name, which screen readers say too.
@@ -147,12 +166,15 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : ToolPage(parent), sto
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Rows of one height: a box of 100,000 values is laid out without
+    // asking each row its size.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 4);
     table_->installEventFilter(this);
     filter_->installEventFilter(this);
 
     auto* delete_values_button = button(QStringLiteral("删除阻值"), tr("删除阻值"));
-    undo_ = button(QStringLiteral("撤销删除"), tr("撤销删除"));
+    undo_ = button(QStringLiteral("撤销"), tr("撤销"));
     auto* import_button = button(QStringLiteral("导入"), tr("导入…"));
     auto* export_button = button(QStringLiteral("导出"), tr("导出…"));
     auto* buttons = new QHBoxLayout;
@@ -199,20 +221,22 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : ToolPage(parent), sto
     connect(import_button, &QPushButton::clicked, this, &PartsPage::choose_import);
     connect(export_button, &QPushButton::clicked, this, &PartsPage::choose_export);
     connect(model_, &PartValuesModel::refused, this, &PartsPage::say);
-    // The table is filled anew after every change: the cell the keyboard
-    // was on stays current, on its value if still shown, else on its row.
-    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    // After every change the cell the keyboard was on stays current, on
+    // its value if still shown (or the value an edit made of it), else on
+    // its row.
+    connect(model_, &PartValuesModel::about_to_refresh, this, [this] {
         const QModelIndex current = table_->currentIndex();
         kept_cell_ = current.isValid() ? KeptCell{model_->value_at(current.row()), current.row(), current.column()}
                                        : KeptCell{};
     });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    connect(model_, &PartValuesModel::refreshed, this, [this] {
         if (kept_cell_.row < 0 || model_->rowCount() == 0)
             return;
         int row = model_->row_of(model_->edited_into(kept_cell_.value));
         if (row < 0)
             row = std::min(kept_cell_.row, model_->rowCount() - 1);
-        table_->setCurrentIndex(model_->index(row, kept_cell_.column));
+        if (table_->currentIndex() != model_->index(row, kept_cell_.column))
+            table_->setCurrentIndex(model_->index(row, kept_cell_.column));
     });
 
     auto* undo_key = new QShortcut(QKeySequence::Undo, this, this, &PartsPage::undo);
@@ -221,6 +245,11 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : ToolPage(parent), sto
     paste_key->setContext(Qt::WidgetShortcut);
 
     connect(&store_, &PartsStore::changed, this, &PartsPage::show_boxes);
+    // The box shown follows its own renaming, here or by an undo.
+    connect(&store_, &PartsStore::box_renamed, this, [this](const QString& from, const QString& to) {
+        if (from.toStdString() == box())
+            model_->show_box(to.toStdString());
+    });
     // Shown, and the line's description for a screen reader, which names
     // the line by its accessible name.
     const auto show_problem = [this](const QString& problem) {
@@ -256,24 +285,48 @@ void PartsPage::say(const QString& text)
     message_->say(text);
 }
 
-// The selector anew from the store, the box shown kept where it still is.
+// The selector anew from the store (its entries only when the names
+// changed), the box shown kept where it still is. A box that another
+// program removed or renamed stays the one the page acts on, so that
+// nothing typed for it lands in another box: every change to it is refused
+// until the user chooses a box.
 void PartsPage::show_boxes()
 {
     const std::string shown = box();
+    const auto& boxes = store_.collection().boxes;
+    std::vector<std::string> names;
+    names.reserve(boxes.size());
+    for (const PartBox& part_box : boxes)
+        names.push_back(part_box.name);
+    const bool gone = !shown.empty() && !box_named(store_.collection(), shown);
+    const bool left = gone && shown == leaving_;
     const int old_index = boxes_->currentIndex();
     const QSignalBlocker blocker(boxes_);
-    boxes_->clear();
-    int index = -1;
-    for (const PartBox& part_box : store_.collection().boxes) {
-        if (part_box.name == shown)
-            index = boxes_->count();
-        boxes_->addItem(qs(part_box.name));
+    if (names != listed_names_) {
+        boxes_->clear();
+        for (const std::string& name : names)
+            boxes_->addItem(qs(name));
+        listed_names_ = std::move(names);
     }
-    if (index < 0)
-        index = std::min(std::max(old_index, 0), boxes_->count() - 1);
+    show_undo_depth();
+    if (gone && !left) {
+        boxes_->setCurrentIndex(-1);
+        return say(tr("元件盒「%1」已被另一个程序删除或改名：本页的修改不会写入别的元件盒，请重新选择元件盒").arg(qs(shown)));
+    }
+    const auto found = std::find(listed_names_.begin(), listed_names_.end(), shown);
+    const int index = found != listed_names_.end() ? int(found - listed_names_.begin())
+                                                   : std::min(std::max(old_index, 0), boxes_->count() - 1);
     boxes_->setCurrentIndex(index);
     show_box(index);
-    undo_->setEnabled(store_.can_undo());
+}
+
+void PartsPage::show_undo_depth()
+{
+    const int depth = store_.undo_depth();
+    undo_->setText(depth > 0 ? tr("撤销（%1）").arg(depth) : tr("撤销"));
+    undo_->setAccessibleName(undo_->text());
+    undo_->setToolTip(depth > 0 ? tr("Ctrl+Z：撤销上一步修改，还可撤销 %1 步").arg(depth) : tr("没有可撤销的修改"));
+    undo_->setEnabled(depth > 0);
 }
 
 void PartsPage::show_box(int index)
@@ -322,9 +375,14 @@ void PartsPage::add_series_values()
     for (const Centiohms value : found)
         values.push_back({value, std::nullopt});
     const std::string name = box();
+    const PartBox* target = box_named(store_.collection(), name);
+    const std::size_t fresh = target ? values_new_to(*target, values) : 0;
     const QString refusal = store_.change([=](PartsCollection& parts) { return add_values(parts, name, values); });
-    say(refusal.isEmpty() ? tr("已从 %1 添加 %2 个阻值").arg(series_->currentText()).arg(values.size())
-                          : tr("没有添加：%1").arg(refusal));
+    if (!refusal.isEmpty())
+        return say(tr("没有添加：%1").arg(refusal));
+    const std::size_t held = values.size() - fresh;
+    say(held == 0 ? tr("已从 %1 添加 %2 个阻值").arg(series_->currentText()).arg(fresh)
+                  : tr("已从 %1 添加 %2 个阻值，另有 %3 个已在元件盒中").arg(series_->currentText()).arg(fresh).arg(held));
 }
 
 void PartsPage::new_box()
@@ -359,7 +417,9 @@ void PartsPage::rename_box()
 void PartsPage::delete_box()
 {
     const std::string name = box();
+    leaving_ = name;  // the page goes on to the next box
     const QString refusal = store_.remove_box(name);
+    leaving_.clear();
     say(refusal.isEmpty() ? tr("已删除元件盒「%1」，按 Ctrl+Z 撤销").arg(qs(name)) : refusal);
 }
 
@@ -368,8 +428,11 @@ void PartsPage::change_note()
     const std::string name = box();
     const PartBox* shown = box_named(store_.collection(), name);
     const std::string note = note_->text().toStdString();
-    if (shown && shown->note != note)
-        store_.change([=](PartsCollection& parts) { return set_box_note(parts, name, note); });
+    if (shown && shown->note == note)
+        return;
+    const QString refusal = store_.change([=](PartsCollection& parts) { return set_box_note(parts, name, note); });
+    if (!refusal.isEmpty())
+        say(tr("备注没有保存：%1").arg(refusal));
 }
 
 void PartsPage::delete_values()
@@ -386,9 +449,16 @@ void PartsPage::delete_values()
 void PartsPage::undo()
 {
     if (!store_.can_undo())
-        return say(tr("没有可撤销的删除"));
+        return say(tr("没有可撤销的修改"));
+    const std::vector<std::string> listed_before = listed_names_;
     const QString refusal = store_.undo();
-    say(refusal.isEmpty() ? tr("已撤销删除") : refusal);
+    // A box the undo put back is the one shown.
+    for (std::size_t i = 0; i < listed_names_.size(); ++i)
+        if (std::find(listed_before.begin(), listed_before.end(), listed_names_[i]) == listed_before.end()) {
+            boxes_->setCurrentIndex(int(i));
+            break;
+        }
+    say(refusal.isEmpty() ? tr("已撤销上一步修改") : tr("无法撤销：%1").arg(refusal));
 }
 
 void PartsPage::paste_values()
@@ -409,7 +479,16 @@ bool PartsPage::import_file(const QString& path)
         say(tr("无法读取 %1：%2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
-    const std::string text = file.readAll().toStdString();
+    const QByteArray bytes = file.readAll();
+    const EncodingReading encoding = import_encoding(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    std::optional<std::string> decoded = encoding.encoding ? utf8_text(bytes, *encoding.encoding) : std::nullopt;
+    if (!decoded) {
+        say(tr("没有导入 %1：%2").arg(QDir::toNativeSeparators(path),
+                                       encoding.refusal.empty() ? tr("本程序读不了 GB18030 编码：请另存为 UTF-8")
+                                                                : qs(encoding.refusal)));
+        return false;
+    }
+    const std::string& text = *decoded;
     const bool csv = QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
     const ImportedValues imported = csv ? read_csv_values(text) : read_listed_values(text, 0);
     if (!imported.refusal.empty()) {

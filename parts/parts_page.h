@@ -4,9 +4,11 @@
 // selector beside it, each optionally ×N; every value of a series between
 // two limits in one step; the table 阻值表, ascending, edited in place and
 // filtered by typing; paste of a column (Ctrl+V), import and export of CSV
-// files and plain lists; Ctrl+Z puts back what 删除 took. Every change goes
-// to the store (parts_store.h), which saves it at once; what the page cannot
-// do, and what is wrong with the file, it says on its lines.
+// files (UTF-8 or GB18030/GBK) and plain lists; Ctrl+Z undoes any change,
+// the last first. Every change goes to the store (parts_store.h), which
+// saves it at once; what the page cannot do, and what is wrong with the
+// file, it says on its lines. A change applies to the box shown when the
+// user acted: a box removed by another program meanwhile refuses it.
 #pragma once
 
 #include "core/parts/part_box.h"
@@ -15,6 +17,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class PartValuesModel;
 class PartsStore;
@@ -48,6 +51,7 @@ public:
 private:
     void show_boxes();
     void show_box(int index);
+    void show_undo_depth();
     std::string box() const;
     int unit_exponent() const;
     void say(const QString& text);
@@ -73,6 +77,8 @@ private:
 
     PartsStore& store_;
     KeptCell kept_cell_;
+    std::vector<std::string> listed_names_;  // the selector's entries
+    std::string leaving_;                    // the box this page is deleting
     PartValuesModel* model_ = nullptr;
     QComboBox* boxes_ = nullptr;
     QLineEdit* name_ = nullptr;

@@ -12,7 +12,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <memory>
 
 namespace {
 
@@ -211,46 +210,62 @@ bool PartsStore::save()
     return true;
 }
 
-QString PartsStore::change(const Change& change)
+// Keeps a change already made on the collection shown: saved at once, and
+// made anew on what another program saves before it is written.
+QString PartsStore::keep(const Change& change)
 {
-    const std::string refusal = change(current_);
-    if (!refusal.empty())
-        return QString::fromStdString(refusal);
     unsaved_.push_back(change);
     passed_over_.clear();
     save();
-    emit changed();
     return QString::fromStdString(passed_over_);
+}
+
+// The undo of a change is what tells the collection after it from the one
+// before; a change that altered nothing leaves nothing to undo.
+QString PartsStore::change(const Change& change)
+{
+    const PartsCollection before = current_;
+    const std::string refusal = change(current_);
+    if (!refusal.empty())
+        return QString::fromStdString(refusal);
+    PartsUndo undo = undo_of(before, current_);
+    const QString passed_over = keep(change);
+    if (!undo.empty()) {
+        const auto renamed = undo.renamed;
+        undo_.push_back(std::move(undo));
+        if (renamed)
+            emit box_renamed(QString::fromStdString(renamed->second), QString::fromStdString(renamed->first));
+    }
+    emit changed();
+    return passed_over;
 }
 
 QString PartsStore::remove_values(const std::string& box, const std::vector<Centiohms>& values)
 {
-    // Filled anew each time the change is made, so that undo puts back what
-    // was taken from the collection as saved.
-    const auto removed = std::make_shared<RemovedValues>();
-    const QString refusal =
-        change([=](PartsCollection& parts) { return ::remove_values(parts, box, values, removed.get()); });
-    if (refusal.isEmpty())
-        undo_.push_back([removed](PartsCollection& parts) { return restore_values(parts, *removed); });
-    return refusal;
+    return change([=](PartsCollection& parts) { return ::remove_values(parts, box, values); });
 }
 
 QString PartsStore::remove_box(const std::string& box)
 {
-    const auto removed = std::make_shared<RemovedBox>();
-    const QString refusal = change([=](PartsCollection& parts) { return ::remove_box(parts, box, removed.get()); });
-    if (refusal.isEmpty())
-        undo_.push_back([removed](PartsCollection& parts) { return restore_box(parts, *removed); });
-    return refusal;
+    return change([=](PartsCollection& parts) { return ::remove_box(parts, box); });
 }
 
 QString PartsStore::undo()
 {
     if (undo_.empty())
         return {};
-    const Change put_back = std::move(undo_.back());
+    const PartsUndo put_back = std::move(undo_.back());
     undo_.pop_back();
-    return change(put_back);
+    const Change undo = [put_back](PartsCollection& parts) { return apply_undo(parts, put_back); };
+    if (const std::string refusal = undo(current_); !refusal.empty()) {
+        emit changed();  // the depth shown is one less
+        return QString::fromStdString(refusal);
+    }
+    const QString passed_over = keep(undo);
+    if (put_back.renamed)
+        emit box_renamed(QString::fromStdString(put_back.renamed->first), QString::fromStdString(put_back.renamed->second));
+    emit changed();
+    return passed_over;
 }
 
 void PartsStore::reload()

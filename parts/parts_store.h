@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/parts/part_box.h"
+#include "core/parts/parts_undo.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -42,12 +43,14 @@ public:
 
     // Makes the change and saves; returns why not, or the empty text. A
     // change that another program's saved changes left void (its box
-    // removed there meanwhile) is not made, and says why too.
+    // removed there meanwhile) is not made, and says why too. Every change
+    // that alters the collection can be undone, for the whole session.
     QString change(const Change& change);
-    // The removals, which undo() puts back, the last first.
     QString remove_values(const std::string& box, const std::vector<Centiohms>& values);
     QString remove_box(const std::string& box);
+    // Undo, the last change first; how many changes it can still put back.
     bool can_undo() const { return !undo_.empty(); }
+    int undo_depth() const { return int(undo_.size()); }
     QString undo();
 
     // Takes in what another program saved (the directory is watched too).
@@ -58,10 +61,14 @@ public:
     void set_save_interruption(std::function<bool()> keep_going) { keep_going_ = std::move(keep_going); }
 
 signals:
+    // Before changed(), when a change of this store renamed a box (an undo
+    // included), so that whoever follows the box by its name follows it.
+    void box_renamed(const QString& from, const QString& to);
     void changed();
     void problem_changed(const QString& problem);
 
 private:
+    QString keep(const Change& change);
     void load();
     bool save();
     bool take_in_file(bool keep_aside);
@@ -76,7 +83,7 @@ private:
     std::vector<Change> unsaved_;          // made since, in order
     std::string passed_over_;              // why the last replay passed a change over
     PartsCollection current_;              // saved_ with the unsaved changes made
-    std::vector<Change> undo_;
+    std::vector<PartsUndo> undo_;          // the last change's last
     bool never_write_ = false;             // an unreadable file could not be moved aside
     QString aside_problem_;
     QString write_problem_;

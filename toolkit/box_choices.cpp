@@ -6,55 +6,122 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+namespace {
+
+QString listed_name(const std::string& box)
+{
+    return to_qstring(stock_choice_prefix) + QString::fromStdString(box);
+}
+
+QString gone_name(const QString& box)
+{
+    return to_qstring(stock_choice_prefix) + box + QStringLiteral("（已删除）");
+}
+
+}  // namespace
+
 BoxChoices::BoxChoices(QComboBox* list, int series_count, int fallback)
     : list_(list), series_count_(series_count), fallback_(fallback)
 {
 }
 
+const StockChoice* BoxChoices::current_box() const
+{
+    const int box = list_->currentIndex() - series_count_;
+    return box >= 0 && std::size_t(box) < boxes_.size() ? &boxes_[std::size_t(box)] : nullptr;
+}
+
+bool BoxChoices::gone_chosen() const
+{
+    return !gone_.isEmpty() && list_->currentIndex() == series_count_ + int(boxes_.size());
+}
+
 bool BoxChoices::set_parts(const PartsCollection& collection)
 {
     const std::optional<StockChoice> before = chosen();
-    boxes_.clear();
+    const bool was_gone = gone_chosen();
+    const QString chosen_name = before ? QString::fromStdString(before->name) : was_gone ? gone_ : QString();
+    std::vector<StockChoice> boxes;
     for (const PartBox& box : collection.boxes) {
         if (box.values.empty())
             continue;
         StockChoice choice{box.name, {}};
         for (const PartValue& value : box.values)
             choice.values.push_back({value.value, value.quantity});
-        boxes_.push_back(std::move(choice));
+        boxes.push_back(std::move(choice));
     }
-    {
+    const QSignalBlocker quiet(list_);
+    // The entries anew only when the names changed: thousands of boxes
+    // would otherwise be listed again at every change of one.
+    const bool same_names = !was_gone && std::equal(boxes.begin(), boxes.end(), boxes_.begin(), boxes_.end(),
+                                                    [](const StockChoice& a, const StockChoice& b) { return a.name == b.name; });
+    boxes_ = std::move(boxes);
+    if (same_names && list_->count() == series_count_ + int(boxes_.size()))
+        return chosen() != before;
+    const int kept = list_->currentIndex() < series_count_ ? list_->currentIndex() : -1;
+    while (list_->count() > series_count_)
+        list_->removeItem(list_->count() - 1);
+    for (const StockChoice& box : boxes_)
+        list_->addItem(listed_name(box.name));
+    gone_.clear();
+    const QString wanted = !remembered_.isEmpty()  ? remembered_
+                           : !chosen_name.isEmpty() ? to_qstring(stock_choice_prefix) + chosen_name
+                                                    : QString();
+    const int again = wanted.isEmpty() ? -1 : list_->findText(wanted);
+    if (again >= 0) {
+        remembered_.clear();
+        list_->setCurrentIndex(again);
+    } else if (!chosen_name.isEmpty()) {
+        // Its 元件盒 is gone or empty: kept chosen, said so by refusal().
+        gone_ = chosen_name;
+        list_->addItem(gone_name(gone_));
+        list_->setCurrentIndex(list_->count() - 1);
+    } else if (kept >= 0) {
+        list_->setCurrentIndex(kept);
+    }
+    return chosen() != before || gone_chosen() != was_gone;
+}
+
+void BoxChoices::follow_rename(const QString& from, const QString& to)
+{
+    if (remembered_ == listed_name(from.toStdString()))
+        remembered_ = listed_name(to.toStdString());
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (boxes_[i].name != from.toStdString())
+            continue;
+        boxes_[i].name = to.toStdString();
         const QSignalBlocker quiet(list_);
-        while (list_->count() > series_count_)
-            list_->removeItem(list_->count() - 1);
-        for (const StockChoice& box : boxes_)
-            list_->addItem(to_qstring(stock_choice_prefix) + QString::fromStdString(box.name));
-        const QString wanted = !remembered_.isEmpty() ? remembered_
-                               : before ? to_qstring(stock_choice_prefix) + QString::fromStdString(before->name)
-                                        : QString();
-        const int again = wanted.isEmpty() ? -1 : list_->findText(wanted);
-        if (again >= 0) {
-            remembered_.clear();
-            list_->setCurrentIndex(again);
-        } else if (before) {
-            list_->setCurrentIndex(fallback_);  // its 元件盒 is gone or empty
-        }
+        list_->setItemText(series_count_ + int(i), listed_name(boxes_[i].name));
     }
-    return chosen() != before;
 }
 
 std::optional<StockChoice> BoxChoices::chosen() const
 {
-    const int box = list_->currentIndex() - series_count_;
-    if (box < 0 || std::size_t(box) >= boxes_.size())
+    const StockChoice* box = current_box();
+    if (!box || box->values.size() > largest_box_for_tools)
         return std::nullopt;
-    return boxes_.at(std::size_t(box));
+    return *box;
+}
+
+QString BoxChoices::refusal() const
+{
+    if (gone_chosen())
+        return QStringLiteral("元件盒“%1”已删除或已清空：请另选系列或元件盒").arg(gone_);
+    const StockChoice* box = current_box();
+    if (box && box->values.size() > largest_box_for_tools)
+        return QStringLiteral("元件盒“%1”有 %2 个阻值，多于本工具能搜索的 %3 个：请分成较小的元件盒")
+            .arg(QString::fromStdString(box->name))
+            .arg(box->values.size())
+            .arg(largest_box_for_tools);
+    return {};
 }
 
 RememberedInputs BoxChoices::remembered(const char* key, const QString& old_key)
 {
     const QString name_key = QString::fromLatin1(key) + QStringLiteral("_name");
-    RememberedInput index{QString::fromLatin1(key), fallback_, [this] { return QVariant(list_->currentIndex()); },
+    // A gone box is remembered as the series that stands for none.
+    RememberedInput index{QString::fromLatin1(key), fallback_,
+                          [this] { return QVariant(gone_chosen() ? fallback_ : list_->currentIndex()); },
                           [this](const QVariant& value) {
                               bool number = false;
                               const int index = value.toString().toInt(&number);
@@ -66,7 +133,7 @@ RememberedInputs BoxChoices::remembered(const char* key, const QString& old_key)
                               return true;
                           },
                           old_key};
-    RememberedInput name{name_key, QString(), [this] { return QVariant(list_->currentText()); },
+    RememberedInput name{name_key, QString(), [this] { return QVariant(gone_chosen() ? QString() : list_->currentText()); },
                          [this](const QVariant& value) {
                              const QString name = value.toString();
                              if (!name.startsWith(to_qstring(stock_choice_prefix)))

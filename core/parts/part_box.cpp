@@ -1,6 +1,9 @@
 #include "core/parts/part_box.h"
 
+#include "core/parts/part_value_text.h"
+
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -14,13 +17,14 @@ std::string no_such_box(std::string_view name)
     return "没有元件盒" + quoted(name);
 }
 
+// Quantities are at most largest_quantity, so their sum cannot overflow.
 std::optional<std::int64_t> summed(std::optional<std::int64_t> held, std::optional<std::int64_t> added)
 {
     if (!held)
         return added;
     if (!added)
         return held;
-    return std::min(*held + *added, largest_quantity);
+    return *held + *added;
 }
 
 // Where `value` stands or would stand in the ascending values of a box.
@@ -33,13 +37,43 @@ std::vector<PartValue>::iterator place_of(std::vector<PartValue>& values, Centio
 void add_one(std::vector<PartValue>& values, PartValue added)
 {
     const auto at = place_of(values, added.value);
-    if (at != values.end() && at->value == added.value)
+    if (at != values.end() && at->value == added.value) {
         at->quantity = summed(at->quantity, added.quantity);
-    else
-        values.insert(at, added);
+        if (at->note.empty())
+            at->note = std::move(added.note);
+    } else {
+        values.insert(at, std::move(added));
+    }
+}
+
+// Why adding the values would carry a quantity beyond largest_quantity,
+// counting each value's quantity in the box and every time it is added.
+std::string sum_refusal(std::vector<PartValue>& held, const std::vector<PartValue>& added)
+{
+    std::map<Centiohms, std::int64_t> sums;
+    for (const PartValue& value : added) {
+        if (!value.quantity)
+            continue;
+        auto [sum, fresh] = sums.try_emplace(value.value, 0);
+        if (fresh) {
+            const auto at = place_of(held, value.value);
+            if (at != held.end() && at->value == value.value && at->quantity)
+                sum->second = *at->quantity;
+        }
+        sum->second += *value.quantity;
+        if (sum->second > largest_quantity)
+            return quantity_beyond_limit(value.value, sum->second);
+    }
+    return {};
 }
 
 }  // namespace
+
+std::string quantity_beyond_limit(Centiohms value, std::int64_t sum)
+{
+    return "「" + part_code(value) + "」的数量相加为 " + std::to_string(sum) + "，超过 " +
+           std::to_string(largest_quantity);
+}
 
 PartsCollection starting_collection()
 {
@@ -136,41 +170,85 @@ std::string add_values(PartsCollection& collection, std::string_view name, const
             return !is_part_value(v.value) || (v.quantity && (*v.quantity < 0 || *v.quantity > largest_quantity));
         }))
         return "元件盒只收 0.01 Ω 到 1 GΩ 的阻值";
+    if (std::string refusal = sum_refusal(box->values, values); !refusal.empty())
+        return refusal;
     for (const PartValue& value : values)
         add_one(box->values, value);
     return {};
 }
 
-std::string set_quantity(PartsCollection& collection, std::string_view name, Centiohms value,
-                         std::optional<std::int64_t> quantity)
+std::size_t values_new_to(const PartBox& box, const std::vector<PartValue>& values)
+{
+    std::vector<Centiohms> fresh;
+    for (const PartValue& value : values) {
+        const auto at = std::lower_bound(box.values.begin(), box.values.end(), value.value,
+                                         [](const PartValue& held, Centiohms wanted) { return held.value < wanted; });
+        if (at == box.values.end() || at->value != value.value)
+            fresh.push_back(value.value);
+    }
+    std::sort(fresh.begin(), fresh.end());
+    return std::size_t(std::unique(fresh.begin(), fresh.end()) - fresh.begin());
+}
+
+namespace {
+
+// The value in the box, or the line that says why it is not there.
+struct HeldValue {
+    PartBox* box;
+    std::vector<PartValue>::iterator at;
+    std::string refusal;
+};
+HeldValue held_value(PartsCollection& collection, std::string_view name, Centiohms value)
 {
     PartBox* box = box_named(collection, name);
     if (!box)
-        return no_such_box(name);
+        return {nullptr, {}, no_such_box(name)};
     const auto at = place_of(box->values, value);
     if (at == box->values.end() || at->value != value)
-        return "元件盒" + quoted(name) + "中已没有这个阻值";
+        return {box, at, "元件盒" + quoted(name) + "中已没有这个阻值"};
+    return {box, at, {}};
+}
+
+}  // namespace
+
+std::string set_quantity(PartsCollection& collection, std::string_view name, Centiohms value,
+                         std::optional<std::int64_t> quantity)
+{
+    const HeldValue held = held_value(collection, name, value);
+    if (!held.refusal.empty())
+        return held.refusal;
     if (quantity && (*quantity < 0 || *quantity > largest_quantity))
         return "数量须是 0 到 " + std::to_string(largest_quantity) + " 的整数";
-    at->quantity = quantity;
+    held.at->quantity = quantity;
     return {};
+}
+
+std::string set_value_note(PartsCollection& collection, std::string_view name, Centiohms value, std::string_view note)
+{
+    const HeldValue held = held_value(collection, name, value);
+    if (held.refusal.empty())
+        held.at->note = note;
+    return held.refusal;
 }
 
 std::string change_value(PartsCollection& collection, std::string_view name, Centiohms from, Centiohms to)
 {
-    PartBox* box = box_named(collection, name);
-    if (!box)
-        return no_such_box(name);
-    if (!is_part_value(to))
+    if (box_named(collection, name) && !is_part_value(to))
         return "元件盒只收 0.01 Ω 到 1 GΩ 的阻值";
-    const auto at = place_of(box->values, from);
-    if (at == box->values.end() || at->value != from)
-        return "元件盒" + quoted(name) + "中已没有这个阻值";
+    const HeldValue held = held_value(collection, name, from);
+    if (!held.refusal.empty())
+        return held.refusal;
+    PartBox* box = held.box;
+    const auto at = held.at;
     if (from == to)
         return {};
-    const PartValue moved{to, at->quantity};
+    PartValue moved{to, at->quantity, at->note};
+    const auto there = place_of(box->values, to);
+    if (there != box->values.end() && there->value == to && moved.quantity && there->quantity &&
+        *moved.quantity + *there->quantity > largest_quantity)
+        return quantity_beyond_limit(to, *moved.quantity + *there->quantity);
     box->values.erase(at);
-    add_one(box->values, moved);
+    add_one(box->values, std::move(moved));
     return {};
 }
 

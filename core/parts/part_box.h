@@ -18,12 +18,13 @@ using Centiohms = std::int64_t;  // hundredths of an ohm
 // What a 元件盒 may hold: 0.01 Ω to 1 GΩ.
 inline constexpr Centiohms smallest_part_value = 1;
 inline constexpr Centiohms largest_part_value = 100'000'000'000;
-// The largest quantity of one value; sums beyond it stay at it.
+// The largest quantity of one value; a sum beyond it is refused.
 inline constexpr std::int64_t largest_quantity = 999'999'999;
 
 struct PartValue {
     Centiohms value;
     std::optional<std::int64_t> quantity;  // none: unknown; 0: used up
+    std::string note = {};                 // this value's own: a maker, a reel, a drawer
     friend bool operator==(const PartValue&, const PartValue&) = default;
 };
 
@@ -61,11 +62,19 @@ std::string set_box_note(PartsCollection& collection, std::string_view name, std
 
 // Adds values to the box: a value already there adds its quantity to the
 // one there (an unknown quantity takes the one added; adding an unknown
-// quantity leaves a known one as it is).
+// quantity leaves a known one as it is), and takes the note added if it has
+// none. A sum beyond largest_quantity refuses the whole addition, naming
+// the value.
 std::string add_values(PartsCollection& collection, std::string_view name, const std::vector<PartValue>& values);
+// The line that refuses a quantity summed beyond largest_quantity.
+std::string quantity_beyond_limit(Centiohms value, std::int64_t sum);
+// How many of the values the box does not hold yet (each counted once).
+std::size_t values_new_to(const PartBox& box, const std::vector<PartValue>& values);
 // Sets a value's quantity; the value must be in the box.
 std::string set_quantity(PartsCollection& collection, std::string_view name, Centiohms value,
                          std::optional<std::int64_t> quantity);
+// Sets a value's own note; the value must be in the box.
+std::string set_value_note(PartsCollection& collection, std::string_view name, Centiohms value, std::string_view note);
 // Makes one value of the box another, its quantity with it (added to the
 // other's when the box holds that already).
 std::string change_value(PartsCollection& collection, std::string_view name, Centiohms from, Centiohms to);

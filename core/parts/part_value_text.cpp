@@ -97,8 +97,43 @@ std::optional<std::int64_t> read_quantity(std::string_view text)
     return quantity;
 }
 
+namespace {
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string decimal_comma_refusal(std::string_view text)
+{
+    constexpr std::string_view unit_letters = "KkMmRr";
+    for (std::size_t comma = text.find(','); comma != std::string_view::npos; comma = text.find(',', comma + 1)) {
+        std::size_t start = comma;
+        while (start > 0 && (is_digit(text[start - 1]) || text[start - 1] == '.'))
+            --start;
+        const bool number_before = start < comma && (start == 0 || text[start - 1] == ' ' || text[start - 1] == '\t');
+        std::size_t end = comma + 1;
+        while (end < text.size() && is_digit(text[end]))
+            ++end;
+        const std::string_view rest = text.substr(end);
+        const bool unit_after = end > comma + 1 && (rest.starts_with("Ω") || (!rest.empty() && unit_letters.find(rest.front()) != std::string_view::npos));
+        if (number_before && unit_after) {
+            // Quoted up to the first letter of the unit ("2,2M" of "2,2MΩ").
+            std::string written(text.substr(start, end - start + (rest.starts_with("Ω") ? std::string_view("Ω").size() : 1)));
+            std::string pointed = written;
+            pointed[comma - start] = '.';
+            return quoted(written) + "中的逗号是小数点还是分隔？小数点请写“.”（" + pointed + "），分隔请在逗号后加空格";
+        }
+    }
+    return {};
+}
+
 ValuesReading read_part_values(std::string_view typed, int unit_exponent)
 {
+    if (std::string refusal = decimal_comma_refusal(typed); !refusal.empty())
+        return {{}, refusal};
     const std::string normalised = normalise_typed_text(typed);
     const std::vector<std::string_view> views = split_typed_list(normalised);
     const std::vector<std::string> texts(views.begin(), views.end());

@@ -31,6 +31,12 @@ struct ValuesReading {
 };
 ValuesReading read_part_values(std::string_view typed, int unit_exponent);
 
+// "4,7K" is 4.7 KΩ to much of the world and two values to a list: a comma
+// between a plain number and figures with a unit letter (K, M, R, Ω) is
+// refused wherever values are read, with the line that says how to write
+// either. The empty text when there is no such comma.
+std::string decimal_comma_refusal(std::string_view text);
+
 // A quantity as typed: digits only, 0 to largest_quantity.
 std::optional<std::int64_t> read_quantity(std::string_view text);
 

@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-// The values read, the box's note if the text gives one (the first 备注 of a
-// CSV file), or the line that names the first bad line and nothing else.
+// The values read (each with the 备注 of its row), the box's note if the
+// text gives one (a CSV row with a 备注 and no 阻值), or the line that names
+// the first bad line and nothing else.
 struct ImportedValues {
     std::vector<PartValue> values;
     std::string note;
@@ -19,11 +20,14 @@ struct ImportedValues {
 };
 
 // CSV: a row per value, 阻值 (the code "4K7", or ohms), 数量 (empty:
-// unknown), 备注; fields may be quoted as spreadsheets quote them; a first
-// row of titles (阻值,…) is passed over; a tab may stand for the comma.
+// unknown), 备注 (the value's own); fields may be quoted as spreadsheets
+// quote them; a first row of titles (阻值,…) is passed over; a tab may
+// stand for the comma. The text must be UTF-8 (decoded before if need be).
+// A quantity beyond largest_quantity, alone or summed over the rows of one
+// value, is refused with its line.
 ImportedValues read_csv_values(std::string_view text);
-// The box as CSV: the titles, then a row per value, the code and the
-// quantity, the box's note as the first row's 备注.
+// The box as CSV: the titles, the box's note in a row of its own (",,note")
+// if it has one, then a row per value, the code, the quantity and its note.
 std::string write_csv_values(const PartBox& box);
 
 // A list: each line as 添加阻值 reads it, plain decimals in the unit given.

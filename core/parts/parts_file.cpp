@@ -3,12 +3,14 @@
 #include "core/parts/part_value_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr std::string_view header =
     "# Quillora 我的电阻：每个 [box] 是一个元件盒。\n"
-    "# value=阻值（欧姆） 数量（没有数量：未知；0：用完）\n";
+    "# value=阻值（欧姆） 数量（没有数量：未知；0：用完）\n"
+    "# value_note=紧接其上的阻值的备注\n";
 constexpr std::size_t longest_quoted_line = 80;
 
 std::string escaped(std::string_view text)
@@ -82,6 +84,7 @@ public:
             return true;
         if (!version_seen_)
             return read_version(content);
+        const Centiohms value_before = std::exchange(last_value_, 0);
         if (content == "[box]") {
             finish_box();
             box_ = PartBox{};
@@ -92,7 +95,7 @@ public:
         const std::size_t equals = content.find('=');
         const std::string_view key = trimmed(content.substr(0, equals));
         const std::string_view value = equals == std::string_view::npos ? std::string_view() : line.substr(line.find('=') + 1);
-        if (equals == std::string_view::npos || (key != "name" && key != "note" && key != "value"))
+        if (equals == std::string_view::npos || (key != "name" && key != "note" && key != "value" && key != "value_note"))
             return bad("不认识的一行"), true;
         if (!box_)
             return bad("这一行之前须有 [box]"), true;
@@ -100,6 +103,8 @@ public:
             read_name(value);
         else if (key == "note")
             read_note(value);
+        else if (key == "value_note")
+            read_value_note(value, value_before);
         else
             read_value(value);
         return true;
@@ -185,6 +190,18 @@ private:
         if (at != values.end() && at->value == *ohms)
             return bad("这个阻值在元件盒中已有一行");
         values.insert(at, PartValue{*ohms, quantity});
+        last_value_ = *ohms;
+    }
+
+    // A value's note stands on the line after the value's.
+    void read_value_note(std::string_view value, Centiohms value_before)
+    {
+        auto& values = box_->values;
+        const auto at = std::lower_bound(values.begin(), values.end(), value_before,
+                                         [](const PartValue& held, Centiohms wanted) { return held.value < wanted; });
+        if (!value_before || at == values.end() || at->value != value_before)
+            return bad("value_note= 须紧接在它的 value= 之后");
+        at->note = unescaped(value);
     }
 
     void finish_box()
@@ -205,6 +222,7 @@ private:
     PartsFileReading& reading_;
     bool version_seen_ = false;
     std::optional<PartBox> box_;
+    Centiohms last_value_ = 0;  // the value of the line before, if it was a value's
     bool name_seen_ = false;
     bool note_seen_ = false;
     int box_line_ = 0;
@@ -226,6 +244,8 @@ std::string write_parts_file(const PartsCollection& collection)
             if (value.quantity)
                 text += " " + std::to_string(*value.quantity);
             text += "\n";
+            if (!value.note.empty())
+                text += "value_note=" + escaped(value.note) + "\n";
         }
     }
     return text;

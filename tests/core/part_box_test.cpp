@@ -31,7 +31,8 @@ TEST(PartBoxes, AddedValuesStaySortedAndAddTheirQuantities)
         {"a known quantity adds", {{470000, 30}}, {{100, 5}, {470000, 50}}},
         {"an unknown quantity leaves a known one", {{100, unknown}}, {{100, 5}, {470000, 20}}},
         {"twice in one line", {{47, 1}, {47, 2}}, {{47, 3}, {100, 5}, {470000, 20}}},
-        {"sums stop at the largest quantity", {{100, largest_quantity}}, {{100, largest_quantity}, {470000, 20}}},
+        {"a sum up to the largest quantity", {{100, largest_quantity - 5}}, {{100, largest_quantity}, {470000, 20}}},
+        {"a note comes with a new value", {{47, 1, "卷 A"}}, {{47, 1, "卷 A"}, {100, 5}, {470000, 20}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -68,6 +69,14 @@ TEST(PartBoxes, RefuseWhatTheyCannotHoldAndChangeNothing)
          "元件盒「0603 样品本」中已没有这个阻值"},
         {"a change into no value", [](PartsCollection& p) { return change_value(p, "0603 样品本", 100, 0); },
          "元件盒只收 0.01 Ω 到 1 GΩ 的阻值"},
+        {"a sum beyond the largest quantity",
+         [](PartsCollection& p) { return add_values(p, "0603 样品本", {{470000, 1}, {100, largest_quantity}}); },
+         "「1R」的数量相加为 1000000004，超过 999999999"},
+        {"a sum beyond it within one addition",
+         [](PartsCollection& p) { return add_values(p, "0603 样品本", {{47, 600'000'000}, {47, 400'000'000}}); },
+         "「R47」的数量相加为 1000000000，超过 999999999"},
+        {"a note of a value not held", [](PartsCollection& p) { return set_value_note(p, "0603 样品本", 101, "x"); },
+         "元件盒「0603 样品本」中已没有这个阻值"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -82,14 +91,19 @@ TEST(PartBoxes, NamesNotesQuantitiesAndValuesChangeInPlace)
     PartsCollection parts = two_boxes();
     EXPECT_EQ(add_box(parts, "  新盒\n子 "), "");
     EXPECT_EQ(parts.boxes.back().name, "新盒 子");
+    // Its own name again, blanks aside, is no change and no refusal.
+    EXPECT_EQ(rename_box(parts, "0603 样品本", " 0603 样品本 "), "");
+    EXPECT_EQ(parts.boxes[0].name, "0603 样品本");
     EXPECT_EQ(rename_box(parts, "0603 样品本", "0805 样品本"), "");
+    EXPECT_EQ(set_value_note(parts, "0805 样品本", 100, "卷 A"), "");
+    EXPECT_EQ(parts.boxes[0].values[0].note, "卷 A");
     EXPECT_EQ(set_box_note(parts, "0805 样品本", "1%，0.125 W"), "");
     EXPECT_EQ(set_quantity(parts, "0805 样品本", 100, unknown), "");
     // A value changed into one the box holds takes its place, quantities added.
     EXPECT_EQ(change_value(parts, "0805 样品本", 100, 470000), "");
-    EXPECT_EQ(parts.boxes[0], (PartBox{"0805 样品本", "1%，0.125 W", {{470000, 20}}}));
+    EXPECT_EQ(parts.boxes[0], (PartBox{"0805 样品本", "1%，0.125 W", {{470000, 20, "卷 A"}}}));
     EXPECT_EQ(change_value(parts, "0805 样品本", 470000, 47), "");
-    EXPECT_EQ(parts.boxes[0].values, (std::vector<PartValue>{{47, 20}}));
+    EXPECT_EQ(parts.boxes[0].values, (std::vector<PartValue>{{47, 20, "卷 A"}}));
 }
 
 TEST(PartBoxes, RemovedValuesAndBoxesComeBack)
@@ -115,4 +129,31 @@ TEST(PartBoxes, RemovedValuesAndBoxesComeBack)
     EXPECT_EQ(remove_box(parts, "直插 1/4W 电阻包"), "");
     EXPECT_EQ(restore_values(parts, {"直插 1/4W 电阻包", {{47, 1}}}), "");
     EXPECT_EQ(parts.boxes.back(), (PartBox{"直插 1/4W 电阻包", "", {{47, 1}}}));
+}
+
+TEST(PartBoxes, CountOnlyTheValuesNewToABox)
+{
+    const PartBox box = two_boxes().boxes[0];  // 1 Ω and 4.7 KΩ
+    const struct {
+        const char* name;
+        std::vector<PartValue> added;
+        std::size_t fresh;
+    } rows[] = {
+        {"none held", {{47, unknown}, {220, 1}}, 2},
+        {"some held", {{100, unknown}, {220, unknown}, {470000, 1}}, 1},
+        {"all held", {{100, 1}, {470000, unknown}}, 0},
+        {"a new value twice counts once", {{47, 1}, {47, 2}}, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(values_new_to(box, row.added), row.fresh);
+    }
+}
+
+TEST(PartBoxes, AValueChangedOntoAnotherKeepsTheQuantityLimit)
+{
+    PartsCollection parts{{PartBox{"盒", "", {{100, largest_quantity}, {470000, 20}}}}};
+    const PartsCollection before = parts;
+    EXPECT_EQ(change_value(parts, "盒", 100, 470000), "「4K7」的数量相加为 1000000019，超过 999999999");
+    EXPECT_EQ(parts, before);
 }

@@ -30,6 +30,8 @@ TEST(PartValuesLine, ReadsValuesWithQuantitiesBetweenBlanksAndCommas)
         {"the smallest and the largest", "0.01 1000M", 0, {{1, unknown}, {100000000000, unknown}}},
         {"trailing zeros finer than a centiohm", "4.7000", 0, {{470, unknown}}},
         {"nothing", " ,， ", 0, {}},
+        {"commas between codes and numbers", "4K7,10K,100, 220", 0,
+         {{470000, unknown}, {1000000, unknown}, {10000, unknown}, {22000, unknown}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -57,6 +59,9 @@ TEST(PartValuesLine, NamesTheFirstBadTextAndAddsNothing)
         {"4K7*2.5", "「4K7*2.5」的数量须是 0 到 999999999 的整数"},
         {"4K7×1000000000", "「4K7×1000000000」的数量须是 0 到 999999999 的整数"},
         {"×20", "「×20」前面没有阻值"},
+        {"4,7K", "「4,7K」中的逗号是小数点还是分隔？小数点请写“.”（4.7K），分隔请在逗号后加空格"},
+        {"10K 2,2MΩ", "「2,2M」中的逗号是小数点还是分隔？小数点请写“.”（2.2M），分隔请在逗号后加空格"},
+        {"0,47R", "「0,47R」中的逗号是小数点还是分隔？小数点请写“.”（0.47R），分隔请在逗号后加空格"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);

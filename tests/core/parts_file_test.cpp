@@ -16,7 +16,7 @@ PartsCollection every_field()
     return {{
         PartBox{"0603 样品本", "1%，0.1 W\n第二行 \\n 不是换行\\\r", {{1, 0}, {47, unknown}, {470000, 20}, {100000000000, largest_quantity}}},
         PartBox{"空的 [box] = 盒子", "", {}},
-        PartBox{"直插 1/4W 电阻包", "  前后有空格  ", {{1000000, 50}}},
+        PartBox{"直插 1/4W 电阻包", "  前后有空格  ", {{1000000, 50, "卷 A\n第二行"}, {2000000, unknown, "抽屉"}}},
     }};
 }
 
@@ -34,6 +34,7 @@ TEST(PartsFile, EveryFieldReadsBackTheSame)
                         "value=0.01 0\nvalue=0.47\nvalue=4700 20\nvalue=1000000000 999999999\n"),
               std::string::npos)
         << text;
+    EXPECT_NE(text.find("value=10000 50\nvalue_note=卷 A\\n第二行\nvalue=20000\nvalue_note=抽屉\n"), std::string::npos) << text;
     EXPECT_EQ(read_parts_file(write_parts_file({})).collection, PartsCollection{});
 }
 
@@ -97,6 +98,8 @@ TEST(PartsFile, NamesTheFirstBadLineAndKeepsWhatCanBeRead)
          "数量须是 0 到 999999999 的整数", {{good}}},
         {"a value twice", "version=1\n[box]\nname=好的\nvalue=4700 20\nvalue=4700.00 3\n", 5, "value=4700.00 3",
          "这个阻值在元件盒中已有一行", {{good}}},
+        {"a value's note without its value", "version=1\n[box]\nname=好的\nvalue=4700 20\nnote=\nvalue_note=卷\n", 6,
+         "value_note=卷", "value_note= 须紧接在它的 value= 之后", {{good}}},
         {"a second name", "version=1\n[box]\nname=好的\nname=别的\nvalue=4700 20\n", 4, "name=别的", "一个元件盒只有一个名称",
          {{good}}},
         {"a box without a name", "version=1\n[box]\nvalue=4700 20\n", 2, "[box]", "元件盒没有名称",

@@ -29,6 +29,7 @@ TEST(PartsHolding, SaysWhichBoxesHoldAValueAndHowMany)
         PartBox{"0603 样品本", "", {{470000, 50}, {1000000, 0}}},
         PartBox{"直插 1/4W 电阻包", "", {{470000, std::nullopt}}},
         PartBox{"空的", "", {}},
+        PartBox{"散装", "", {{1000, 1}, {2000, 2}}},
     }};
     const struct {
         DecimalValue value;
@@ -36,6 +37,8 @@ TEST(PartsHolding, SaysWhichBoxesHoldAValueAndHowMany)
     } rows[] = {
         {{47, 2}, "我的电阻：0603 样品本 50 只、直插 1/4W 电阻包 数量未知"},
         {{10, 3}, "我的电阻：0603 样品本 已用完"},
+        {{1, 1}, "我的电阻：散装 1 只"},  // the last one is not used up
+        {{2, 1}, "我的电阻：散装 2 只"},
         {{22, 2}, "我的电阻：没有元件盒存有此阻值"},
         {{5, -3}, "我的电阻：没有元件盒存有此阻值"},
     };

@@ -12,6 +12,7 @@
 #include "core/solvers/combination_left_out.h"
 #include "core/solvers/combination_text.h"
 #include "toolkit/answer_table.h"
+#include "toolkit/box_choices.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -54,6 +55,7 @@ private slots:
     void a_screen_reader_says_each_answer_with_its_series();
     void its_inputs_are_kept_across_runs();
     void a_box_of_my_parts_is_a_choice_and_answers_within_its_quantities();
+    void a_box_too_large_is_refused_with_a_line();
 
 private:
     QLineEdit* target() const { return main_->child<QLineEdit>("目标阻值"); }
@@ -305,8 +307,8 @@ void CombinationPageTest::its_inputs_are_kept_across_runs()
 }
 
 // A 元件盒 that holds values is listed after the series; chosen, it answers
-// from its values within their quantities, again when they change, and the
-// choice goes back to E24 when the box is gone.
+// from its values within their quantities, again when they change; it
+// follows the box's renaming, and says so when the box is gone.
 void CombinationPageTest::a_box_of_my_parts_is_a_choice_and_answers_within_its_quantities()
 {
     PartsStore& store = parts_store();
@@ -339,10 +341,58 @@ void CombinationPageTest::a_box_of_my_parts_is_a_choice_and_answers_within_its_q
     QTRY_VERIFY(child<AnswerTable>(again.get(), "组合结果")->plain_text().contains("1.5 KΩ + 1 KΩ = 2.5 KΩ"));
     again.reset();
 
-    set_collection(starting_collection());
-    QTRY_COMPARE(series()->currentText(), "E24");
-    QCOMPARE(series()->count(), 7);
+    // Renamed in 我的电阻: the choice follows it and answers as before.
+    QCOMPARE(store.change([](PartsCollection& held) { return rename_box(held, "样品", "改名"); }), QString());
+    QCOMPARE(series()->currentText(), "我的：改名");
+    QTRY_VERIFY(answer().contains("两个串联：1.5 KΩ + 1 KΩ = 2.5 KΩ，-16.7%"));
+    // Removed: said, the answer cleared, no series put in its place.
+    QCOMPARE(store.remove_box("改名"), QString());
+    QCOMPARE(series()->currentText(), "我的：改名（已删除）");
+    QTRY_COMPARE(message(), "元件盒“改名”已删除或已清空：请另选系列或元件盒");
+    QCOMPARE(answer(), "");
+    // Put back by an undo: chosen and answering again.
+    QCOMPARE(store.undo(), QString());
+    QCOMPARE(series()->currentText(), "我的：改名");
+    QTRY_VERIFY(answer().contains("两个串联：1.5 KΩ + 1 KΩ = 2.5 KΩ，-16.7%"));
+
+    // Emptied, it is gone from the list the same way; the user's series then.
+    QCOMPARE(store.remove_values("改名", {100000, 150000}), QString());
+    QCOMPARE(series()->currentText(), "我的：改名（已删除）");
+    QTRY_COMPARE(answer(), "");
+    series()->setCurrentText("E24");
     QTRY_VERIFY(answer().startsWith("★一个：3 KΩ，精确"));
+    set_collection(starting_collection());
+    QCOMPARE(series()->count(), 7);
+    QCOMPARE(series()->currentText(), "E24");
+}
+
+// A box larger than the tool can search is refused by a line, at once,
+// instead of a search of minutes; one value fewer is searched.
+void CombinationPageTest::a_box_too_large_is_refused_with_a_line()
+{
+    PartsStore& store = parts_store();
+    const auto box_of = [](std::size_t size) {
+        std::vector<PartValue> values;
+        for (std::size_t i = 0; i < size; ++i)
+            values.push_back({Centiohms(100000 + 100 * i), 1});
+        return values;
+    };
+    QCOMPARE(store.change([&](PartsCollection& held) {
+        held = {{{"大盒", "", box_of(largest_box_for_tools + 1)}}};
+        return std::string();
+    }), QString());
+    type_and_enter(target(), "3000");
+    series()->setCurrentText("我的：大盒");
+    QTRY_COMPARE(message(), QStringLiteral("元件盒“大盒”有 %1 个阻值，多于本工具能搜索的 %2 个：请分成较小的元件盒")
+                                .arg(largest_box_for_tools + 1)
+                                .arg(largest_box_for_tools));
+    QCOMPARE(answer(), "");
+    QCOMPARE(store.remove_values("大盒", {100000}), QString());
+    QTRY_VERIFY(answer().contains("一个："));
+    QCOMPARE(store.change([](PartsCollection& held) {
+        held = starting_collection();
+        return std::string();
+    }), QString());
 }
 
 QTEST_MAIN(CombinationPageTest)

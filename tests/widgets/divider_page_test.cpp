@@ -13,6 +13,7 @@
 #include "core/solvers/divider_text.h"
 #include "divider/divider_circuit.h"
 #include "divider/divider_page.h"
+#include "toolkit/box_choices.h"
 #include "toolkit/colours.h"
 
 #include <QAccessible>
@@ -100,6 +101,7 @@ private slots:
     void a_screen_reader_hears_each_answer_with_its_series();
     void the_inputs_are_kept_and_nonsense_is_not();
     void a_box_of_my_parts_is_a_choice_and_answers_within_its_quantities();
+    void a_box_too_large_is_refused_with_a_line();
     void the_adj_mode_starts_from_a_lower_limit_it_can_answer();
 
 private:
@@ -833,8 +835,8 @@ void DividerPageTest::inputs_kept_under_captions_are_read_once()
 }
 
 // A 元件盒 that holds values is listed after the series; chosen, it answers
-// from its values within their quantities, again when they change, and the
-// choice goes back to E24 when the box is gone.
+// from its values within their quantities, again when they change; it
+// follows the box's renaming, and says so when the box is gone.
 void DividerPageTest::a_box_of_my_parts_is_a_choice_and_answers_within_its_quantities()
 {
     enter_all({{"输入电压", "10"}, {"输出电压", "5"}});
@@ -855,13 +857,53 @@ void DividerPageTest::a_box_of_my_parts_is_a_choice_and_answers_within_its_quant
     QTRY_COMPARE(answer(), reply_text(request));
     QVERIFY(answer().contains("精确"));
 
+    // Renamed in 我的电阻: the choice follows it and answers as before.
+    page_->follow_renamed_box("样品", "改名");
+    page_->set_parts({{{"改名", "", {{470000, 1}, {1000000, 2}}}}});
+    QCOMPARE(list("分压系列")->currentText(), "我的：改名");
+    request.box->name = "改名";
+    QTRY_COMPARE(answer(), reply_text(request));
+
+    // Gone: said, the answer cleared, no series put in its place.
     page_->set_parts({});
-    QTRY_COMPARE(list("分压系列")->currentText(), "E24");
-    QCOMPARE(list("分压系列")->count(), 8);
+    QCOMPARE(list("分压系列")->currentText(), "我的：改名（已删除）");
+    QTRY_COMPARE(message(), "元件盒“改名”已删除或已清空：请另选系列或元件盒");
+    QCOMPARE(answer(), "");
+    // Remembered as the series that stands for none, not as a box to wait for.
+    {
+        QTemporaryDir folder;
+        QSettings settings(folder.filePath("kept.ini"), QSettings::IniFormat);
+        page_->save_inputs(settings);
+        DividerPage again;
+        again.set_parts({{{"改名", "", {{470000, 1}}}}});
+        again.restore_inputs(settings);
+        QCOMPARE(child<QComboBox>(&again, "分压系列")->currentText(), "E24");
+    }
+    // The user's series then; the box gone from the list.
+    list("分压系列")->setCurrentIndex(3);
     QCOMPARE(list("电阻误差")->itemText(0), "系列常用（±5%）");
     request.series = 3;
     request.box.reset();
     QTRY_COMPARE(answer(), reply_text(request));
+    page_->set_parts({});
+    QCOMPARE(list("分压系列")->count(), 8);
+    QCOMPARE(list("分压系列")->currentText(), "E24");
+}
+
+// A box larger than the tool can search is refused by a line, at once,
+// instead of a search of minutes.
+void DividerPageTest::a_box_too_large_is_refused_with_a_line()
+{
+    enter_all({{"输入电压", "10"}, {"输出电压", "5"}});
+    std::vector<PartValue> values;
+    for (std::size_t i = 0; i <= largest_box_for_tools; ++i)
+        values.push_back({Centiohms(100000 + 100 * i), 1});
+    page_->set_parts({{{"大盒", "", values}}});
+    list("分压系列")->setCurrentIndex(8);
+    QTRY_COMPARE(message(), QStringLiteral("元件盒“大盒”有 %1 个阻值，多于本工具能搜索的 %2 个：请分成较小的元件盒")
+                                .arg(largest_box_for_tools + 1)
+                                .arg(largest_box_for_tools));
+    QCOMPARE(answer(), "");
 }
 
 // ADJ's default lower limit lets an LM317 at 1.25 V make 3.3 V with its

@@ -5,6 +5,7 @@
 // told, and every control whole from the smallest size to a full screen.
 #include "parts/parts_page.h"
 #include "parts/parts_store.h"
+#include "core/parts/part_value_text.h"
 #include "core/parts/parts_file.h"
 
 #include <QAbstractItemView>
@@ -17,10 +18,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QAbstractItemModelTester>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -52,6 +55,7 @@ private slots:
     void a_text_that_is_no_value_is_named_and_nothing_added();
     void values_are_edited_in_place();
     void typing_in_the_table_filters_it();
+    void the_table_follows_every_change_row_by_row();
     void ctrl_z_puts_back_deleted_values_and_boxes();
     void a_pasted_column_adds_its_values();
     void a_series_adds_every_value_between_its_limits();
@@ -59,6 +63,12 @@ private slots:
     void export_and_import_carry_the_values_data();
     void export_and_import_carry_the_values();
     void a_file_that_is_no_list_is_refused_with_its_line();
+    void a_gbk_file_is_read_and_kept_as_utf8_data();
+    void a_gbk_file_is_read_and_kept_as_utf8();
+    void a_decimal_comma_is_refused_wherever_values_come_in_data();
+    void a_decimal_comma_is_refused_wherever_values_come_in();
+    void an_edit_never_lands_in_another_box_data();
+    void an_edit_never_lands_in_another_box();
     void a_file_problem_is_told_with_its_path();
     void tab_reaches_every_control_in_order();
     void every_control_stands_whole_at_every_size_data();
@@ -151,6 +161,8 @@ QString PartsPageTest::edit_cell(int row, int column, Qt::Key key, const QString
         return QStringLiteral("no editor opened");
     const QString opened = editor->text();
     editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Backspace);
     type(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     return opened;
@@ -175,9 +187,10 @@ void PartsPageTest::starts_with_one_empty_box_and_names_its_controls()
     QCOMPARE(table()->model()->rowCount(), 0);
     QCOMPARE(table()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("阻值"));
     QCOMPARE(table()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("数量"));
+    QCOMPARE(table()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("备注"));
     for (const char* name : {"元件盒", "元件盒名称", "阻值表", "添加阻值", "单位", "筛选阻值", "从系列添加"})
         QCOMPARE(child(QString::fromUtf8(name))->accessibleName(), QString::fromUtf8(name));
-    for (const char* name : {"新建元件盒", "重命名元件盒", "删除元件盒", "删除阻值", "撤销删除", "导入", "导出"})
+    for (const char* name : {"新建元件盒", "重命名元件盒", "删除元件盒", "删除阻值", "撤销", "导入", "导出"})
         QVERIFY(!child<QPushButton>(QString::fromUtf8(name))->accessibleName().isEmpty());
     QVERIFY(child<QLabel>("文件位置")->text().contains(path_));
     QVERIFY(child<QLabel>("文件提示")->isHidden());
@@ -243,6 +256,12 @@ void PartsPageTest::values_are_edited_in_place()
     QTRY_VERIFY(message().startsWith(QStringLiteral("数量须是 0 到")));
     QCOMPARE(rows(), (QStringList{"1 KΩ", "4.7 KΩ ×7"}));
     QCOMPARE(saved_values(), (std::vector<PartValue>{{100000, std::nullopt}, {470000, 7}}));
+    // An emptied cell makes the quantity unknown; a value's own note.
+    QCOMPARE(edit_cell(1, 1, Qt::Key_Return, ""), QStringLiteral("7"));
+    QTRY_COMPARE(rows(), (QStringList{"1 KΩ", "4.7 KΩ"}));
+    QCOMPARE(edit_cell(0, 2, Qt::Key_Return, "卷 A"), QString());
+    QTRY_COMPARE(table()->model()->index(0, 2).data().toString(), QStringLiteral("卷 A"));
+    QCOMPARE(saved_values(), (std::vector<PartValue>{{100000, std::nullopt, "卷 A"}, {470000, std::nullopt}}));
 }
 
 void PartsPageTest::typing_in_the_table_filters_it()
@@ -266,6 +285,47 @@ void PartsPageTest::typing_in_the_table_filters_it()
     QCOMPARE(rows().size(), 5);
 }
 
+// Seeded changes of every kind, some from another program: after each the
+// table, brought up to date row by row, shows the box exactly, and Qt's
+// model checker finds every row taken out and put in told as it should be.
+void PartsPageTest::the_table_follows_every_change_row_by_row()
+{
+    QAbstractItemModelTester checker(table()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    PartsStore other(path_);
+    std::mt19937 random(36);
+    const auto some_values = [&] {
+        std::vector<PartValue> values;
+        for (std::uint32_t n = random() % 6; n > 0; --n)
+            values.push_back({Centiohms(100 * (1 + random() % 40)), std::int64_t(random() % 3)});
+        return values;
+    };
+    for (int step = 0; step < 60; ++step) {
+        PartsStore& store = step % 5 == 4 ? other : *store_;
+        const std::vector<PartValue> values = some_values();
+        std::vector<Centiohms> removed;
+        for (const PartValue& value : values)
+            removed.push_back(value.value);
+        const Centiohms any = values.empty() ? 100 : values.front().value;
+        switch (random() % 4) {
+        case 0:
+        case 1:
+            store.change([=](PartsCollection& p) { return add_values(p, my_box, values); });
+            break;
+        case 2:
+            store.remove_values(my_box, removed);
+            break;
+        default:
+            store.change([=](PartsCollection& p) { return set_quantity(p, my_box, any, std::nullopt); });
+        }
+        QStringList wanted;
+        QTRY_COMPARE_WITH_TIMEOUT(store_->collection(), other.collection(), 10000);
+        for (const PartValue& value : box_named(store_->collection(), my_box)->values)
+            wanted << QString::fromStdString(part_value_text(value.value)) +
+                          (value.quantity ? " ×" + QString::number(*value.quantity) : QString());
+        QTRY_COMPARE(rows(), wanted);
+    }
+}
+
 void PartsPageTest::ctrl_z_puts_back_deleted_values_and_boxes()
 {
     enter("添加阻值", "4K7×20 10K 1M×0");
@@ -279,6 +339,8 @@ void PartsPageTest::ctrl_z_puts_back_deleted_values_and_boxes()
     QTRY_COMPARE(rows(), (QStringList{"10 KΩ"}));
     QCOMPARE(view->currentIndex(), view->model()->index(0, 0));  // the keyboard goes on from the row left
     QCOMPARE(saved_values().size(), std::size_t(1));
+    auto* undo = child<QPushButton>("撤销");
+    QCOMPARE(undo->text(), QStringLiteral("撤销（2）"));  // the add, the deletion
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(rows(), (QStringList{"4.7 KΩ ×20", "10 KΩ", "1 MΩ ×0"}));
     QCOMPARE(saved_values().size(), std::size_t(3));
@@ -288,11 +350,21 @@ void PartsPageTest::ctrl_z_puts_back_deleted_values_and_boxes()
     QCOMPARE(child<QComboBox>("元件盒")->count(), 0);
     QVERIFY(!view->isEnabled());
     QVERIFY(message().contains(QStringLiteral("Ctrl+Z")));
+    // Ready the moment the message offers it, and one step puts it all back.
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("撤销（2）"));
+    QCOMPARE(undo->accessibleName(), undo->text());
     child<QComboBox>("元件盒")->setFocus();
     QTest::keyClick(child<QComboBox>("元件盒"), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(child<QComboBox>("元件盒")->currentText(), QStringLiteral("我的元件盒"));
     QTRY_COMPARE(rows(), (QStringList{"4.7 KΩ ×20", "10 KΩ", "1 MΩ ×0"}));
-    QVERIFY(!child<QPushButton>("撤销删除")->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("撤销（1）"));
+    // The add itself, from the button; then nothing is left to undo.
+    undo->click();
+    QTRY_COMPARE(rows(), QStringList{});
+    QCOMPARE(undo->text(), QStringLiteral("撤销"));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(saved_values().empty());
 }
 
 void PartsPageTest::a_pasted_column_adds_its_values()
@@ -325,10 +397,15 @@ void PartsPageTest::a_series_adds_every_value_between_its_limits()
     QTRY_COMPARE(rows().first(), QStringLiteral("0.01 Ω"));
     QCOMPARE(rows().mid(0, 5), (QStringList{"0.01 Ω", "0.1 Ω", "0.22 Ω", "0.47 Ω", "1 Ω"}));
     QCOMPARE(rows().size(), 7 + 5);
+    // Only the values not held yet are counted as added.
+    child<QComboBox>("添加系列")->setCurrentText("E6");
+    enter("系列上限", "10");
+    QCOMPARE(message(), QStringLiteral("已从 E6 添加 9 个阻值，另有 5 个已在元件盒中"));
+    QTRY_COMPARE(rows().size(), 7 + 5 + 9);
     // Limits that are no values add nothing.
     enter("系列上限", "abc");
     QCOMPARE(message(), QStringLiteral("没有添加：「abc」不是阻值"));
-    QCOMPARE(rows().size(), 7 + 5);
+    QCOMPARE(rows().size(), 7 + 5 + 9);
 }
 
 void PartsPageTest::boxes_are_made_renamed_and_noted()
@@ -361,6 +438,12 @@ void PartsPageTest::boxes_are_made_renamed_and_noted()
     QCOMPARE(name->text(), QStringLiteral("0603 样品本"));
     QCOMPARE(child<QLineEdit>("元件盒备注")->text(), QStringLiteral("1%，0.1 W"));
     QTRY_COMPARE(rows(), QStringList{"4.7 KΩ ×50"});
+    // Removed, the next box is shown; put back, the box is shown again.
+    child<QPushButton>("删除元件盒")->click();
+    QCOMPARE(boxes->currentText(), QStringLiteral("直插 1/4W 电阻包"));
+    child<QPushButton>("撤销")->click();
+    QCOMPARE(boxes->currentText(), QStringLiteral("0603 样品本"));
+    QTRY_COMPARE(rows(), QStringList{"4.7 KΩ ×50"});
     // All of it in the file, read by the next start.
     make_page();
     QCOMPARE(store_->collection(),
@@ -372,7 +455,7 @@ void PartsPageTest::export_and_import_carry_the_values_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("CSV") << "values.csv" << QByteArray("阻值,数量,备注\nR47,,1%\n4K7,20,\n1M,0,\n");
+    QTest::newRow("CSV") << "values.csv" << QByteArray("阻值,数量,备注\n,,1%\nR47,,\n4K7,20,\n1M,0,\n");
     QTest::newRow("a list") << "values.txt" << QByteArray("R47\n4K7×20\n1M×0\n");
 }
 
@@ -410,6 +493,148 @@ void PartsPageTest::a_file_that_is_no_list_is_refused_with_its_line()
     QCOMPARE(rows(), QStringList{"4.7 KΩ"});
     QVERIFY(!page_->import_file(directory_->filePath("missing.csv")));
     QVERIFY(message().startsWith(QStringLiteral("无法读取")));
+}
+
+namespace {
+
+// GBK: "阻值,数量,备注", "精密", "卷".
+const QByteArray gbk_titles("\xD7\xE8\xD6\xB5,\xCA\xFD\xC1\xBF,\xB1\xB8\xD7\xA2\n");
+const QByteArray gbk_precise("\xBE\xAB\xC3\xDC");
+const QByteArray gbk_reel("\xBE\xED");
+
+}  // namespace
+
+void PartsPageTest::a_gbk_file_is_read_and_kept_as_utf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QString>("said");  // what the message holds
+    const QByteArray rows_of_notes = "4K7,20," + gbk_precise + "\n10K,,\n22K,1," + gbk_reel + "\n";
+    QTest::newRow("GBK without a title row") << rows_of_notes << QStringList{"4.7 KΩ ×20", "10 KΩ", "22 KΩ ×1"}
+                                             << QStringList{"精密", "", "卷"} << "已从";
+    QTest::newRow("GBK with a title row") << gbk_titles + rows_of_notes << QStringList{"4.7 KΩ ×20", "10 KΩ", "22 KΩ ×1"}
+                                          << QStringList{"精密", "", "卷"} << "已从";
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF阻值,数量,备注\n4K7,20,精密\n")
+                                         << QStringList{"4.7 KΩ ×20"} << QStringList{"精密"} << "已从";
+    QTest::newRow("a bad row of GBK named without mojibake")
+        << gbk_titles + "4K7,20," + gbk_precise + "\n" + gbk_reel + ",1,\n" << QStringList{} << QStringList{}
+        << "第 3 行「卷,1,」：「卷」不是阻值";
+    QTest::newRow("UTF-16 refused by name") << QByteArray("\xFF\xFE" "4\0K\0" "7\0", 8) << QStringList{} << QStringList{}
+                                            << "UTF-16";
+    QTest::newRow("Latin-1 refused by name") << QByteArray("4K7,1,caf\xE9\n") << QStringList{} << QStringList{}
+                                             << "Latin-1";
+}
+
+// Whatever the file's encoding, only UTF-8 reaches the box and its file.
+void PartsPageTest::a_gbk_file_is_read_and_kept_as_utf8()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, notes);
+    QFETCH(QString, said);
+    const QString path = directory_->filePath("导入.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(page_->import_file(path), !rows.isEmpty());
+    QVERIFY2(message().contains(said), qPrintable(message()));
+    QTRY_COMPARE(this->rows(), rows);
+    QStringList shown_notes;
+    for (int row = 0; row < table()->model()->rowCount(); ++row)
+        shown_notes << table()->model()->index(row, 2).data().toString();
+    QCOMPARE(shown_notes, notes);
+    if (rows.isEmpty())
+        return;
+    QFile saved(path_);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    QVERIFY(text.contains("value_note=精密"));
+    const PartsFileReading reading = read_parts_file(text.toStdString());
+    QVERIFY(!reading.problem);
+    QCOMPARE(reading.collection, store_->collection());
+}
+
+void PartsPageTest::a_decimal_comma_is_refused_wherever_values_come_in_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("message");
+    const QString why = QStringLiteral("「4,7K」中的逗号是小数点还是分隔？小数点请写“.”（4.7K），分隔请在逗号后加空格");
+    QTest::newRow("typed") << "typed" << "没有添加：" + why;
+    QTest::newRow("pasted") << "pasted" << "没有粘贴：第 1 行「4,7K」：" + why;
+    QTest::newRow("imported") << "imported" << "没有导入 %1：第 1 行「4,7K」：" + why;
+}
+
+void PartsPageTest::a_decimal_comma_is_refused_wherever_values_come_in()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, message);
+    const QString path = directory_->filePath("values.csv");
+    if (how == "typed") {
+        enter("添加阻值", "4,7K");
+    } else if (how == "pasted") {
+        table()->setFocus();
+        QGuiApplication::clipboard()->setText("4,7K\n");
+        QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("4,7K\n");
+        file.close();
+        QVERIFY(!page_->import_file(path));
+    }
+    QCOMPARE(this->message(), message.contains("%1") ? message.arg(path) : message);
+    QTest::qWait(0);
+    QCOMPARE(rows(), QStringList{});
+    QVERIFY(!store_->can_undo());
+}
+
+void PartsPageTest::an_edit_never_lands_in_another_box_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("a pending add") << "添加阻值";
+    QTest::newRow("a half-typed note") << "元件盒备注";
+}
+
+// Another program removes the box shown while an edit is under way: the
+// page stays on it, the edit is refused and said, and the box the page
+// could have slid onto keeps what it had.
+void PartsPageTest::an_edit_never_lands_in_another_box()
+{
+    QFETCH(QString, edit);
+    QCOMPARE(store_->change([](PartsCollection& p) { return add_values(p, my_box, {{470000, 1}}); }), QString());
+    QCOMPARE(store_->change([](PartsCollection& p) {
+        add_box(p, "别的");
+        return set_box_note(p, "别的", "原来的备注");
+    }), QString());
+    auto* boxes = child<QComboBox>("元件盒");
+    QCOMPARE(boxes->currentText(), QString::fromStdString(my_box));
+    auto* typed = child<QLineEdit>(edit);
+    typed->setFocus();
+    typed->selectAll();
+    type(typed, "4K7");  // not yet entered
+
+    PartsStore other(path_);
+    QCOMPARE(other.remove_box(my_box), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(boxes->currentIndex(), -1, 10000);  // seen through the file's change
+    QVERIFY(message().contains(QStringLiteral("已被另一个程序删除")));
+    QCOMPARE(typed->text(), QStringLiteral("4K7"));  // what was typed stays
+    if (edit == "添加阻值") {
+        QTest::keyClick(typed, Qt::Key_Return);
+        QCOMPARE(message(), QStringLiteral("没有添加：没有元件盒「我的元件盒」"));
+    } else {
+        child("添加阻值")->setFocus();  // the note's editing ends
+        QCOMPARE(message(), QStringLiteral("备注没有保存：没有元件盒「我的元件盒」"));
+    }
+    const PartsCollection kept{{PartBox{"别的", "原来的备注", {}}}};
+    QCOMPARE(store_->collection(), kept);
+    QCOMPARE(PartsStore(path_).collection(), kept);
+    // Chosen by the user, the other box takes edits.
+    boxes->setCurrentIndex(0);
+    enter("添加阻值", "10K");
+    QTRY_COMPARE(rows(), QStringList{"10 KΩ"});
+    QCOMPARE(child<QLineEdit>("元件盒备注")->text(), QStringLiteral("原来的备注"));
 }
 
 void PartsPageTest::a_file_problem_is_told_with_its_path()

@@ -45,6 +45,8 @@ std::vector<PartValue> values_of(const PartsStore& store, const std::string& box
 
 }  // namespace
 
+Q_DECLARE_METATYPE(PartsStore::Change)
+
 class PartsStoreTest : public QObject {
     Q_OBJECT
 
@@ -60,7 +62,10 @@ private slots:
     void an_unreadable_file_is_moved_aside_and_told_data();
     void an_unreadable_file_is_moved_aside_and_told();
     void an_unwritable_directory_is_told_and_the_values_stay();
-    void removals_are_put_back_by_undo();
+    void every_kind_of_change_is_undone_data();
+    void every_kind_of_change_is_undone();
+    void changes_are_undone_the_last_first();
+    void a_rename_is_told_with_both_names();
     void two_stores_on_one_file_keep_each_others_changes();
     void a_store_takes_in_what_another_saved();
     void two_programs_saving_at_once_keep_every_change();
@@ -248,23 +253,79 @@ void PartsStoreTest::an_unwritable_directory_is_told_and_the_values_stay()
     QCOMPARE(values_of(PartsStore(path)), (std::vector<PartValue>{{47, 1}, {470000, 20}, {1000000, 1}}));
 }
 
-void PartsStoreTest::removals_are_put_back_by_undo()
+void PartsStoreTest::every_kind_of_change_is_undone_data()
 {
+    QTest::addColumn<PartsStore::Change>("change");
+    const std::string sample = "0603 样品本";
+    QTest::newRow("add") << adding(1000000, 3);
+    QTest::newRow("add to a quantity held") << adding(470000, 5);
+    QTest::newRow("import with notes") << PartsStore::Change([](PartsCollection& p) {
+        set_box_note(p, my_box, "1%");
+        return add_values(p, my_box, {{1000000, 3, "卷 A"}, {470000, 1}});
+    });
+    QTest::newRow("paste") << PartsStore::Change(
+        [](PartsCollection& p) { return add_values(p, my_box, {{100, std::nullopt}, {220, std::nullopt}}); });
+    QTest::newRow("quantity") << PartsStore::Change([](PartsCollection& p) { return set_quantity(p, my_box, 470000, 0); });
+    QTest::newRow("quantity made unknown")
+        << PartsStore::Change([](PartsCollection& p) { return set_quantity(p, my_box, 470000, std::nullopt); });
+    QTest::newRow("box note") << PartsStore::Change([](PartsCollection& p) { return set_box_note(p, my_box, "5%"); });
+    QTest::newRow("value note")
+        << PartsStore::Change([](PartsCollection& p) { return set_value_note(p, my_box, 47, "抽屉"); });
+    QTest::newRow("value changed") << PartsStore::Change([](PartsCollection& p) { return change_value(p, my_box, 47, 470000); });
+    QTest::newRow("values removed")
+        << PartsStore::Change([](PartsCollection& p) { return remove_values(p, my_box, {47, 470000}); });
+    QTest::newRow("rename") << PartsStore::Change([](PartsCollection& p) { return rename_box(p, my_box, "改名"); });
+    QTest::newRow("box made") << PartsStore::Change([](PartsCollection& p) { return add_box(p, "新盒"); });
+    QTest::newRow("box removed") << PartsStore::Change([sample](PartsCollection& p) { return remove_box(p, sample); });
+}
+
+// Each change undone gives back the collection before it, in the window and
+// in the file, and the depth counts down to nothing.
+void PartsStoreTest::every_kind_of_change_is_undone()
+{
+    QFETCH(PartsStore::Change, change);
     PartsStore store(path());
-    QVERIFY(!store.can_undo());
+    QCOMPARE(store.undo_depth(), 0);
     store.change(adding(470000, 20));
     store.change(adding(47, std::nullopt));
     store.change([](PartsCollection& p) { return add_box(p, "0603 样品本"); });
-    const PartsCollection full = store.collection();
-    QCOMPARE(store.remove_values(my_box, {47, 470000}), QString());
-    QCOMPARE(store.remove_box("0603 样品本"), QString());
-    QCOMPARE(store.collection(), (PartsCollection{{PartBox{my_box, "", {}}}}));
-    QVERIFY(store.can_undo());
+    store.change([](PartsCollection& p) { return add_values(p, "0603 样品本", {{100, 1}}); });
+    QCOMPARE(store.undo_depth(), 4);
+    const PartsCollection before = store.collection();
+    QCOMPARE(store.change(change), QString());
+    QVERIFY(store.collection() != before);
+    QCOMPARE(store.undo_depth(), 5);
     QCOMPARE(store.undo(), QString());
-    QCOMPARE(store.undo(), QString());
+    QCOMPARE(store.undo_depth(), 4);
+    QCOMPARE(store.collection(), before);
+    QCOMPARE(PartsStore(path()).collection(), before);
+}
+
+// Undone the last first, each step gives the collection as it stood just
+// before that step; the oldest undone first would not.
+void PartsStoreTest::changes_are_undone_the_last_first()
+{
+    PartsStore store(path());
+    std::vector<PartsCollection> states{store.collection()};
+    const std::vector<PartsStore::Change> changes = {
+        adding(470000, 20),
+        [](PartsCollection& p) { return add_box(p, "0603 样品本"); },
+        [](PartsCollection& p) { return remove_values(p, my_box, {470000}); },
+        [](PartsCollection& p) { return remove_box(p, "0603 样品本"); },
+        [](PartsCollection& p) { return remove_box(p, my_box); },
+    };
+    for (const PartsStore::Change& change : changes) {
+        QCOMPARE(store.change(change), QString());
+        states.push_back(store.collection());
+    }
+    for (int step = int(changes.size()); step > 0; --step) {
+        QVERIFY(store.can_undo());
+        QCOMPARE(store.undo(), QString());
+        QCOMPARE(store.collection(), states[std::size_t(step - 1)]);
+        QCOMPARE(PartsStore(path()).collection(), states[std::size_t(step - 1)]);
+    }
     QVERIFY(!store.can_undo());
-    QCOMPARE(store.collection(), full);
-    QCOMPARE(PartsStore(path()).collection(), full);
+    QCOMPARE(store.undo(), QString());
 }
 
 // Two windows on one file, neither told of the other: each change is made
@@ -289,6 +350,24 @@ void PartsStoreTest::two_stores_on_one_file_keep_each_others_changes()
     QCOMPARE(first.change(adding(47)), QStringLiteral("没有元件盒「我的元件盒」"));
     QCOMPARE(first.collection(), PartsCollection{});
     QCOMPARE(PartsStore(path()).collection(), PartsCollection{});
+}
+
+// Whoever follows a box by its name hears of its renaming, and of its
+// renaming back by an undo, before the change itself.
+void PartsStoreTest::a_rename_is_told_with_both_names()
+{
+    PartsStore store(path());
+    QStringList heard;
+    connect(&store, &PartsStore::box_renamed, this, [&](const QString& from, const QString& to) { heard << from + "→" + to; });
+    connect(&store, &PartsStore::changed, this, [&] { heard << QStringLiteral("changed"); });
+    QCOMPARE(store.change([](PartsCollection& p) { return rename_box(p, my_box, "样品"); }), QString());
+    QCOMPARE(store.undo(), QString());
+    QCOMPARE(heard, (QStringList{"我的元件盒→样品", "changed", "样品→我的元件盒", "changed"}));
+    // Its own name again is no change: nothing told, nothing to undo.
+    heard.clear();
+    QCOMPARE(store.change([](PartsCollection& p) { return rename_box(p, my_box, my_box); }), QString());
+    QCOMPARE(heard, QStringList{"changed"});
+    QVERIFY(!store.can_undo());
 }
 
 void PartsStoreTest::a_store_takes_in_what_another_saved()
