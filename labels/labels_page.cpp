@@ -569,6 +569,9 @@ void LabelsPage::choose_printer()
     prepare_printer(printer, job_.stock);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("打印标签"));
+    // A spoiled sheet can be printed again alone.
+    dialog.setMinMax(1, job_pages(job_));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The printer's own margins, where it cannot print, checked before the
@@ -580,7 +583,7 @@ void LabelsPage::choose_printer()
                                        extent.bottom - (job_.stock.page_height - least.bottom())});
     // At 100 % on the stock's own page, whatever the dialog suggested.
     prepare_printer(printer, job_.stock);
-    paint_job(printer, job_);
+    paint_job_pages(printer, job_, chosen_pages(printer, job_));
     QString said = QStringLiteral("已送往打印机 %1").arg(printer.printerName());
     if (unprinted > 0.01)
         said += QStringLiteral("；注意：这台打印机印不到纸边 %1 mm 以内，标签有 %2 mm 落在其中")

@@ -550,6 +550,40 @@ private slots:
             QVERIFY2(text.contains(to_qstring(content.code)), qPrintable(text));
     }
 
+    // A page range chosen in the print dialog prints those pages only: page
+    // 2 alone is page 2 of the export. No print queue is started here; the
+    // printer's own code path writes PDF.
+    void a_printer_prints_only_the_pages_chosen()
+    {
+        LabelJob job = job_of("a4-4x10", parts_box());
+        job.style.shown = {true, false, false, false, false, false, false};
+        const QString pdf = dir_.filePath(QStringLiteral("page2.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        prepare_printer(printer, job.stock);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        const PageRange range = chosen_pages(printer, job);
+        QCOMPARE(range.first, 2);
+        QCOMPARE(range.last, 2);
+        paint_job_pages(printer, job, range);
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        const QString exported = dir_.filePath(QStringLiteral("whole.pdf"));
+        QVERIFY(write_labels_pdf(exported, job));
+        const QString second = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                                                  QStringLiteral("2"), exported, QStringLiteral("-")});
+        QCOMPARE(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}), second);
+        QVERIFY(second.contains(to_qstring(job.contents.back().code)));
+        // All pages when no range is chosen; a range past the end is cut to it.
+        printer.setPrintRange(QPrinter::AllPages);
+        QCOMPARE(chosen_pages(printer, job).last, 2);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 9);
+        QCOMPARE(chosen_pages(printer, job).last, 2);
+    }
+
     void label_pictures_are_one_bit_at_the_printers_dots()
     {
         LabelJob job = job_of("a4-4x10", parts_box());
