@@ -1,7 +1,9 @@
 // Quillora: the colour bands of a resistor into its resistance and tolerance,
 // and back. `quillora --tools` opens 工具箱 at start as well; the program
-// always ends with exit code 0.
+// always ends with exit code 0, also when SIGTERM or SIGINT ends it, which
+// it takes as its own quit (app/keeping_at_the_end.h).
 #include "app/font_configuration.h"
+#include "app/keeping_at_the_end.h"
 #include "app/main_window.h"
 #include "app/startup_defaults.h"
 #include "app/toolbox_opening.h"
@@ -9,6 +11,7 @@
 #include "core/markings/app_state.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -34,10 +37,13 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName("io.github.quillora.Quillora");
     install_chinese_translation(application);
+    quit_on_end_signals();
     MainWindow window(state);
+    ask_before_dropping_parts(&window);
     window.show();
     if (QCoreApplication::arguments().contains(QStringLiteral("--tools")))
         open_toolbox(&window);
+    QTimer::singleShot(0, &window, [&window] { offer_recovered_parts(&window); });
     application.exec();
     return 0;
 }

@@ -252,7 +252,10 @@ void MainWindow::build_bottom_row()
     connect(toolbox_key, &QShortcut::activated, this, [this] { open_toolbox(this); });
 
     QPushButton* close = make_button(this, "按钮1", "关闭", QRect(288, 230, 80, 25));
-    connect(close, &QAbstractButton::clicked, this, [] { QCoreApplication::exit(0); });
+    // Closed as by its title bar, so that what watches its closing (the
+    // question about changes not saved) is asked either way; the program
+    // ends with its last window.
+    connect(close, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
 // Switches on the visual style and attaches the tooltips, the hidden page's

@@ -43,12 +43,22 @@ LabelsPage* labels_page(PartsStore& store)
 
 }  // namespace
 
+namespace {
+
+QPointer<PartsStore> the_parts_store;
+
+}  // namespace
+
 PartsStore& parts_store()
 {
-    static QPointer<PartsStore> store;
-    if (!store)
-        store = new PartsStore(PartsStore::default_path(), QCoreApplication::instance());
-    return *store;
+    if (!the_parts_store)
+        the_parts_store = new PartsStore(PartsStore::default_path(), QCoreApplication::instance());
+    return *the_parts_store;
+}
+
+PartsStore* made_parts_store()
+{
+    return the_parts_store;
 }
 
 namespace {

@@ -14,6 +14,8 @@ class ToolboxWindow;
 // The 元件盒 of 我的电阻, one store for the whole program, made at its
 // first use and kept until the program ends.
 PartsStore& parts_store();
+// The store if it was made, else nullptr.
+PartsStore* made_parts_store();
 
 // The tools, in the order 工具箱 lists them.
 std::vector<Tool> design_tools();

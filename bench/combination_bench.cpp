@@ -7,12 +7,15 @@
 #include "core/solvers/combination.h"
 #include "core/solvers/combination_tables.h"
 #include "core/solvers/combination_text.h"
+#include "bench/cpu_spread.h"
 #include "bench/part_box_sample.h"
 #include "tests/core/brute_force_combinations.h"
 #include "tests/core/fake_controls.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -127,6 +130,65 @@ void build_box_tables(benchmark::State& run)
         benchmark::DoNotOptimize(CombinationTables(stock.parts));
 }
 BENCHMARK(build_box_tables)->Name("build_tables/box500")->Unit(benchmark::kMillisecond);
+
+// Fifty seeded targets spread evenly on a logarithmic scale from 1 Ω to
+// 30 MΩ, with five significant figures, as a user might type them.
+std::vector<Target> random_targets()
+{
+    std::mt19937_64 random(40);
+    std::uniform_real_distribution<double> exponent(2, std::log10(double(largest_target)));
+    std::vector<Target> targets;
+    for (int i = 0; i < 50; ++i) {
+        const double centiohms = std::pow(10.0, exponent(random));
+        const double unit = std::pow(10.0, std::floor(std::log10(centiohms)) - 4);
+        targets.push_back({UInt128(std::llround(centiohms / unit)), 1});
+        if (unit >= 1)
+            targets.back().numerator *= UInt128(std::llround(unit));
+        else
+            targets.back().denominator = UInt128(std::llround(1 / unit));
+    }
+    return targets;
+}
+
+// All five lines for each of the fifty targets, the least, median and most
+// CPU time of one answer: E192 beside E24 in the same run.
+void spread(benchmark::State& run, const char* series_name)
+{
+    const StandardSeries& series = series_named(series_name);
+    combination_tables(series);
+    report_spread(run, random_targets(), [&](const Target& target) { return best_combinations(series, target); });
+}
+BENCHMARK_CAPTURE(spread, E192, "E192")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(spread, E24, "E24")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A 元件盒 of `count` different values, log-uniform from 1 Ω to 10 MΩ with
+// three significant figures, quantities as in part_box_sample; more values
+// than any series holds.
+PartStock three_figure_box(std::size_t count)
+{
+    std::mt19937_64 random(5000);
+    std::uniform_real_distribution<double> exponent(2, 9);
+    std::vector<Centiohms> values;
+    while (values.size() < count) {
+        const double centiohms = std::pow(10.0, exponent(random));
+        const double unit = std::pow(10.0, std::floor(std::log10(centiohms)) - 2);
+        values.push_back(Centiohms(std::llround(centiohms / unit) * std::llround(unit)));
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+    }
+    return part_stock(part_box_sample(count, values));
+}
+
+// The same fifty targets from boxes of every E192 value and of 5,000 values.
+void spread_box(benchmark::State& run, std::size_t count)
+{
+    const PartStock stock = count == 1345 ? box_of(count) : three_figure_box(count);
+    combination_tables(stock.parts);
+    report_spread(run, random_targets(), [&](const Target& target) { return best_combinations(stock, target); });
+    run.SetLabel(std::to_string(stock.parts.size()) + " values");
+}
+BENCHMARK_CAPTURE(spread_box, 1345, 1345)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(spread_box, 5000, 5000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Where a box becomes too large for the page (toolkit/box_choices.h): its
 // tables and one target's five lines, at sizes beyond any series.

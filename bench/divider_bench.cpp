@@ -7,17 +7,20 @@
 // and a box of 40 beside the brute force.
 #include "core/solvers/divider.h"
 #include "core/solvers/divider_text.h"
+#include "bench/cpu_spread.h"
 #include "bench/part_box_sample.h"
 #include "core/solvers/divider_tables.h"
 #include "tests/core/brute_force_dividers.h"
 
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int e12 = 2, e192 = 6, e24_and_e96 = 7;
+constexpr int e12 = 2, e24 = 3, e192 = 6, e24_and_e96 = 7;
 
 struct Case {
     const char* name;
@@ -74,6 +77,77 @@ void search(benchmark::State& run, int series)
 BENCHMARK_CAPTURE(search, E192, e192)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, E24+E96, e24_and_e96)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, E12, e12)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
+
+// Goals with no limits (0 to 1 GΩ): the round ones, whose many exact answers
+// the tie rule must choose among, in every mode; then fifty seeded goals of
+// every mode with wanted values of four figures, half with no limits and
+// half within 1 KΩ … 1 MΩ.
+std::vector<DividerGoal> spread_goals()
+{
+    const auto unlimited = [](DividerGoal goal) {
+        goal.lower = 0;
+        goal.upper = largest_limit;
+        return goal;
+    };
+    const auto with_input = [](DividerGoal goal, std::uint64_t input) {
+        goal.input_microvolts = input;
+        return goal;
+    };
+    const auto with_reference = [](DividerGoal goal, std::uint64_t reference) {
+        goal.reference_microvolts = reference;
+        return goal;
+    };
+    std::vector<DividerGoal> goals = {
+        unlimited(goal_of(DividerMode::Ratio, 1)),
+        unlimited(goal_of(DividerMode::Ratio, 10)),
+        unlimited(goal_of(DividerMode::InvertingGain, 1)),
+        unlimited(goal_of(DividerMode::NonInvertingGain, 2)),
+        unlimited(with_input(goal_of(DividerMode::Divider, 2'500'000), 5'000'000)),
+        unlimited(with_reference(goal_of(DividerMode::FeedbackAcrossR2, 2'500'000), 1'250'000)),
+        unlimited(with_reference(goal_of(DividerMode::FeedbackAcrossR1, 5'000'000), 1'250'000)),
+    };
+    std::mt19937_64 random(100);
+    std::uniform_int_distribution<int> mode(0, 5), figures(1000, 9999), decade(0, 3);
+    for (int i = 0; i < 50; ++i) {
+        const auto chosen = DividerMode(mode(random));
+        const UInt128 wanted = UInt128(figures(random));
+        DividerGoal goal;
+        if (chosen == DividerMode::Divider) {
+            goal = with_input(goal_of(chosen, wanted * 1000), 10'000'000 + 1000 * std::uint64_t(figures(random)));
+        } else if (chosen == DividerMode::FeedbackAcrossR2 || chosen == DividerMode::FeedbackAcrossR1) {
+            goal = with_reference(goal_of(chosen, wanted * 1000 + 1'250'000), 1'250'000);
+        } else {
+            UInt128 denominator = 1;
+            for (int d = decade(random); d > 0; --d)
+                denominator *= 10;
+            goal = goal_of(chosen, wanted + (chosen == DividerMode::NonInvertingGain ? denominator : 0), denominator);
+        }
+        goals.push_back(i % 2 == 0 ? unlimited(goal) : goal);
+    }
+    return goals;
+}
+
+// The three answers for each goal above, the least, median and most CPU
+// time of one answer: E192, E24+E96 and a box of every E192 value beside
+// E24 in the same run.
+void spread(benchmark::State& run, int series)
+{
+    prepare_divider_tables(series);
+    report_spread(run, spread_goals(), [&](const DividerGoal& goal) { return best_dividers(series, goal); });
+}
+BENCHMARK_CAPTURE(spread, E192, e192)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(spread, E24+E96, e24_and_e96)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(spread, E24, e24)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void spread_box(benchmark::State& run, bool one_each)
+{
+    const PartStock stock = part_stock(part_box_sample(1345, divider_parts(e192), one_each));
+    divider_tables(stock.parts);
+    report_spread(run, spread_goals(), [&](const DividerGoal& goal) { return best_dividers(stock, goal); });
+    run.SetLabel(std::to_string(stock.parts.size()) + " values");
+}
+BENCHMARK_CAPTURE(spread_box, 1345, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(spread_box, 1345_one_each, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The same answers on E12, every divider within the limits tried.
 void brute_force_search(benchmark::State& run)

@@ -259,6 +259,11 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : ToolPage(parent), sto
     };
     connect(&store_, &PartsStore::problem_changed, this, show_problem);
     show_problem(store_.problem());
+    // The save runs after the change is made and said: a save that failed
+    // takes back an "已添加" that sounded saved.
+    connect(&store_, &PartsStore::not_saved, this,
+            [this](const QString& cause) { say(tr("修改已记在本窗口中，但还没有保存：%1").arg(cause)); });
+    connect(&store_, &PartsStore::change_passed_over, this, &PartsPage::say);
     show_boxes();
     remembered_ = {remembered_choice_text("box", boxes_), remembered_index("unit", unit_)};
 }

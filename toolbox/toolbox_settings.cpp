@@ -1,10 +1,12 @@
 #include "toolbox/toolbox_settings.h"
 
-#include <QDateTime>
+#include "toolkit/kept_file.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -34,12 +36,29 @@ OpenedSettings open_settings()
     // Keep what cannot be read beside, under a name of its own, and start afresh.
     const QString path = opened.settings->fileName();
     opened.settings.reset();
-    const QString aside =
-        path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    if (QFile::rename(path, aside))
-        opened.kept_aside = aside;
+    opened.kept_aside = move_aside(path);
     opened.settings = settings_file();
     return opened;
+}
+
+QString write_settings(const std::function<void(QSettings&)>& fill)
+{
+    const QString path = settings_file()->fileName();
+    QTemporaryDir scratch;
+    const QString made = scratch.filePath(QStringLiteral("quillora.ini"));
+    if (QFile::exists(path) && !QFile::copy(path, made))
+        return QStringLiteral("无法读取原来的设置文件");
+    {
+        QSettings settings(made, QSettings::IniFormat);
+        fill(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return QStringLiteral("无法在临时目录 %1 中写出设置").arg(scratch.path());
+    }
+    QFile written(made);
+    if (!written.open(QIODevice::ReadOnly))
+        return QStringLiteral("无法在临时目录 %1 中写出设置").arg(scratch.path());
+    return write_whole_file(path, written.readAll()).cause;
 }
 
 QRect window_frame_for(const QRect& remembered, const QSize& default_size)

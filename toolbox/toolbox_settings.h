@@ -3,11 +3,15 @@
 // checks that keep a damaged file from doing harm: a file Qt cannot read is
 // moved aside, never overwritten, and the window starts from its defaults;
 // a remembered place that no screen shows gives way to the default one.
+// QSettings believes a write that a full disk cut short, so the settings are
+// made by QSettings in a scratch file and written from there as every kept
+// file is (toolkit/kept_file.h), each byte checked.
 #pragma once
 
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -19,6 +23,10 @@ struct OpenedSettings {
 
 // The program's settings, a file that could not be read moved aside first.
 OpenedSettings open_settings();
+
+// Writes the settings as they are with what `fill` sets on them; returns why
+// the file could not be written ("磁盘已满（…）"), or the empty text.
+QString write_settings(const std::function<void(QSettings&)>& fill);
 
 // The window's frame to use for `remembered` (empty: none remembered): its
 // size, with the desktop's frame around it, at most the available area of

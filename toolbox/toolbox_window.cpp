@@ -5,15 +5,20 @@
 #include "toolkit/spoken_line.h"
 #include "toolkit/tool_page.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,6 +26,10 @@ namespace {
 // At scale 1 the answers of every tool fit without a scroll bar; on a
 // smaller screen the window takes the screen's available area instead.
 constexpr QSize default_size(820, 620);
+
+// Inputs are written this long after the last change: a word typed is
+// written once, and a session ended by a logout loses at most this much.
+constexpr int settings_gathering_ms = 1000;
 
 const char* const window_key = "toolbox/frame";
 const char* const maximised_key = "toolbox/maximised";
@@ -74,6 +83,12 @@ ToolboxWindow::ToolboxWindow(std::vector<Tool> tools, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addLayout(row, 1);
     column->addWidget(settings_line_);
+
+    settings_timer_ = new QTimer(this);
+    settings_timer_->setSingleShot(true);
+    settings_timer_->setInterval(settings_gathering_ms);
+    connect(settings_timer_, &QTimer::timeout, this, &ToolboxWindow::save_settings);
+    connect(list_, &QListWidget::currentRowChanged, this, &ToolboxWindow::save_settings_soon);
 
     connect(list_, &QListWidget::currentRowChanged, this, [this](int index) {
         if (index < 0)
@@ -158,23 +173,59 @@ ToolPage* ToolboxWindow::built_page(int index)
     const auto [settings, kept_aside] = open_settings();
     settings->beginGroup(tool.settings_key);
     page->restore_inputs(*settings);
+    watch_inputs(page);
     return page;
+}
+
+// Every input of the page, whatever kind, writes the settings soon after it
+// changes.
+void ToolboxWindow::watch_inputs(QWidget* page)
+{
+    for (auto* edit : page->findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, &ToolboxWindow::save_settings_soon);
+    for (auto* list : page->findChildren<QComboBox*>())
+        connect(list, &QComboBox::currentIndexChanged, this, &ToolboxWindow::save_settings_soon);
+    for (auto* button : page->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::toggled, this, &ToolboxWindow::save_settings_soon);
+    for (auto* spin : page->findChildren<QSpinBox*>())
+        connect(spin, &QSpinBox::valueChanged, this, &ToolboxWindow::save_settings_soon);
+    for (auto* spin : page->findChildren<QDoubleSpinBox*>())
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &ToolboxWindow::save_settings_soon);
+}
+
+void ToolboxWindow::save_settings_soon()
+{
+    settings_timer_->start();
 }
 
 void ToolboxWindow::save_settings() const
 {
-    const auto [settings, kept_aside] = open_settings();
-    const QRect frame = maximised() ? normal_frame() : QRect(pos(), size());
-    settings->setValue(window_key, QList<QVariant>{frame.x(), frame.y(), frame.width(), frame.height()});
-    settings->setValue(maximised_key, bool(windowState() & Qt::WindowMaximized));
-    settings->setValue(tool_key, chosen_tool());
-    for (std::size_t index = 0; index < tools_.size(); ++index) {
-        if (!pages_[index])
-            continue;
-        settings->beginGroup(tools_[index].settings_key);
-        pages_[index]->save_inputs(*settings);
-        settings->endGroup();
-    }
+    settings_timer_->stop();
+    const QString failure = write_settings([this](QSettings& settings) {
+        const QRect frame = maximised() ? normal_frame() : QRect(pos(), size());
+        settings.setValue(window_key, QList<QVariant>{frame.x(), frame.y(), frame.width(), frame.height()});
+        settings.setValue(maximised_key, bool(windowState() & Qt::WindowMaximized));
+        settings.setValue(tool_key, chosen_tool());
+        for (std::size_t index = 0; index < tools_.size(); ++index) {
+            if (!pages_[index])
+                continue;
+            settings.beginGroup(tools_[index].settings_key);
+            pages_[index]->save_inputs(settings);
+            settings.endGroup();
+        }
+    });
+    const QString unsaved = QStringLiteral("设置没有保存：");
+    if (!failure.isEmpty())
+        show_settings_line(unsaved + failure);
+    else if (settings_line_->text().startsWith(unsaved))
+        settings_line_->hide();
+}
+
+void ToolboxWindow::show_settings_line(const QString& text) const
+{
+    settings_line_->setText(text);
+    settings_line_->setAccessibleDescription(text);
+    settings_line_->show();
 }
 
 // The window's frame and the last tool, each checked: a value that is
@@ -182,11 +233,8 @@ void ToolboxWindow::save_settings() const
 void ToolboxWindow::restore_settings()
 {
     const auto [settings, kept_aside] = open_settings();
-    if (!kept_aside.isEmpty()) {
-        settings_line_->setText(QStringLiteral("设置文件无法读取，已另存为 %1；工具箱从默认设置开始。").arg(kept_aside));
-        settings_line_->setAccessibleDescription(settings_line_->text());
-        settings_line_->show();
-    }
+    if (!kept_aside.isEmpty())
+        show_settings_line(QStringLiteral("设置文件无法读取，已另存为 %1；工具箱从默认设置开始。").arg(kept_aside));
     QRect remembered;
     const QList<QVariant> frame = settings->value(window_key).toList();
     if (frame.size() == 4)

@@ -4,8 +4,10 @@
 // Ctrl+PgUp and Ctrl+PgDn anywhere in the window, choose a tool; a screen
 // reader hears its name. The window's size and place, the last tool and
 // every built tool's inputs are kept in the settings (toolbox_settings.h)
-// when it closes and when the program ends. A maximised window keeps its
-// normal frame too, and opens maximised again over it.
+// a moment after any of them changes, when it closes and when the program
+// ends; a write that failed is said on the line under the tools. A
+// maximised window keeps its normal frame too, and opens maximised again
+// over it.
 #pragma once
 
 #include "toolbox/tool.h"
@@ -18,6 +20,7 @@ class QLabel;
 class QListWidget;
 class QScrollArea;
 class QStackedWidget;
+class QTimer;
 class SpokenLine;
 class ToolPage;
 
@@ -36,6 +39,8 @@ public:
 
     // Writes the window's place and every built tool's inputs to the settings.
     void save_settings() const;
+    // The same a moment from now, the changes till then gathered.
+    void save_settings_soon();
 
     // Unless a place was remembered, puts the window to the right of `other`
     // (the main window's frame) when the screen has room there, so that
@@ -49,7 +54,9 @@ protected:
 
 private:
     ToolPage* built_page(int index);
+    void watch_inputs(QWidget* page);
     void restore_settings();
+    void show_settings_line(const QString& text) const;
     bool maximised() const { return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
     void note_normal_frame();
     QRect normal_frame() const;
@@ -61,6 +68,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     SpokenLine* tool_said_ = nullptr;
     QLabel* settings_line_ = nullptr;
+    QTimer* settings_timer_ = nullptr;
     bool place_remembered_ = false;
     // The frame (place and size) the window has when it is not maximised,
     // and the one before it: a desktop may report the maximised size before

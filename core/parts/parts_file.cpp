@@ -3,6 +3,7 @@
 #include "core/parts/part_value_text.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -80,21 +81,28 @@ public:
         if (!is_utf8(line))
             return bad("不是 UTF-8 文本"), version_seen_;
         const std::string_view content = trimmed(line);
-        if (content.empty() || content.front() == '#')
+        if (content.empty())
             return true;
+        if (content.front() == '#')
+            return keep_comment(line), true;
         if (!version_seen_)
             return read_version(content);
+        if (ended_)
+            return bad("结束行之后还有内容"), true;
         const Centiohms value_before = std::exchange(last_value_, 0);
         if (content == "[box]") {
             finish_box();
             box_ = PartBox{};
             box_line_ = number;
             box_text_ = line;
+            ++boxes_seen_;
             return true;
         }
         const std::size_t equals = content.find('=');
         const std::string_view key = trimmed(content.substr(0, equals));
         const std::string_view value = equals == std::string_view::npos ? std::string_view() : line.substr(line.find('=') + 1);
+        if (key == "end" && version_ >= 2)
+            return read_end(value), true;
         if (equals == std::string_view::npos || (key != "name" && key != "note" && key != "value" && key != "value_note"))
             return bad("不认识的一行"), true;
         if (!box_)
@@ -110,12 +118,16 @@ public:
         return true;
     }
 
-    void finish()
+    void finish(int last_line, std::string_view last_text)
     {
         if (!version_seen_) {
             line_ = 1;
             text_ = {};
             bad("没有版本行 version=" + std::to_string(parts_file_version));
+        } else if (version_ >= 2 && !ended_) {
+            line_ = last_line;
+            text_ = last_text;
+            bad("文件不完整，缺少最后的结束行 end=，可能在写入时被截断");
         }
         finish_box();
     }
@@ -135,7 +147,7 @@ private:
     {
         const std::string_view number = content.starts_with("version=") ? content.substr(8) : std::string_view();
         const std::optional<std::int64_t> version = read_quantity(number);
-        if (!version || *version < 1) {
+        if (!version || *version < 1 || *version > std::numeric_limits<int>::max()) {
             bad("第一行须是版本行 version=" + std::to_string(parts_file_version));
             return false;
         }
@@ -145,7 +157,34 @@ private:
             return false;
         }
         version_seen_ = true;
+        version_ = int(*version);
         return true;
+    }
+
+    void read_end(std::string_view value)
+    {
+        ended_ = true;
+        const std::string_view content = trimmed(value);
+        const std::size_t blank = content.find(' ');
+        const std::optional<std::int64_t> boxes = read_quantity(content.substr(0, blank));
+        const std::optional<std::int64_t> values =
+            blank == std::string_view::npos ? std::nullopt : read_quantity(trimmed(content.substr(blank)));
+        if (boxes != boxes_seen_ || values != values_seen_)
+            bad("结束行与文件不符：文件中有 " + std::to_string(boxes_seen_) + " 个元件盒、" +
+                std::to_string(values_seen_) + " 个阻值，可能缺了一部分");
+    }
+
+    void keep_comment(std::string_view line)
+    {
+        const std::string comment(line);
+        if (!version_seen_ && header.find(comment + "\n") != std::string_view::npos)
+            return;  // the lines this program writes above the version
+        if (ended_)
+            reading_.comments.closing.push_back(comment);
+        else if (box_)
+            box_comments_.push_back(comment);
+        else
+            reading_.comments.opening.push_back(comment);
     }
 
     void read_name(std::string_view value)
@@ -173,6 +212,7 @@ private:
 
     void read_value(std::string_view value)
     {
+        ++values_seen_;
         const std::string_view content = trimmed(value);
         const std::size_t blank = content.find_first_of(" \t");
         const std::optional<Centiohms> ohms = centiohms_from_ohms(content.substr(0, blank));
@@ -214,6 +254,9 @@ private:
             bad("元件盒没有名称");
             box_->name = unique_box_name(reading_.collection, first_box_name);
         }
+        if (!box_comments_.empty())
+            reading_.comments.in_box[box_->name] = std::move(box_comments_);
+        box_comments_.clear();
         reading_.collection.boxes.push_back(std::move(*box_));
         box_.reset();
         name_seen_ = note_seen_ = false;
@@ -221,6 +264,11 @@ private:
 
     PartsFileReading& reading_;
     bool version_seen_ = false;
+    int version_ = 0;
+    bool ended_ = false;
+    std::int64_t boxes_seen_ = 0;
+    std::int64_t values_seen_ = 0;
+    std::vector<std::string> box_comments_;
     std::optional<PartBox> box_;
     Centiohms last_value_ = 0;  // the value of the line before, if it was a value's
     bool name_seen_ = false;
@@ -233,12 +281,23 @@ private:
 
 }  // namespace
 
-std::string write_parts_file(const PartsCollection& collection)
+std::string write_parts_file(const PartsCollection& collection, const PartsFileComments& comments)
 {
+    const auto comment_lines = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        return text;
+    };
     std::string text(header);
+    text += comment_lines(comments.opening);
     text += "version=" + std::to_string(parts_file_version) + "\n";
+    std::size_t values = 0;
     for (const PartBox& box : collection.boxes) {
-        text += "\n[box]\nname=" + escaped(box.name) + "\nnote=" + escaped(box.note) + "\n";
+        text += "\n[box]\n";
+        if (const auto found = comments.in_box.find(box.name); found != comments.in_box.end())
+            text += comment_lines(found->second);
+        text += "name=" + escaped(box.name) + "\nnote=" + escaped(box.note) + "\n";
         for (const PartValue& value : box.values) {
             text += "value=" + ohms_text(value.value);
             if (value.quantity)
@@ -247,7 +306,10 @@ std::string write_parts_file(const PartsCollection& collection)
             if (!value.note.empty())
                 text += "value_note=" + escaped(value.note) + "\n";
         }
+        values += box.values.size();
     }
+    text += "\nend=" + std::to_string(collection.boxes.size()) + " " + std::to_string(values) + "\n";
+    text += comment_lines(comments.closing);
     return text;
 }
 
@@ -266,15 +328,21 @@ PartsFileReading read_parts_file(std::string_view text)
         text.remove_prefix(3);
     Reader reader(reading);
     int number = 0;
+    int last_line = 1;
+    std::string_view last_text;
     for (std::size_t start = 0; start <= text.size(); ++number) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         std::string_view line = text.substr(start, end - start);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
         if (!reader.read_line(number + 1, line))
-            return {{}, reading.problem};
+            return {{}, reading.problem, {}};
+        if (!trimmed(line).empty()) {
+            last_line = number + 1;
+            last_text = line;
+        }
         start = end + 1;
     }
-    reader.finish();
+    reader.finish(last_line, last_text);
     return reading;
 }

@@ -9,8 +9,15 @@
 #include <optional>
 #include <vector>
 
+// Whether the search takes its two shortcuts: passing over a lookup when the
+// list's directory holds no value within reach, and passing over parts above
+// the largest of an exact best. The answer is the same either way; the tests
+// hold the two to each other on boxes too large for the brute force.
+enum class Shortcuts { taken, not_taken };
+
 // The best network of four of the tables' parts for the target, by `better`,
 // each part used at most as many times as `allowed` says (one count a part);
 // none when they allow no four.
 std::optional<Combination> best_four_parts(const CombinationTables& tables, const Target& target,
-                                           const std::vector<Allowed>& allowed);
+                                           const std::vector<Allowed>& allowed,
+                                           Shortcuts shortcuts = Shortcuts::taken);

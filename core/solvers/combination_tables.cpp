@@ -97,6 +97,53 @@ void CombinationTables::build_pairs()
          ++pair)
         for (auto at = pair; at != pairs_in_parallel.begin() && below(*at, *(at - 1)); --at)
             std::iter_swap(at, at - 1);
+
+    series_directory = ValueDirectory(pairs_in_series.size(), [&](std::size_t at) {
+        return double(sum(pairs_in_series[at]));
+    });
+    parallel_directory = ValueDirectory(pairs_in_parallel.size(), [&](std::size_t at) {
+        const double a = double(parts[pairs_in_parallel[at].first]);
+        const double b = double(parts[pairs_in_parallel[at].second]);
+        return a * b / (a + b);
+    });
+}
+
+std::pair<std::size_t, std::size_t> ValueDirectory::run(double wanted) const
+{
+    if (starts_.empty() || !(wanted > 0))
+        return {0, 0};
+    const std::uint64_t k = key(wanted);
+    if (k < first_key_)
+        return {0, starts_.front()};
+    const std::size_t at = std::size_t(std::min<std::uint64_t>(k - first_key_, starts_.size() - 1));
+    return {starts_[at], at + 1 < starts_.size() ? starts_[at + 1] : starts_[at]};
+}
+
+bool ValueDirectory::any_within(double low, double high) const
+{
+    if (!(low <= high))
+        return !(low > high);  // NaN: unsure
+    if (held_.empty() || high <= 0)
+        return false;
+    // One fine step on either side more, for the rounding of the values held.
+    const std::uint64_t from = low <= 0 ? first_fine_key_ : std::max(fine_key(low), first_fine_key_ + 1) - 1;
+    const std::uint64_t to = fine_key(high) + 1;
+    if (to < first_fine_key_)
+        return false;
+    if (to - from > 512)
+        return true;
+    // The bits from..to, a word at a time.
+    const std::uint64_t first = from - first_fine_key_, last = to - first_fine_key_;
+    for (std::uint64_t word = first / 64; word <= last / 64 && word < held_.size(); ++word) {
+        std::uint64_t bits = held_[word];
+        if (word == first / 64)
+            bits &= ~std::uint64_t(0) << (first % 64);
+        if (word == last / 64 && last % 64 != 63)
+            bits &= (std::uint64_t(1) << (last % 64 + 1)) - 1;
+        if (bits != 0)
+            return true;
+    }
+    return false;
 }
 
 Fraction CombinationTables::parallel(PartPair pair) const

@@ -8,10 +8,13 @@
 #include "core/solvers/combination.h"
 #include "core/values/standard_series.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Two parts by their places in `parts`, first ≤ second.
@@ -19,6 +22,76 @@ struct PartPair {
     std::uint16_t first;
     std::uint16_t second;
 };
+
+// Where the values of an ascending list lie, by the leading bits of each
+// value as a double (its exponent and the first bits of its fraction, which
+// order positive doubles as their values): the list's places split into runs
+// by the first few bits (up to 12), so that the place of a value is looked
+// for among the few of its run, not by halving the whole list; and which of
+// the finer steps of more bits (up to 18) hold a value at all. The bits are
+// as many as keep the runs a few places long and the steps some 16 a value,
+// so that a short list takes little room. A value rounded to the next
+// double may fall into the neighbouring run; the searches walk on from the
+// place found.
+class ValueDirectory {
+public:
+    ValueDirectory() = default;
+    // `value(at)` for each place of a list of `count`, ascending but for
+    // rounding.
+    template <typename Value>
+    ValueDirectory(std::size_t count, const Value& value);
+
+    // The places [first, second) among which the first place whose value is
+    // not below `wanted` lies: every place before `first` holds a smaller
+    // value, every place from `second` on a larger one.
+    std::pair<std::size_t, std::size_t> run(double wanted) const;
+
+    // False only when surely no value lies within [low, high]: true when
+    // unsure, for NaN, and for a span of more than a few hundred fine steps.
+    bool any_within(double low, double high) const;
+
+private:
+    static std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+    std::uint64_t key(double value) const { return bits(value) >> key_shift_; }
+    std::uint64_t fine_key(double value) const { return bits(value) >> fine_shift_; }
+
+    int key_shift_ = 52;
+    int fine_shift_ = 52;
+    std::uint64_t first_key_ = 0;
+    std::vector<std::uint32_t> starts_;  // of each key from first_key_ on, then the end
+    std::uint64_t first_fine_key_ = 0;
+    std::vector<std::uint64_t> held_;  // one bit a fine key from first_fine_key_ on
+};
+
+template <typename Value>
+ValueDirectory::ValueDirectory(std::size_t count, const Value& value)
+{
+    if (count == 0)
+        return;
+    // Bits of the fraction for about four places a run and sixteen steps a
+    // value, over the binary orders of magnitude the values span.
+    const auto orders = std::size_t((bits(value(count - 1)) >> 52) - (bits(value(0)) >> 52) + 1);
+    const auto fraction_bits = [&](std::size_t wanted_keys, int most) {
+        return std::min(most, int(std::bit_width(std::max<std::size_t>(wanted_keys / orders, 1))) - 1);
+    };
+    key_shift_ = 52 - fraction_bits(count / 4, 12);
+    fine_shift_ = 52 - fraction_bits(count * 16, 18);
+    first_key_ = key(value(0));
+    starts_.assign(std::size_t(key(value(count - 1)) - first_key_ + 2), std::uint32_t(count));
+    first_fine_key_ = fine_key(value(0));
+    held_.assign(std::size_t((fine_key(value(count - 1)) - first_fine_key_) / 64 + 2), 0);
+    std::size_t next = 0;  // the first key whose start is not yet set
+    for (std::size_t at = 0; at < count; ++at) {
+        // Rounding may put a value a step below the first: kept in the first.
+        const double v = value(at);
+        for (const std::uint64_t k = std::max(key(v), first_key_) - first_key_; next <= k && next < starts_.size();
+             ++next)
+            starts_[next] = std::uint32_t(at);
+        const std::uint64_t fine = std::max(fine_key(v), first_fine_key_) - first_fine_key_;
+        if (fine / 64 < held_.size())
+            held_[fine / 64] |= std::uint64_t(1) << (fine % 64);
+    }
+}
 
 struct CombinationTables {
     explicit CombinationTables(const StandardSeries& series);
@@ -28,6 +101,9 @@ struct CombinationTables {
     std::vector<Centiohms> parts;             // ascending
     std::vector<PartPair> pairs_in_series;    // ascending by first + second
     std::vector<PartPair> pairs_in_parallel;  // ascending by first ∥ second, exactly
+    // Where the values of each list lie, in doubles.
+    ValueDirectory series_directory;
+    ValueDirectory parallel_directory;
 
     Centiohms sum(PartPair pair) const { return parts[pair.first] + parts[pair.second]; }
     Fraction parallel(PartPair pair) const;

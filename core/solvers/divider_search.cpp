@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <ranges>
 #include <tuple>
 #include <vector>
 
@@ -96,6 +97,18 @@ struct Quantity {
         }
         return {x, false};
     }
+
+    // The same quantity with another wanted value: for the legs that make
+    // the values around the wanted one, each within 10^-15 of its size but
+    // where a difference cancels.
+    Quantity with_wanted(double other) const
+    {
+        Quantity moved = *this;
+        moved.wanted = other;
+        moved.rise = other - reference;
+        moved.drop = mode == DividerMode::Divider ? input - other : other - 1;
+        return moved;
+    }
 };
 
 // The best divider offered so far. A candidate whose error in doubles is
@@ -116,7 +129,7 @@ public:
         const double error = std::fabs(made - quantity_.wanted);
         if (held_ && error > held_error_ + margin * (made + held_made_ + 2 * quantity_.wanted))
             return;
-        const double distance = std::fabs(std::log(total) - log_middle_);
+        const double distance = distance_from_middle(total);
         if (held_exact_ && distance > held_distance_ + margin * 1000)
             return;
         const Divider candidate = make_divider();
@@ -133,7 +146,31 @@ public:
 
     const std::optional<Divider>& held() const { return held_; }
 
+    // How far from the wanted value a made one may lie and still not be
+    // passed over by `offer`, with room to spare; infinite while none is held.
+    double reach() const
+    {
+        return held_ ? held_error_ + 1e-9 * (quantity_.wanted + held_made_) : HUGE_VAL;
+    }
+
+    // Whether an exact divider is held, and an exact one of this total lies
+    // surely farther from the middle of the limits on the side `above` it
+    // (or below): then it is no better, and nor is one farther on that side.
+    bool exact_beyond(double total, bool above) const
+    {
+        const bool on_side = goal_.lower == 0 || (above ? std::log(total) >= log_middle_ : std::log(total) <= log_middle_);
+        return held_exact_ && on_side && distance_from_middle(total) > held_distance_ + margin * 1000;
+    }
+
 private:
+    // How far a total lies from the middle of the limits on a logarithmic
+    // scale; with no lower limit the middle is 0, nearer meaning smaller,
+    // as `better` has it.
+    double distance_from_middle(double total) const
+    {
+        return goal_.lower == 0 ? std::log(total) : std::fabs(std::log(total) - log_middle_);
+    }
+
     const DividerGoal& goal_;
     const Quantity& quantity_;
     double log_middle_;
@@ -191,14 +228,21 @@ public:
     {
         outer_is_r1_ = outer_is_r1;
         inner_rises_ = outer_is_r1 == quantity_.rises_with_r2();
-        lowest_ = past_ = inner.values.size();
+        lowest_ = past_ = inner.size();
         wanted_ = 0;
-        const std::vector<double>& values = outer.values;
         const double middle = std::sqrt(double(goal_.lower) * double(goal_.upper));
-        const auto start = std::size_t(std::partition_point(values.begin(), values.end(), [&](double x) {
-            return x + quantity_.partner(x, outer_is_r1).value < middle;
-        }) - values.begin());
-        for (std::size_t i = start; i < values.size(); ++i)
+        // From the outer leg whose exact divider's total reaches the middle;
+        // but not below the first whose exact inner leg reaches the smallest
+        // inner leg: those below pair best with the smallest and get only
+        // farther going down (pair_with), so the walk down meets one.
+        const double smallest_inner = tables_.value(inner, 0);
+        const std::size_t start = *std::ranges::partition_point(std::views::iota(std::size_t(0), outer.size()),
+                                                                [&](std::size_t i) {
+            const double x = tables_.value(outer, i);
+            const double partner = quantity_.partner(x, outer_is_r1).value;
+            return x + partner < middle || partner < smallest_inner;
+        });
+        for (std::size_t i = start; i < outer.size(); ++i)
             if (!pair_with(outer, i, inner, true))
                 break;
         // The downward walk starts from the ends its pointers only move away
@@ -206,7 +250,7 @@ public:
         // met no leg at all (the middle of the limits beyond every total) or
         // stopped before it placed `wanted_`.
         lowest_ = past_ = 0;
-        wanted_ = inner.values.size();
+        wanted_ = inner.size();
         for (std::size_t i = start; i-- > 0;)
             if (!pair_with(outer, i, inner, false))
                 break;
@@ -217,9 +261,17 @@ private:
     // (`growing`) or smaller outer leg can do better.
     bool pair_with(const LegList& outer, std::size_t i, const LegList& inner, bool growing)
     {
-        const double x = outer.values[i];
+        const double x = tables_.value(outer, i);
         const LegCode outer_code = outer.codes[i];
-        const std::size_t count = inner.values.size();
+        const std::size_t count = inner.size();
+        // An exact divider with this outer leg has the inner leg that makes
+        // the wanted value, and its total grows with the outer leg: once that
+        // total lies beyond an exact one held, so does every later one.
+        const Quantity::Partner exact_partner = quantity_.partner(x, outer_is_r1_);
+        if (exact_partner.close && best_.exact_beyond(x + exact_partner.value, growing))
+            return false;
+        if (!any_inner_within_reach(x, inner))
+            return true;
         // As the outer leg grows, the limits let smaller inner legs in and
         // shut larger ones out, and the wanted inner leg grows; as it
         // shrinks, the other way round. Every pointer only moves one way.
@@ -240,10 +292,12 @@ private:
         // with it; else the quantity they make with the wanted one.
         const Quantity::Partner partner = quantity_.partner(x, outer_is_r1_);
         const auto short_of_wanted = [&](std::size_t j) {
-            return partner.close ? inner.values[j] < partner.value * (1 - margin) : makes_short(x, inner.values[j]);
+            const double y = tables_.value(inner, j);
+            return partner.close ? y < partner.value * (1 - margin) : makes_short(x, y);
         };
         const auto past_wanted = [&](std::size_t j) {
-            return partner.close ? inner.values[j] > partner.value * (1 + margin) : makes_past(x, inner.values[j]);
+            const double y = tables_.value(inner, j);
+            return partner.close ? y > partner.value * (1 + margin) : makes_past(x, y);
         };
         // Every leg before `wanted_` is truly short of the wanted one: it is
         // moved only past legs certainly short, or back past legs not so.
@@ -262,7 +316,7 @@ private:
         // Offers the divider of the outer leg and the inner one at j; false
         // when the quantities forbid every leg of those values.
         const auto offer = [&](std::size_t j) {
-            const double y = inner.values[j];
+            const double y = tables_.value(inner, j);
             const auto divider = [&](LegCode outer_code, LegCode inner_code) {
                 const Leg outer_leg = tables_.leg(outer_code);
                 const Leg inner_leg = tables_.leg(inner_code);
@@ -297,9 +351,12 @@ private:
         // further away from the wanted one, so no later outer leg can do as
         // well as that leg could; but when the quantities forbid it, a later
         // outer leg may still do better than the one offered instead.
-        if (last < lowest_)
+        // The same where the wanted inner leg lies below every inner leg or
+        // above every one: the outer legs beyond this one on that side pair
+        // best with the same end leg, each farther than this one.
+        if (last < lowest_ || (beyond == 0 && lowest_ == 0))
             return offer_from(lowest_, 1) == lowest_ ? growing : true;
-        if (first >= past_)
+        if (first >= past_ || (wanted_ == count && past_ == count))
             return offer_from(past_ - 1, -1) == past_ - 1 ? !growing : true;
         const std::size_t from = std::max(first, lowest_), to = std::min(last, past_ - 1);
         bool from_offered = false, to_offered = false;
@@ -316,6 +373,26 @@ private:
         return true;
     }
 
+    // False when surely no inner leg makes, with the outer leg x, a value
+    // within the reach of the best held: those legs lie between the ones
+    // that make the wanted value less and plus the reach, and the inner
+    // list's directory knows whether any leg lies there.
+    bool any_inner_within_reach(double x, const LegList& inner) const
+    {
+        const double reach = best_.reach();
+        if (!(reach < quantity_.wanted))
+            return true;
+        const Quantity::Partner low = quantity_.with_wanted(quantity_.wanted - reach).partner(x, outer_is_r1_);
+        const Quantity::Partner high = quantity_.with_wanted(quantity_.wanted + reach).partner(x, outer_is_r1_);
+        const auto usable = [](const Quantity::Partner& p) { return p.close && p.value > 0 && std::isfinite(p.value); };
+        if (!usable(low) || !usable(high))
+            return true;
+        // Room for the differences that cancel in the partners.
+        constexpr double room = 1e-6;
+        return inner.directory.any_within(std::min(low.value, high.value) * (1 - room),
+                                          std::max(low.value, high.value) * (1 + room));
+    }
+
     double made(double outer, double inner) const
     {
         return outer_is_r1_ ? quantity_.template at<mode>(outer, inner) : quantity_.template at<mode>(inner, outer);
@@ -326,7 +403,7 @@ private:
     bool total_at_least(LegCode outer_code, double x, const LegList& inner, std::size_t j, Centiohms limit,
                         bool strictly) const
     {
-        const double total = x + inner.values[j];
+        const double total = x + tables_.value(inner, j);
         const auto bound = double(limit);
         if (total > bound * (1 + margin))
             return true;
@@ -405,7 +482,7 @@ DividerAnswer search(const DividerTables& tables, const DividerGoal& goal, const
         for (const auto& [r1s, r2s] : lists) {
             // The shorter list outside.
             Sweep<mode> sweep(tables, goal, quantity, best, allowed);
-            if (r1s->values.size() <= r2s->values.size())
+            if (r1s->size() <= r2s->size())
                 sweep.run(*r1s, *r2s, true);
             else
                 sweep.run(*r2s, *r1s, false);

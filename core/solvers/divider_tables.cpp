@@ -56,8 +56,6 @@ public:
             list_.alike.push_back(code);
         }
         list_.codes.push_back(code);
-        // Leg numerators stay below 2^63: one rounding each, and one for the quotient.
-        list_.values.push_back(double(std::uint64_t(value.numerator)) / double(value.denominator));
         last_ = leg;
         last_value_ = value;
     }
@@ -102,22 +100,18 @@ const StandardSeries& e24_and_e96()
     return series;
 }
 
-// The singles, and the series and parallel pairs of the combination tables
-// merged into one list.
-std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination, bool keep_alike = false)
+ValueDirectory directory_of(const DividerTables& tables, const LegList& list)
 {
-    auto tables = std::make_unique<DividerTables>();
-    tables->parts = combination.parts;
-    {
-        LegListBuilder singles(tables->singles, *tables, keep_alike);
-        for (std::size_t part = 0; part < tables->parts.size(); ++part)
-            singles.add(leg_code(Joint::Single, part, part), {UInt128(tables->parts[part]), 1});
-    }
+    return ValueDirectory(list.size(), [&](std::size_t at) { return tables.value(list, at); });
+}
+
+// The series and parallel pairs of the combination tables merged into one list.
+void merge_pairs(const CombinationTables& combination, DividerTables& tables, bool keep_alike)
+{
     const auto& in_series = combination.pairs_in_series;
     const auto& in_parallel = combination.pairs_in_parallel;
-    tables->pairs.values.reserve(in_series.size() + in_parallel.size());
-    tables->pairs.codes.reserve(in_series.size() + in_parallel.size());
-    LegListBuilder pairs(tables->pairs, *tables, keep_alike);
+    tables.pairs.codes.reserve(in_series.size() + in_parallel.size());
+    LegListBuilder pairs(tables.pairs, tables, keep_alike);
     std::size_t s = 0, p = 0;
     while (s < in_series.size() || p < in_parallel.size()) {
         const Fraction sum = s < in_series.size() ? Fraction{UInt128(combination.sum(in_series[s])), 1} : Fraction{};
@@ -130,6 +124,26 @@ std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination
             ++p;
         }
     }
+}
+
+// The singles, and the pairs of the combination tables.
+std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination, bool keep_alike = false)
+{
+    auto tables = std::make_unique<DividerTables>();
+    tables->parts = combination.parts;
+    {
+        LegListBuilder singles(tables->singles, *tables, keep_alike);
+        for (std::size_t part = 0; part < tables->parts.size(); ++part)
+            singles.add(leg_code(Joint::Single, part, part), {UInt128(tables->parts[part]), 1});
+    }
+    merge_pairs(combination, *tables, keep_alike);
+    // Equal values merged, the pairs take about four fifths of the room reserved.
+    tables->pairs.codes.shrink_to_fit();
+    tables->pairs.alike.shrink_to_fit();
+    for (const Centiohms part : tables->parts)
+        tables->part_values.push_back(double(part));
+    tables->singles.directory = directory_of(*tables, tables->singles);
+    tables->pairs.directory = directory_of(*tables, tables->pairs);
     return tables;
 }
 

@@ -4,6 +4,7 @@
 // from the sorted tables of 阻值组合 (combination_tables), once per choice.
 #pragma once
 
+#include "core/solvers/combination_tables.h"
 #include "core/solvers/divider.h"
 
 #include <cstddef>
@@ -24,18 +25,38 @@ inline constexpr LegCode leg_code(Joint joint, std::size_t larger, std::size_t s
 // larger part first). For a 元件盒, whose quantities may forbid the leg
 // kept, every leg of each value is kept too, in that order.
 struct LegList {
-    std::vector<double> values;  // each within 10^-15 of the exact one
     std::vector<LegCode> codes;
-    // With every leg kept: those of values[k] are alike[alike_starts[k]]
+    // With every leg kept: those of codes[k]'s value are alike[alike_starts[k]]
     // up to alike[alike_starts[k + 1]], the first being codes[k].
     std::vector<std::uint32_t> alike_starts;
     std::vector<LegCode> alike;
+    // Where the values lie, to tell cheaply when none lies near a value.
+    ValueDirectory directory;
+
+    std::size_t size() const { return codes.size(); }
 };
 
 struct DividerTables {
     std::vector<Centiohms> parts;
+    std::vector<double> part_values;  // the parts as doubles
     LegList singles;
     LegList pairs;
+
+    // A leg's value in centiohms, within 10^-15 of the exact one (a product
+    // and a quotient rounded): worked out from its parts when asked, so that
+    // a leg takes 4 bytes.
+    double value(LegCode code) const
+    {
+        const double larger = part_values[(code >> 12) & 0xfff];
+        const double smaller = part_values[code & 0xfff];
+        switch (Joint(code >> 24)) {
+        case Joint::Single: return larger;
+        case Joint::Series: return larger + smaller;
+        case Joint::Parallel: return larger * smaller / (larger + smaller);
+        }
+        return larger;
+    }
+    double value(const LegList& list, std::size_t at) const { return value(list.codes[at]); }
 
     Leg leg(LegCode code) const
     {

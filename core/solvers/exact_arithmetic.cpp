@@ -20,14 +20,23 @@ template <std::size_t Limbs>
 std::array<std::uint64_t, Limbs> multiply_limbs(const std::array<std::uint64_t, 4>& a, UInt128 b)
 {
     const std::array<std::uint64_t, 2> factor = {std::uint64_t(b), std::uint64_t(b >> 64)};
+    // Only the limbs in use are multiplied: the values compared are mostly
+    // far below the widths that hold the largest of them.
+    std::size_t a_used = a.size();
+    while (a_used > 0 && a[a_used - 1] == 0)
+        --a_used;
+    const std::size_t b_used = factor[1] != 0 ? 2 : 1;
     std::array<std::uint64_t, Limbs> product{};
-    for (std::size_t j = 0; j < factor.size(); ++j) {
+    for (std::size_t j = 0; j < b_used; ++j) {
         UInt128 carry = 0;
-        for (std::size_t i = 0; i + j < Limbs; ++i) {
-            const UInt128 sum = UInt128(i < a.size() ? a[i] : 0) * factor[j] + product[i + j] + carry;
+        for (std::size_t i = 0; i < a_used && i + j < Limbs; ++i) {
+            const UInt128 sum = UInt128(a[i]) * factor[j] + product[i + j] + carry;
             product[i + j] = std::uint64_t(sum);
             carry = sum >> 64;
         }
+        // The row's last carry lands on a limb no earlier row has reached.
+        if (a_used + j < Limbs)
+            product[a_used + j] = std::uint64_t(carry);
     }
     return product;
 }

@@ -1,8 +1,11 @@
 #include "core/solvers/combination.h"
+#include "core/solvers/combination_four.h"
+#include "core/solvers/combination_tables.h"
 #include "core/solvers/combination_text.h"
 #include "tests/core/brute_force_combinations.h"
 #include "tests/core/combination_decimal.h"
 #include "tests/core/fake_controls.h"
+#include "tests/core/large_box.h"
 
 #include <gtest/gtest.h>
 
@@ -414,5 +417,97 @@ TEST(Stock, RandomBoxesAnswerAsTheBruteForce)
             EXPECT_EQ(described(best_combinations(stock, target)),
                       described(brute_force::stock_answer_of(stock, target)));
         }
+    }
+}
+
+// ---- Large 元件盒: the four-part search's shortcuts against the search without them.
+
+// Seeded 元件盒 of 300 and 700 values (large_box.h) and of all 1,345 values
+// of E192 with quantities: the four-part line with the shortcuts taken
+// equals the line without them (the search the brute force holds to on
+// E3 … E12 and on small boxes), for targets near sums, parallels and
+// triples of the box's parts, and anywhere.
+TEST(Stock, LargeBoxesAnswerFourPartsAsWithoutShortcuts)
+{
+    std::mt19937_64 random(20261215);
+    const std::span<const Centiohms> e192 = series_parts(series_named("E192"));
+    const struct {
+        std::size_t values;
+        int targets;
+    } boxes[] = {{300, 16}, {700, 8}, {e192.size(), 4}};
+    for (const auto& box_size : boxes) {
+        const PartStock stock =
+            large_box(random, box_size.values, box_size.values == e192.size() ? e192 : std::span<const Centiohms>());
+        const auto tables = combination_tables(stock.parts);
+        std::uniform_int_distribution<std::size_t> place(0, stock.parts.size() - 1);
+        for (int t = 0; t < std::max(2, box_size.targets / large_box_goals_scale); ++t) {
+            const Centiohms a = stock.parts[place(random)], b = stock.parts[place(random)];
+            const Centiohms near[] = {a + b + 1, a * b / (a + b), a * 3 - 1,
+                                      std::uniform_int_distribution<Centiohms>(1, largest_target)(random)};
+            const Target target{UInt128(std::clamp<Centiohms>(near[t % 4], 1, largest_target)), 1};
+            SCOPED_TRACE(std::to_string(stock.parts.size()) + " values, target " +
+                         std::to_string(std::uint64_t(target.numerator)) + " cΩ");
+            EXPECT_EQ(describe(best_four_parts(*tables, target, stock.allowed)),
+                      describe(best_four_parts(*tables, target, stock.allowed, Shortcuts::not_taken)));
+        }
+    }
+}
+
+// The same on E192, every part any number of times, for seeded targets of
+// five figures from 1 Ω to 30 MΩ, most of which four parts make exactly:
+// among the exact ones the tie rule chooses, and the shortcut of the
+// largest part must keep the one it chooses.
+TEST(FourPartsOfE192, AnswerAsWithoutShortcuts)
+{
+    const StandardSeries& series = series_named("E192");
+    const CombinationTables& tables = combination_tables(series);
+    const std::vector<Allowed> allowed(tables.parts.size(), any_number);
+    std::mt19937_64 random(40);
+    std::uniform_real_distribution<double> exponent(2, std::log10(double(largest_target)));
+    for (int t = 0; t < std::max(2, 8 / large_box_goals_scale); ++t) {
+        const double centiohms = std::pow(10.0, exponent(random));
+        const auto unit = Centiohms(std::pow(10.0, std::floor(std::log10(centiohms)) - 4) + 0.5);
+        const Target target = unit == 0 ? Target{UInt128(std::llround(centiohms * 100)), 100}
+                                        : Target{UInt128(std::llround(centiohms / double(unit)) * unit), 1};
+        SCOPED_TRACE(std::to_string(double(target.numerator) / double(target.denominator)) + " cΩ");
+        EXPECT_EQ(describe(best_four_parts(tables, target, allowed)),
+                  describe(best_four_parts(tables, target, allowed, Shortcuts::not_taken)));
+    }
+}
+
+// The directory of a sorted list against a plain scan of it: the run it
+// names holds the first value not below the one asked for, and it says no
+// value lies within a span only when none does. Lists of whole numbers and
+// of near values, dense and sparse, asked at, between and beyond their values.
+TEST(ValueDirectory, AgreesWithAScanOfTheList)
+{
+    std::mt19937_64 random(17);
+    for (int round = 0; round < 200; ++round) {
+        const auto count = std::size_t(1 + random() % 2000);
+        const double spread = round % 2 ? 1e7 : 1.01;  // across decades, or within a hundredth
+        std::vector<double> values;
+        std::uniform_real_distribution<double> exponent(0, std::log(spread));
+        for (std::size_t i = 0; i < count; ++i)
+            values.push_back(std::round(100 * std::exp(exponent(random)) * (round % 4 < 2 ? 1 : 1000)));
+        std::sort(values.begin(), values.end());
+        const ValueDirectory directory(values.size(), [&](std::size_t at) { return values[at]; });
+        for (int ask = 0; ask < 50; ++ask) {
+            const double picked = values[random() % count];
+            const double wanted = ask % 3 == 0 ? picked : picked * (0.999 + 0.002 * double(random() % 1000) / 1000);
+            const auto first = std::size_t(std::lower_bound(values.begin(), values.end(), wanted) - values.begin());
+            const auto [low, high] = directory.run(wanted);
+            EXPECT_LE(low, first) << wanted;
+            EXPECT_GE(high, first) << wanted;
+            const double width = wanted * 1e-6 * double(random() % 100);
+            const bool any = std::lower_bound(values.begin(), values.end(), wanted - width) !=
+                                 std::upper_bound(values.begin(), values.end(), wanted + width);
+            if (any) {
+                EXPECT_TRUE(directory.any_within(wanted - width, wanted + width)) << wanted << " ± " << width;
+            }
+        }
+        // Narrow spans beyond either end by more than two steps, which are
+        // at most a binary order of magnitude each (for the shortest lists).
+        EXPECT_FALSE(directory.any_within(values.back() * 4, values.back() * 4.00001));
+        EXPECT_FALSE(directory.any_within(values.front() / 4.00001, values.front() / 4));
     }
 }

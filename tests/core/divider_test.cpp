@@ -1,5 +1,6 @@
 #include "core/solvers/divider.h"
 #include "tests/core/brute_force_dividers.h"
+#include "tests/core/large_box.h"
 
 #include <gtest/gtest.h>
 
@@ -502,5 +503,71 @@ TEST(DividerStockSearch, EqualsBruteForceOnRandomBoxes)
         const DividerGoal goal = random_goal(random, Centiohms(lower), upper, 0.1, 100, 10'000);
         SCOPED_TRACE("round " + std::to_string(round));
         EXPECT_EQ(described(best_dividers(stock, goal)), described(brute_force::dividers(stock, goal)));
+    }
+}
+
+// ---- With no limits, and from large 元件盒.
+
+namespace {
+
+constexpr int e3 = 0;
+
+DividerGoal without_limits(DividerGoal goal)
+{
+    goal.lower = 0;
+    goal.upper = largest_limit;
+    return goal;
+}
+
+}  // namespace
+
+// No limits (0 to 1 GΩ): among equal errors the smaller total wins. Round
+// goals of every mode, whose many exact answers the tie rule chooses among,
+// on E3 and E6; seeded random goals of every mode, ratios up to 10^5 either
+// way, whose best legs lie at the ends of the lists.
+TEST(DividerSearch, EqualsBruteForceWithNoLimits)
+{
+    using enum DividerMode;
+    const DividerGoal round_goals[] = {
+        ratio_goal(Ratio, 1, 1, 0, 0),       ratio_goal(Ratio, 10, 1, 0, 0),
+        ratio_goal(Ratio, 1, 100, 0, 0),     ratio_goal(InvertingGain, 2, 1, 0, 0),
+        ratio_goal(NonInvertingGain, 2, 1, 0, 0), ratio_goal(NonInvertingGain, 101, 1, 0, 0),
+        divider_goal(5, 2.5, 0, 0),          divider_goal(10, 1, 0, 0),
+        feedback_goal(FeedbackAcrossR2, 1.25, 2.5, 0, 0, 0), feedback_goal(FeedbackAcrossR1, 1.25, 5, 0, 0, 0),
+        feedback_goal(FeedbackAcrossR2, 0.8, 3.3, 100, 0, 0),
+    };
+    for (const int series : {e3, e6})
+        for (const DividerGoal& goal : round_goals)
+            expect_same_as_brute_force(series, without_limits(goal));
+    std::mt19937_64 random(41);
+    for (int round = 0; round < 120 / large_box_goals_scale; ++round)
+        expect_same_as_brute_force(round % 4 == 0 ? e6 : e3,
+                                   without_limits(random_goal(random, 0, 0, 1e-5, 1e5, 100'000)));
+}
+
+// Seeded 元件盒 of 300 and 600 values (large_box.h); goals of every mode
+// within narrow limits (a factor of 1.002 to 1.01, narrower for the larger
+// box), which keep the brute force to millions of dividers, anywhere from a
+// few ohms to the largest totals.
+TEST(DividerStockSearch, EqualsBruteForceOnLargeBoxes)
+{
+    std::mt19937_64 random(43);
+    const struct {
+        std::size_t values;
+        double widest;  // the upper limit at most this times the lower
+        int goals;
+    } boxes[] = {{300, 1.01, 12}, {300, 1.01, 12}, {600, 1.002, 4}};
+    for (const auto& box_size : boxes) {
+        if (sanitized && box_size.values > 300)
+            continue;
+        const PartStock stock = large_box(random, box_size.values);
+        for (int g = 0; g < std::max(1, box_size.goals / large_box_goals_scale); ++g) {
+            const double lower = log_uniform(random, 300, 3e9);
+            const auto upper = Centiohms(lower * log_uniform(random, 1.0001, box_size.widest));
+            const DividerGoal goal = random_goal(random, Centiohms(lower), upper, 0.01, 100, 10'000);
+            SCOPED_TRACE(std::to_string(stock.parts.size()) + " values, mode " + std::to_string(int(goal.mode)) +
+                         ", limits " + std::to_string(goal.lower) + ".." + std::to_string(goal.upper));
+            EXPECT_EQ(described(best_dividers(stock, goal)), described(brute_force::dividers(stock, goal)));
+        }
     }
 }

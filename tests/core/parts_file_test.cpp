@@ -30,11 +30,13 @@ TEST(PartsFile, EveryFieldReadsBackTheSame)
     EXPECT_EQ(reading.collection, every_field());
     // Written the same again, and as documented.
     EXPECT_EQ(write_parts_file(reading.collection), text);
-    EXPECT_NE(text.find("\nversion=1\n\n[box]\nname=0603 样品本\nnote=1%，0.1 W\\n第二行 \\\\n 不是换行\\\\\\r\n"
+    EXPECT_NE(text.find("\nversion=2\n\n[box]\nname=0603 样品本\nnote=1%，0.1 W\\n第二行 \\\\n 不是换行\\\\\\r\n"
                         "value=0.01 0\nvalue=0.47\nvalue=4700 20\nvalue=1000000000 999999999\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("value=10000 50\nvalue_note=卷 A\\n第二行\nvalue=20000\nvalue_note=抽屉\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("\nname=直插 1/4W 电阻包\nnote=  前后有空格  \n"
+                               "value=10000 50\nvalue_note=卷 A\\n第二行\nvalue=20000\nvalue_note=抽屉\n\nend=3 6\n"))
+        << text;
     EXPECT_EQ(read_parts_file(write_parts_file({})).collection, PartsCollection{});
 }
 
@@ -80,9 +82,22 @@ TEST(PartsFile, NamesTheFirstBadLineAndKeepsWhatCanBeRead)
         const char* reason;
         PartsCollection readable;
     } rows[] = {
-        {"empty", "", 1, "", "没有版本行 version=1", {}},
-        {"no version line", "[box]\nname=好的\n", 1, "[box]", "第一行须是版本行 version=1", {}},
-        {"a newer version", "# new\nversion=2\n[box]\nname=好的\n", 2, "version=2", "文件的版本 2 比本程序能读的版本 1 新", {}},
+        {"empty", "", 1, "", "没有版本行 version=2", {}},
+        {"no version line", "[box]\nname=好的\n", 1, "[box]", "第一行须是版本行 version=2", {}},
+        {"version 0", "version=0\n[box]\nname=好的\nvalue=4700 20\n", 1, "version=0", "第一行须是版本行 version=2", {}},
+        {"a newer version", "# new\nversion=3\n[box]\nname=好的\n", 2, "version=3", "文件的版本 3 比本程序能读的版本 2 新", {}},
+        {"not UTF-8 before the version", "# \xC4\xFA\xBA\xC3\nversion=2\n[box]\nname=好的\nvalue=4700 20\nend=1 1\n", 1,
+         "…", "不是 UTF-8 文本", {}},
+        {"version 2 cut after a value", "version=2\n[box]\nname=好的\nvalue=4700 20\n", 4, "value=4700 20",
+         "文件不完整，缺少最后的结束行 end=，可能在写入时被截断", {{good}}},
+        {"an end line of other counts", "version=2\n[box]\nname=好的\nvalue=4700 20\nend=1 2\n", 5, "end=1 2",
+         "结束行与文件不符：文件中有 1 个元件盒、1 个阻值，可能缺了一部分", {{good}}},
+        {"an end line without counts", "version=2\n[box]\nname=好的\nvalue=4700 20\nend=\n", 5, "end=",
+         "结束行与文件不符：文件中有 1 个元件盒、1 个阻值，可能缺了一部分", {{good}}},
+        {"a value after the end", "version=2\n[box]\nname=好的\nvalue=4700 20\nend=1 1\nvalue=10\n", 6, "value=10",
+         "结束行之后还有内容", {{good}}},
+        {"an end line in version 1", "version=1\n[box]\nname=好的\nvalue=4700 20\nend=1 1\n", 5, "end=1 1",
+         "不认识的一行", {{good}}},
         {"not UTF-8", "version=1\n[box]\nname=好的\nvalue=4700 20\nname=\xFF\xFE\n", 5, "…", "不是 UTF-8 文本", {{good}}},
         {"binary before the version", "\x89PNG\r\n\x1A\n\xFF", 1, "…", "不是 UTF-8 文本", {}},
         {"an unknown line", "version=1\n[box]\nname=好的\nvalue=4700 20\ncolour=red\n", 5, "colour=red", "不认识的一行", {{good}}},
@@ -117,4 +132,52 @@ TEST(PartsFile, NamesTheFirstBadLineAndKeepsWhatCanBeRead)
         EXPECT_EQ(reading.collection, row.readable);
     }
     EXPECT_EQ(problem_text({4, "value=4K7", "阻值须是 …"}), "第 4 行「value=4K7」：阻值须是 …");
+}
+
+// A file cut short after any of its lines, as a full disk or a lost write
+// leaves it, is never taken for the whole file.
+TEST(PartsFile, AFileCutAtAnyLineIsKnownForOne)
+{
+    const std::string text = write_parts_file(every_field(), {{"# 手写的"}, {{"0603 样品本", {"# 盒中"}}}, {}});
+    int cuts = 0;
+    for (std::size_t end = text.find('\n'); end + 1 < text.size(); end = text.find('\n', end + 1)) {
+        const std::string cut = text.substr(0, end + 1);
+        SCOPED_TRACE(cut);
+        const PartsFileReading reading = read_parts_file(cut);
+        ASSERT_TRUE(reading.problem);
+        ++cuts;
+    }
+    EXPECT_GT(cuts, 12);
+    EXPECT_FALSE(read_parts_file(text).problem);
+}
+
+TEST(PartsFile, AFileOfVersion1IsReadWithoutAnEndLine)
+{
+    const PartsFileReading reading = read_parts_file("version=1\n[box]\nname=好的\nvalue=4700 20\n");
+    EXPECT_FALSE(reading.problem) << problem_text(*reading.problem);
+    EXPECT_EQ(reading.collection, (PartsCollection{{PartBox{"好的", "", {{470000, 20}}}}}));
+}
+
+// Comments written by hand stay where they stood: before the boxes, in their
+// box (whichever place it moves to), after the end; the program's own header
+// is not taken for one.
+TEST(PartsFile, CommentsWrittenByHandSurviveASave)
+{
+    const std::string text = "# Quillora 我的电阻：每个 [box] 是一个元件盒。\n# 我自己的说明\nversion=2\n\n"
+                             "[box]\nname=甲\n# 甲的来历\nvalue=10\n  # 又一行\n"
+                             "[box]\nname=乙\nvalue=20\nend=2 2\n# 最后\n";
+    const PartsFileReading reading = read_parts_file(text);
+    ASSERT_FALSE(reading.problem) << problem_text(*reading.problem);
+    const PartsFileComments expected{{"# 我自己的说明"}, {{"甲", {"# 甲的来历", "  # 又一行"}}}, {"# 最后"}};
+    EXPECT_EQ(reading.comments, expected);
+    PartsCollection reordered = reading.collection;
+    std::swap(reordered.boxes[0], reordered.boxes[1]);
+    const std::string written = write_parts_file(reordered, reading.comments);
+    const PartsFileReading again = read_parts_file(written);
+    ASSERT_FALSE(again.problem) << problem_text(*again.problem);
+    EXPECT_EQ(again.comments, expected);
+    EXPECT_EQ(again.collection, reordered);
+    EXPECT_NE(written.find("[box]\n# 甲的来历\n  # 又一行\nname=甲\n"), std::string::npos) << written;
+    EXPECT_EQ(written.find("# Quillora"), written.rfind("# Quillora")) << written;
+    EXPECT_TRUE(read_parts_file(write_parts_file(reordered)).comments == PartsFileComments{});
 }

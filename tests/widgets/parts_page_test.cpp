@@ -5,6 +5,7 @@
 // told, and every control whole from the smallest size to a full screen.
 #include "parts/parts_page.h"
 #include "parts/parts_store.h"
+#include "tests/widgets/kept_files.h"
 #include "core/parts/part_value_text.h"
 #include "core/parts/parts_file.h"
 
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 #include <random>
 
@@ -70,6 +72,7 @@ private slots:
     void an_edit_never_lands_in_another_box_data();
     void an_edit_never_lands_in_another_box();
     void a_file_problem_is_told_with_its_path();
+    void a_save_that_failed_is_told_not_saved();
     void tab_reaches_every_control_in_order();
     void every_control_stands_whole_at_every_size_data();
     void every_control_stands_whole_at_every_size();
@@ -170,10 +173,10 @@ QString PartsPageTest::edit_cell(int row, int column, Qt::Key key, const QString
 
 std::vector<PartValue> PartsPageTest::saved_values(const std::string& box) const
 {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    // Saved on the background worker: read once its save has ended.
+    if (!settled(*store_))
         return {};
-    const PartsFileReading reading = read_parts_file(file.readAll().toStdString());
+    const PartsFileReading reading = read_parts_file(contents(path_).toStdString());
     const PartBox* found = box_named(reading.collection, box);
     return found ? found->values : std::vector<PartValue>{};
 }
@@ -547,9 +550,8 @@ void PartsPageTest::a_gbk_file_is_read_and_kept_as_utf8()
     QCOMPARE(shown_notes, notes);
     if (rows.isEmpty())
         return;
-    QFile saved(path_);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QByteArray text = saved.readAll();
+    QVERIFY(settled(*store_));
+    const QByteArray text = contents(path_);
     QVERIFY(text.contains("value_note=精密"));
     const PartsFileReading reading = read_parts_file(text.toStdString());
     QVERIFY(!reading.problem);
@@ -651,6 +653,28 @@ void PartsPageTest::a_file_problem_is_told_with_its_path()
     QVERIFY2(told->text().contains(QStringLiteral("第 5 行「value=oops」")), qPrintable(told->text()));
     QVERIFY(told->text().contains(path_ + ".unreadable-"));
     QCOMPARE(rows(), QStringList{"4.7 KΩ ×20"});
+}
+
+// The change is shown at once and its save runs after: when the disk is
+// full, what was said added is then said not saved, with the cause, beside
+// the file's line.
+void PartsPageTest::a_save_that_failed_is_told_not_saved()
+{
+    store_->set_write_fault([](WriteStep step) { return step == WriteStep::piece ? ENOSPC : 0; });
+    enter("添加阻值", "4K7×20");
+    QTRY_COMPARE(rows(), QStringList{"4.7 KΩ ×20"});
+    QTRY_VERIFY2(message().startsWith(QStringLiteral("修改已记在本窗口中，但还没有保存：磁盘已满（设备上没有剩余空间）")),
+                 qPrintable(message()));
+    auto* told = child<QLabel>("文件提示");
+    QTRY_VERIFY(told->isVisible());
+    QVERIFY2(told->text().contains(QStringLiteral("无法写入 %1：磁盘已满").arg(QDir::toNativeSeparators(path_))),
+             qPrintable(told->text()));
+    QVERIFY(!QFile::exists(path_));
+    // Saved with the next change once there is room.
+    store_->set_write_fault({});
+    enter("添加阻值", "10K");
+    QCOMPARE(saved_values(), (std::vector<PartValue>{{470000, 20}, {1000000, std::nullopt}}));
+    QTRY_VERIFY(!told->isVisible());
 }
 
 void PartsPageTest::tab_reaches_every_control_in_order()

@@ -3,8 +3,11 @@
 // unwritable directory told with the values kept, and two programs on one
 // file keeping each other's changes.
 #include "parts/parts_store.h"
+#include "tests/widgets/kept_files.h"
 #include "core/parts/parts_file.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QDateTime>
 #include <QFile>
@@ -15,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 const std::string my_box(first_box_name);
@@ -24,17 +31,58 @@ PartsStore::Change adding(Centiohms value, std::optional<std::int64_t> quantity 
     return [=](PartsCollection& parts) { return add_values(parts, my_box, {{value, quantity}}); };
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void write(const QString& path, const QByteArray& text)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+// The longest time the window's thread went without handling its events,
+// seen by a timer ticking every few milliseconds.
+class GapMeter : public QObject {
+public:
+    GapMeter()
+    {
+        clock_.start();
+        connect(&ticks_, &QTimer::timeout, this, [this] {
+            longest_ = std::max(longest_, clock_.restart());
+        });
+        ticks_.start(4);
+    }
+    qint64 longest() const { return longest_; }
+
+private:
+    QTimer ticks_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+// The program's bound for a change on the window's thread is for its own
+// build: AddressSanitizer makes every memory access several times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 sanitizer_slowdown = 4;
+#else
+constexpr qint64 sanitizer_slowdown = 1;
+#endif
+
+// Handles the window thread's events, as its event loop would, until `done`
+// or `ms` have passed; whether `done`. A GapMeter's ticks wake it.
+bool handled_until(const std::function<bool()>& done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
+std::vector<PartValue> many_values(Centiohms count)
+{
+    std::vector<PartValue> values;
+    for (Centiohms value = 1; value <= count; ++value)
+        values.push_back({value * 100, value % 1000});
+    return values;
 }
 
 std::vector<PartValue> values_of(const PartsStore& store, const std::string& box = my_box)
@@ -70,6 +118,12 @@ private slots:
     void a_store_takes_in_what_another_saved();
     void two_programs_saving_at_once_keep_every_change();
     void a_lock_held_delays_the_save_and_a_crashs_lock_does_not();
+    void a_failed_write_leaves_the_old_file_and_names_its_cause_data();
+    void a_failed_write_leaves_the_old_file_and_names_its_cause();
+    void another_programs_brief_save_is_waited_for_off_the_window_thread();
+    void a_large_box_takes_a_change_without_holding_the_window();
+    void changes_not_saved_are_kept_for_the_next_start_data();
+    void changes_not_saved_are_kept_for_the_next_start();
 
 private:
     QString path() const { return directory_->filePath(QStringLiteral("data/parts.txt")); }
@@ -82,6 +136,7 @@ void PartsStoreTest::initTestCase()
 {
     QVERIFY(data_home_.isValid());
     qputenv("XDG_DATA_HOME", data_home_.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", data_home_.path().toUtf8());
 }
 
 void PartsStoreTest::init()
@@ -105,10 +160,13 @@ void PartsStoreTest::starts_with_one_empty_box_and_writes_only_a_change()
     QVERIFY(store.problem().isEmpty());
     QVERIFY(!QFile::exists(path()));
     QCOMPARE(store.change(adding(470000, 20)), QString());
+    QVERIFY(settled(store));
+    QVERIFY(store.all_saved());
     QCOMPARE(read_parts_file(contents(path()).toStdString()).collection, store.collection());
     // A refused change writes nothing and says why.
     const QByteArray before = contents(path());
     QCOMPARE(store.change(adding(0)), QStringLiteral("元件盒只收 0.01 Ω 到 1 GΩ 的阻值"));
+    QVERIFY(settled(store));
     QCOMPARE(contents(path()), before);
 }
 
@@ -128,6 +186,7 @@ void PartsStoreTest::every_change_is_saved_at_once_and_read_back()
     };
     for (const auto& change : changes) {
         QCOMPARE(store.change(change), QString());
+        QVERIFY(settled(store));
         QCOMPARE(PartsStore(path()).collection(), store.collection());
     }
     QCOMPARE(changed.count(), int(changes.size()));
@@ -153,11 +212,13 @@ void PartsStoreTest::a_save_ended_at_any_step_leaves_the_old_or_the_new_file()
         {
             PartsStore store(path());
             QCOMPARE(store.change(adding(470000, 20)), QString());
+            QVERIFY(settled(store));
             old_collection = store.collection();
             int step = 0;
             store.set_save_interruption([&] { return step++ < stop; });
             QCOMPARE(store.change(big_change), QString());
             new_collection = store.collection();
+            QVERIFY(settled(store));
             finished = step <= stop;
             steps = step;
         }
@@ -223,6 +284,10 @@ void PartsStoreTest::an_unreadable_file_is_moved_aside_and_told()
     QVERIFY(store.problem().contains(QDir::toNativeSeparators(path())));
     QVERIFY(store.problem().contains(QDir::toNativeSeparators(aside_path)));
     QCOMPARE(values_of(store), readable);
+    // Said to be what could be read only when something could.
+    QCOMPARE(store.problem().contains(QStringLiteral("这里是读得出的部分")), !readable.empty());
+    QCOMPARE(store.problem().contains(QStringLiteral("其中没有读得出的元件盒")), readable.empty());
+    QVERIFY(settled(store));
     // What could be read stands in the file's place at once, and is read
     // without a problem at the next start.
     QCOMPARE(PartsStore(path()).collection(), store.collection());
@@ -238,10 +303,13 @@ void PartsStoreTest::an_unwritable_directory_is_told_and_the_values_stay()
     PartsStore store(path);
     QSignalSpy told(&store, &PartsStore::problem_changed);
     QCOMPARE(store.change(adding(470000, 20)), QString());
+    QVERIFY(settled(store));
     QCOMPARE(store.change(adding(47)), QString());
+    QVERIFY(settled(store));
     QVERIFY2(store.problem().contains(QStringLiteral("无法写入 %1").arg(QDir::toNativeSeparators(path))),
              qPrintable(store.problem()));
     QVERIFY(store.problem().contains(QStringLiteral("只留在本窗口中")));
+    QVERIFY(!store.all_saved());
     QCOMPARE(told.count(), 1);
     QCOMPARE(values_of(store), (std::vector<PartValue>{{47, 1}, {470000, 20}}));
     QCOMPARE(contents(blocked), QByteArray("not a directory"));
@@ -249,6 +317,7 @@ void PartsStoreTest::an_unwritable_directory_is_told_and_the_values_stay()
     // Once it can be written, the next change saves every value kept.
     QVERIFY(QFile::remove(blocked));
     QCOMPARE(store.change(adding(1000000)), QString());
+    QVERIFY(settled(store));
     QVERIFY(store.problem().isEmpty());
     QCOMPARE(values_of(PartsStore(path)), (std::vector<PartValue>{{47, 1}, {470000, 20}, {1000000, 1}}));
 }
@@ -298,6 +367,7 @@ void PartsStoreTest::every_kind_of_change_is_undone()
     QCOMPARE(store.undo(), QString());
     QCOMPARE(store.undo_depth(), 4);
     QCOMPARE(store.collection(), before);
+    QVERIFY(settled(store));
     QCOMPARE(PartsStore(path()).collection(), before);
 }
 
@@ -322,6 +392,7 @@ void PartsStoreTest::changes_are_undone_the_last_first()
         QVERIFY(store.can_undo());
         QCOMPARE(store.undo(), QString());
         QCOMPARE(store.collection(), states[std::size_t(step - 1)]);
+        QVERIFY(settled(store));
         QCOMPARE(PartsStore(path()).collection(), states[std::size_t(step - 1)]);
     }
     QVERIFY(!store.can_undo());
@@ -334,12 +405,20 @@ void PartsStoreTest::two_stores_on_one_file_keep_each_others_changes()
 {
     PartsStore first(path());
     PartsStore second(path());
-    QCOMPARE(first.change(adding(470000, 20)), QString());
-    QCOMPARE(second.change(adding(1000000, 50)), QString());
-    QCOMPARE(first.change([](PartsCollection& p) { return add_box(p, "0603 样品本"); }), QString());
-    QCOMPARE(second.change(adding(470000, 5)), QString());
-    QCOMPARE(second.remove_box("0603 样品本"), QString());
-    QCOMPARE(first.change([](PartsCollection& p) { return set_box_note(p, my_box, "1%"); }), QString());
+    // Each made and saved in turn, as two people would, neither window yet
+    // told of the other's save by its directory's watch.
+    const std::vector<std::pair<PartsStore*, PartsStore::Change>> changes = {
+        {&first, adding(470000, 20)},
+        {&second, adding(1000000, 50)},
+        {&first, [](PartsCollection& p) { return add_box(p, "0603 样品本"); }},
+        {&second, adding(470000, 5)},
+        {&second, [](PartsCollection& p) { return remove_box(p, "0603 样品本"); }},
+        {&first, [](PartsCollection& p) { return set_box_note(p, my_box, "1%"); }},
+    };
+    for (const auto& [store, change] : changes) {
+        QCOMPARE(store->change(change), QString());
+        QVERIFY(settled(*store));
+    }
     const PartsCollection expected{{PartBox{my_box, "1%", {{470000, 25}, {1000000, 50}}}}};
     QCOMPARE(PartsStore(path()).collection(), expected);
     QCOMPARE(first.collection(), expected);
@@ -347,6 +426,7 @@ void PartsStoreTest::two_stores_on_one_file_keep_each_others_changes()
     QTRY_COMPARE_WITH_TIMEOUT(second.collection(), expected, 10000);
     // A change made on a box the other removed meanwhile is passed over, and says why.
     QCOMPARE(second.remove_box(my_box), QString());
+    QVERIFY(settled(second));
     QCOMPARE(first.change(adding(47)), QStringLiteral("没有元件盒「我的元件盒」"));
     QCOMPARE(first.collection(), PartsCollection{});
     QCOMPARE(PartsStore(path()).collection(), PartsCollection{});
@@ -376,6 +456,7 @@ void PartsStoreTest::a_store_takes_in_what_another_saved()
     QSignalSpy changed(&watching, &PartsStore::changed);
     PartsStore other(path());
     QCOMPARE(other.change(adding(470000, 20)), QString());
+    QVERIFY(settled(other));
     QTRY_COMPARE_WITH_TIMEOUT(values_of(watching), (std::vector<PartValue>{{470000, 20}}), 10000);
     QVERIFY(changed.count() >= 1);
     // Hand-mended into something unreadable: left alone until the next save,
@@ -385,6 +466,7 @@ void PartsStoreTest::a_store_takes_in_what_another_saved()
     QCOMPARE(values_of(watching), (std::vector<PartValue>{{470000, 20}}));
     QVERIFY(watching.problem().isEmpty());
     QCOMPARE(watching.change(adding(47)), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(watching.all_saved(), 30000);
     QVERIFY2(watching.problem().contains(QStringLiteral("第 2 行「broken」")), qPrintable(watching.problem()));
     QCOMPARE(values_of(PartsStore(path())), (std::vector<PartValue>{{47, 1}, {470000, 20}}));
 }
@@ -421,7 +503,8 @@ void PartsStoreTest::a_lock_held_delays_the_save_and_a_crashs_lock_does_not()
     auto held = std::make_unique<QLockFile>(path() + ".lock");
     QVERIFY(held->tryLock(0));
     QCOMPARE(store.change(adding(470000, 20)), QString());
-    QVERIFY2(store.problem().contains(QStringLiteral("另一个程序正在写入")), qPrintable(store.problem()));
+    QVERIFY(settled(store));
+    QVERIFY2(store.problem().contains(QStringLiteral("被另一个程序锁定")), qPrintable(store.problem()));
     QVERIFY(!QFile::exists(path()));
     held.reset();
     QTRY_VERIFY_WITH_TIMEOUT(store.problem().isEmpty(), 20000);
@@ -434,8 +517,171 @@ void PartsStoreTest::a_lock_held_delays_the_save_and_a_crashs_lock_does_not()
     QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
     lock.close();
     QCOMPARE(store.change(adding(47)), QString());
+    QVERIFY(settled(store));
     QVERIFY2(store.problem().isEmpty(), qPrintable(store.problem()));
     QCOMPARE(values_of(PartsStore(path())), (std::vector<PartValue>{{47, 1}, {470000, 20}}));
+}
+
+void PartsStoreTest::a_failed_write_leaves_the_old_file_and_names_its_cause_data()
+{
+    QTest::addColumn<int>("step");  // the WriteStep that fails, or -1
+    QTest::addColumn<int>("error");
+    QTest::addColumn<qint64>("size_limit");  // RLIMIT_FSIZE, or 0
+    QTest::addColumn<QString>("cause");
+    const auto row = [](const char* name, int step, int error, qint64 limit, const char* cause) {
+        QTest::newRow(name) << step << error << limit << QString::fromUtf8(cause);
+    };
+    row("no space to begin", int(WriteStep::open), ENOSPC, 0, "磁盘已满（设备上没有剩余空间）");
+    row("no space midway, a short write", int(WriteStep::piece), ENOSPC, 0, "磁盘已满（设备上没有剩余空间）");
+    row("over the quota at the flush", int(WriteStep::flush), EDQUOT, 0, "磁盘已满（超出了磁盘配额）");
+    row("a read-only file system", int(WriteStep::open), EROFS, 0, "没有写入权限（只读文件系统）");
+    row("no permission at the swap", int(WriteStep::commit), EACCES, 0, "没有写入权限（权限不够）");
+    row("a device that fails", int(WriteStep::piece), EIO, 0, "无法写入（输入/输出错误）");
+    // A real short write: the system takes the first 4 KB of the file only.
+    row("a file size limit", -1, 0, 4096, "磁盘已满（文件超出了允许的大小）");
+}
+
+void PartsStoreTest::a_failed_write_leaves_the_old_file_and_names_its_cause()
+{
+    QFETCH(int, step);
+    QFETCH(int, error);
+    QFETCH(qint64, size_limit);
+    QFETCH(QString, cause);
+    PartsStore store(path());
+    QCOMPARE(store.change(adding(470000, 20)), QString());
+    QVERIFY(settled(store));
+    const QByteArray old_text = contents(path());
+    QVERIFY(!old_text.isEmpty());
+
+    store.set_write_fault([=](WriteStep at) { return int(at) == step ? error : 0; });
+    rlimit old_limit{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &old_limit) == 0);
+    if (size_limit) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(size_limit), old_limit.rlim_max};
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    }
+    QCOMPARE(store.change([](PartsCollection& p) { return add_values(p, my_box, many_values(500)); }), QString());
+    const bool ended = settled(store);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &old_limit) == 0);
+    QVERIFY(ended);
+
+    QCOMPARE(contents(path()), old_text);
+    QVERIFY(!store.all_saved());
+    const QString told = QStringLiteral("无法写入 %1：%2").arg(QDir::toNativeSeparators(path()), cause);
+    QVERIFY2(store.problem().startsWith(told), qPrintable(store.problem()));
+    QCOMPARE(values_of(store).size(), std::size_t(501));
+    // No temporary file left; the values kept for recovery where there was room.
+    const QStringList files = QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files);
+    QCOMPARE(files.filter(QRegularExpression("^parts\\.txt(\\.recovery)?$")), files);
+    QCOMPARE(files.contains("parts.txt.recovery"), size_limit == 0);
+    if (size_limit == 0)
+        QCOMPARE(read_parts_file(contents(path() + ".recovery").toStdString()).collection, store.collection());
+
+    // Once it can be written, the next change saves every value kept.
+    store.set_write_fault({});
+    QCOMPARE(store.change(adding(47)), QString());
+    QVERIFY(settled(store));
+    QVERIFY2(store.problem().isEmpty(), qPrintable(store.problem()));
+    QCOMPARE(PartsStore(path()).collection(), store.collection());
+    QVERIFY(!QFile::exists(path() + ".recovery"));
+}
+
+// Another program's save takes milliseconds: a save that meets its lock waits
+// for it, on the background worker, and the window's thread handles its
+// events meanwhile; a lock held long is said and the save made later.
+void PartsStoreTest::another_programs_brief_save_is_waited_for_off_the_window_thread()
+{
+    PartsStore store(path());
+    QSignalSpy told(&store, &PartsStore::problem_changed);
+    auto held = std::make_unique<QLockFile>(path() + ".lock");
+    QVERIFY(QDir().mkpath(QFileInfo(path()).absolutePath()));
+    QVERIFY(held->tryLock(0));
+    qint64 longest_gap = 0;
+    {
+        GapMeter gaps;
+        QCOMPARE(store.change(adding(470000, 20)), QString());
+        QTimer::singleShot(300, [&] { held.reset(); });
+        QVERIFY(handled_until([&] { return store.all_saved(); }, 1500));
+        longest_gap = gaps.longest();
+    }
+    QCOMPARE(told.count(), 0);
+    QCOMPARE(values_of(PartsStore(path())), (std::vector<PartValue>{{470000, 20}}));
+
+    // Held beyond the wait: said once the wait is over, saved once it ends.
+    held = std::make_unique<QLockFile>(path() + ".lock");
+    QVERIFY(held->tryLock(0));
+    {
+        GapMeter gaps;
+        QCOMPARE(store.change(adding(47)), QString());
+        QVERIFY(handled_until([&] { return store.problem().contains(QStringLiteral("被另一个程序锁定")); }, 5000));
+        held.reset();
+        QVERIFY(handled_until([&] { return store.all_saved(); }, 10000));
+        longest_gap = std::max(longest_gap, gaps.longest());
+    }
+    QVERIFY(store.problem().isEmpty());
+    qInfo("longest gap of the window's thread: %lld ms", longest_gap);
+    QVERIFY2(longest_gap < 50, qPrintable(QString::number(longest_gap)));
+}
+
+void PartsStoreTest::a_large_box_takes_a_change_without_holding_the_window()
+{
+    constexpr Centiohms count = 100'000;
+    PartsStore store(path());
+    QCOMPARE(store.change([=](PartsCollection& p) { return add_values(p, my_box, many_values(count)); }), QString());
+    QVERIFY(settled(store));
+    GapMeter gaps;
+    qint64 longest_change = 0;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(store.change(adding(count * 100 + 1 + round)), QString());
+        longest_change = std::max(longest_change, clock.elapsed());
+        QVERIFY(settled(store));
+    }
+    qInfo("one add in a box of %lld values: at most %lld ms on the window's thread; longest gap %lld ms", qint64(count),
+          longest_change, gaps.longest());
+    QVERIFY2(longest_change < 50 * sanitizer_slowdown, qPrintable(QString::number(longest_change)));
+    QCOMPARE(values_of(PartsStore(path())).size(), std::size_t(count + 5));
+}
+
+void PartsStoreTest::changes_not_saved_are_kept_for_the_next_start_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("restored") << true;
+    QTest::newRow("discarded") << false;
+}
+
+void PartsStoreTest::changes_not_saved_are_kept_for_the_next_start()
+{
+    QFETCH(bool, restore);
+    PartsCollection kept;
+    {
+        PartsStore store(path());
+        QCOMPARE(store.change(adding(470000, 20)), QString());
+        QVERIFY(settled(store));
+        QVERIFY(!store.recovered());
+        store.set_write_fault([](WriteStep) { return ENOSPC; });
+        QCOMPARE(store.change(adding(47)), QString());
+        QVERIFY(settled(store));
+        QVERIFY(!store.all_saved());
+        kept = store.collection();
+        // Kept at once, in case the program is killed before it ends.
+        QCOMPARE(read_parts_file(contents(path() + ".recovery").toStdString()).collection, kept);
+    }
+    PartsStore next(path());
+    QCOMPARE(values_of(next), (std::vector<PartValue>{{470000, 20}}));
+    QCOMPARE(next.recovered(), std::optional<PartsCollection>(kept));
+    QCOMPARE(next.recovery_path(), path() + ".recovery");
+    if (restore)
+        next.restore_recovered();
+    else
+        next.discard_recovered();
+    QVERIFY(settled(next));
+    QVERIFY(!next.recovered());
+    QVERIFY(!QFile::exists(path() + ".recovery"));
+    QCOMPARE(PartsStore(path()).collection(), restore ? kept : next.collection());
+    QCOMPARE(values_of(next).size(), restore ? std::size_t(2) : std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(PartsStoreTest)

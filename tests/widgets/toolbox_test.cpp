@@ -1,7 +1,7 @@
 // The window 工具箱: its list of tools chosen by the keyboard, opened once
 // however often it is asked for, its frame and last tool kept across runs
 // and checked when read back, a settings file that cannot be read kept
-// aside, room for a whole answer, and answers worked out off the window's
+// aside, inputs written soon after they change, room for a whole answer, and answers worked out off the window's
 // thread, the newest only.
 #include "tests/widgets/widget_fixture.h"
 
@@ -9,7 +9,9 @@
 #include "toolkit/answer_table.h"
 #include "toolkit/latest_answer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
@@ -45,6 +47,8 @@ private slots:
     void nonsense_settings_give_the_defaults_data();
     void nonsense_settings_give_the_defaults();
     void an_unreadable_settings_file_is_kept_aside();
+    void inputs_are_written_soon_after_they_change();
+    void a_settings_write_that_failed_is_said();
     void a_whole_answer_fits_its_default_size();
     void answers_are_worked_out_off_the_windows_thread();
     void only_the_newest_answer_is_shown();
@@ -253,6 +257,52 @@ void ToolboxTest::an_unreadable_settings_file_is_kept_aside()
     QCOMPARE(kept.readAll(), damaged);
     QCOMPARE(toolbox.chosen_tool(), 0);
     QFile::remove(aside);
+}
+
+// Typed inputs reach the settings file a moment later, the window still
+// open, as a logout that ends the program by a signal would need; a word
+// typed key by key is written once.
+void ToolboxTest::inputs_are_written_soon_after_they_change()
+{
+    ToolboxFixture toolbox(0);
+    QVERIFY(QTest::qWaitForWindowExposed(toolbox.window.get()));
+    QFile::remove(settings_path());
+    QTest::keyClicks(toolbox.child<QLineEdit>("目标阻值"), "4.7");
+    const auto file_text = [] {
+        QFile file(settings_path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(!file_text().contains("4.7"));
+    QTRY_VERIFY_WITH_TIMEOUT(file_text().contains("4.7"), 5000);
+    QCOMPARE(QSettings(settings_path(), QSettings::IniFormat).value("toolbox/tool").toInt(), 0);
+
+    // Another tool chosen: written too.
+    toolbox.window->choose_tool(1);
+    QTRY_COMPARE_WITH_TIMEOUT(QSettings(settings_path(), QSettings::IniFormat).value("toolbox/tool").toInt(), 1, 5000);
+    QVERIFY(!toolbox.child<QLabel>("设置提示")->isVisible());
+}
+
+// A file where the settings' directory should be: no one, not even root,
+// can write there. The line under the tools says so in words of its own,
+// and goes once a write succeeds.
+void ToolboxTest::a_settings_write_that_failed_is_said()
+{
+    ToolboxFixture toolbox(0);
+    QVERIFY(QTest::qWaitForWindowExposed(toolbox.window.get()));
+    const QString directory = QFileInfo(settings_path()).absolutePath();
+    QVERIFY(QDir(directory).removeRecursively());
+    {
+        QFile blocking(directory);
+        QVERIFY(blocking.open(QIODevice::WriteOnly));
+    }
+    toolbox.window->save_settings();
+    auto* line = toolbox.child<QLabel>("设置提示");
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), QStringLiteral("设置没有保存：无法写入（同名的文件已经存在）"));
+    QVERIFY(QFile::remove(directory));
+    toolbox.window->save_settings();
+    QVERIFY(!line->isVisible());
+    QVERIFY(QFile::exists(settings_path()));
 }
 
 // Five lines of 阻值组合 stand whole in the table at the window's default
