@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,15 +29,28 @@ QPageLayout page_layout(const LabelStock& stock)
 
 void paint_job(QPagedPaintDevice& device, const LabelJob& job)
 {
+    paint_job_pages(device, job, {1, job_pages(job)});
+}
+
+void paint_job_pages(QPagedPaintDevice& device, const LabelJob& job, PageRange range)
+{
     const std::vector<LabelLayout> layouts = lay_out_labels(job);
     const double pixels_per_mm = device.logicalDpiX() / mm_per_inch;
     QPainter painter(&device);
-    const int pages = job_pages(job);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
+    const int last = std::min(range.last, job_pages(job));
+    for (int page = std::max(range.first, 1); page <= last; ++page) {
+        if (page > std::max(range.first, 1))
             device.newPage();
-        paint_page(painter, job, layouts, page, pixels_per_mm);
+        paint_page(painter, job, layouts, page - 1, pixels_per_mm);
     }
+}
+
+PageRange chosen_pages(const QPrinter& printer, const LabelJob& job)
+{
+    const int pages = std::max(job_pages(job), 1);
+    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() < 1)
+        return {1, pages};
+    return {std::clamp(printer.fromPage(), 1, pages), std::clamp(printer.toPage(), printer.fromPage(), pages)};
 }
 
 bool write_labels_pdf(const QString& path, const LabelJob& job, QString* error)

@@ -2,7 +2,7 @@
 
 #include "toolkit/colours.h"
 #include "toolkit/qt_text.h"
-#include "core/markings/palette.h"
+#include "core/labels/label_colours.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -39,8 +39,9 @@ QPen thin_pen(const QColor& colour, double width_mm)
     return pen;
 }
 
-void paint_bands(QPainter& painter, const PlacedBands& bands, bool black_and_white)
+void paint_bands(QPainter& painter, const PlacedBands& bands, const LabelStyle& style)
 {
+    const bool black_and_white = style.black_and_white;
     const QColor line = black_and_white ? Qt::black : line_colour;
     painter.setPen(thin_pen(line, 0.12));
     painter.setBrush(black_and_white ? QColor(Qt::white) : body_colour);
@@ -48,10 +49,10 @@ void paint_bands(QPainter& painter, const PlacedBands& bands, bool black_and_whi
     painter.setFont(label_font(bands.letter_size, false));
     for (const PlacedBand& band : bands.bands) {
         painter.setPen(thin_pen(line, 0.08));
-        painter.setBrush(black_and_white ? QColor(Qt::white) : to_qcolor(palette_row(band.row).colour));
+        painter.setBrush(black_and_white ? QColor(Qt::white) : to_qcolor(label_band_colour(band.row)));
         painter.drawRect(units(band.box));
-        if (black_and_white) {
-            painter.setPen(Qt::black);
+        if (style.writes_band_letters()) {
+            painter.setPen(!black_and_white && band_is_dark(band.row) ? Qt::white : Qt::black);
             painter.drawText(units(band.box), Qt::AlignCenter | Qt::TextDontClip, to_qstring(band.letter));
         }
     }
@@ -162,7 +163,7 @@ void paint_label(QPainter& painter, const LabelLayout& layout, const LabelStyle&
     painter.save();
     painter.scale(pixels_per_mm / units_per_mm, pixels_per_mm / units_per_mm);
     for (const PlacedBands& bands : layout.bands)
-        paint_bands(painter, bands, style.black_and_white);
+        paint_bands(painter, bands, style);
     painter.setPen(Qt::black);
     for (const PlacedText& text : layout.texts) {
         painter.setFont(label_font(text.size, text.bold));
@@ -185,7 +186,7 @@ void paint_page(QPainter& painter, const LabelJob& job, const std::vector<LabelL
         return;
     }
     for (std::size_t index = 0; index < layouts.size(); ++index) {
-        const LabelPlace place = label_place(stock, int(index), job.start, job.offset);
+        const LabelPlace place = label_place(stock, int(index), job.start, job.offset, job.fill);
         if (place.page != page)
             continue;
         painter.save();

@@ -23,6 +23,7 @@ struct LabelJob {
     std::vector<LabelContent> contents;
     LabelStyle style;
     int start = 1;            // 从第 N 个标签开始
+    FillOrder fill = FillOrder::Rows;
     PrintOffset offset;
     bool outlines = true;
     bool calibration = false;  // the calibration page instead of the labels

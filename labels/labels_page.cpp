@@ -2,6 +2,7 @@
 
 #include "labels/label_output.h"
 #include "labels/label_preview.h"
+#include "labels/refusing_boxes.h"
 #include "toolkit/latest_answer.h"
 #include "toolkit/drop_down_list.h"
 #include "toolkit/qt_text.h"
@@ -31,6 +32,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The sources every page has; sources handed in follow them in 来源.
@@ -49,15 +52,20 @@ constexpr std::array<const char*, 8> custom_length_names = {"纸宽", "纸高", 
 
 constexpr int update_delay_ms = 120;
 
+constexpr int most_copies = 20;
+
+// Room for the most labels a job makes, each a long value and a separator.
+constexpr int longest_typed_list = most_labels * 16;
+
 QString tolerance_text(int tolerance)
 {
     return QStringLiteral("±%1 %").arg(to_qstring(number_to_text(tolerance / 100.0)));
 }
 
 // A spin box of millimetres, named for screen readers.
-QDoubleSpinBox* length_box(const QString& name, double lowest, double highest, double value)
+RefusingLengthBox* length_box(const QString& name, double lowest, double highest, double value)
 {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new RefusingLengthBox;
     box->setObjectName(name);
     box->setAccessibleName(name);
     box->setRange(lowest, highest);
@@ -68,14 +76,24 @@ QDoubleSpinBox* length_box(const QString& name, double lowest, double highest, d
     return box;
 }
 
-QSpinBox* count_box(const QString& name, int lowest, int highest, int value)
+RefusingCountBox* count_box(const QString& name, int lowest, int highest, int value)
 {
-    auto* box = new QSpinBox;
+    auto* box = new RefusingCountBox;
     box->setObjectName(name);
     box->setAccessibleName(name);
     box->setRange(lowest, highest);
     box->setValue(value);
     return box;
+}
+
+// The tolerances a band form can be printed with, `chosen` at the start.
+QComboBox* tolerance_list(const QString& name, int chosen)
+{
+    auto* list = named(new DropDownList, name);
+    for (const int tolerance : label_tolerances)
+        list->addItem(tolerance_text(tolerance), tolerance);
+    list->setCurrentIndex(list->findData(chosen));
+    return list;
 }
 
 }  // namespace
@@ -156,7 +174,8 @@ void LabelsPage::build_source_inputs(QFormLayout* form)
 
     typed_ = named(new QLineEdit, QStringLiteral("标签阻值"));
     typed_->setPlaceholderText(QStringLiteral("4K7, 10K, 0.47"));
-    typed_->setToolTip(QStringLiteral("阻值以 Ω 为单位或写作 4K7、R47、1M5，以空格、逗号或“，”分隔"));
+    typed_->setMaxLength(longest_typed_list);  // a pasted list is read whole
+    typed_->setToolTip(QStringLiteral("阻值以 Ω 为单位或写作 4K7、R47、1M5、4.7Ω，0 为跳线，以空格、逗号、“，”或换行分隔"));
     form->addRow(QStringLiteral("标签阻值："), typed_);
 
     for (QWidget* input : {static_cast<QWidget*>(source_), static_cast<QWidget*>(series_), static_cast<QWidget*>(from_),
@@ -177,15 +196,21 @@ void LabelsPage::build_label_inputs(QFormLayout* form)
     }
     form->addRow(grid);
 
-    tolerance_ = named(new DropDownList, QStringLiteral("误差"));
-    for (const int tolerance : label_tolerances)
-        tolerance_->addItem(tolerance_text(tolerance), tolerance);
-    form->addRow(QStringLiteral("色环误差："), tolerance_);
+    const BandTolerances usual;
+    four_band_tolerance_ = tolerance_list(QStringLiteral("4色环误差"), usual.four_band);
+    five_band_tolerance_ = tolerance_list(QStringLiteral("5色环误差"), usual.five_band);
+    form->addRow(QStringLiteral("4色环误差："), four_band_tolerance_);
+    form->addRow(QStringLiteral("5色环误差："), five_band_tolerance_);
     black_and_white_ = named(new QCheckBox(QStringLiteral("黑白")), QStringLiteral("黑白"));
     black_and_white_->setToolTip(QStringLiteral("只用黑和白，色环中写颜色的名字，供单色打印机"));
     form->addRow(black_and_white_);
-    watch(tolerance_);
+    band_letters_ = named(new QCheckBox(QStringLiteral("色环写字")), QStringLiteral("色环写字"));
+    band_letters_->setToolTip(QStringLiteral("彩色标签的色环中也写颜色的第一个字（棕 红 橙 …）"));
+    form->addRow(band_letters_);
+    watch(four_band_tolerance_);
+    watch(five_band_tolerance_);
     watch(black_and_white_);
+    watch(band_letters_);
 }
 
 void LabelsPage::build_stock_inputs(QFormLayout* form)
@@ -218,10 +243,20 @@ void LabelsPage::build_stock_inputs(QFormLayout* form)
     grid->addWidget(custom_rows_, 4, 3);
     form->addRow(grid);
 
+    copies_ = count_box(QStringLiteral("每个阻值的份数"), 1, most_copies, 1);
+    copies_->setSuffix(QStringLiteral(" 份"));
+    copies_->setToolTip(QStringLiteral("每个阻值印几张，如 2：抽屉正面一张，袋子一张"));
+    form->addRow(QStringLiteral("每个阻值："), copies_);
+    fill_ = named(new DropDownList, QStringLiteral("填充顺序"));
+    fill_->addItem(QStringLiteral("按行"), QStringLiteral("rows"));
+    fill_->addItem(QStringLiteral("按列"), QStringLiteral("columns"));
+    fill_->setToolTip(QStringLiteral("按行：从左到右，再下一行；按列：从上到下，再下一列"));
+    form->addRow(QStringLiteral("填充顺序："), fill_);
+
     start_ = count_box(QStringLiteral("从第几个标签开始"), 1, 1, 1);
     start_->setPrefix(QStringLiteral("第 "));
     start_->setSuffix(QStringLiteral(" 个"));
-    start_->setToolTip(QStringLiteral("用过一部分的纸：从左上起按行数，跳过用过的标签"));
+    start_->setToolTip(QStringLiteral("用过一部分的纸：从左上起按填充顺序数，跳过用过的标签"));
     form->addRow(QStringLiteral("从第 N 个标签开始："), start_);
     outlines_ = named(new QCheckBox(QStringLiteral("外框")), QStringLiteral("外框"));
     outlines_->setChecked(true);
@@ -242,6 +277,7 @@ void LabelsPage::build_stock_inputs(QFormLayout* form)
     });
     for (QWidget* input : {static_cast<QWidget*>(stock_), static_cast<QWidget*>(tape_length_),
                            static_cast<QWidget*>(custom_columns_), static_cast<QWidget*>(custom_rows_),
+                           static_cast<QWidget*>(copies_), static_cast<QWidget*>(fill_),
                            static_cast<QWidget*>(start_), static_cast<QWidget*>(outlines_)})
         watch(input);
 }
@@ -285,6 +321,10 @@ void LabelsPage::build_output_inputs(QFormLayout* form)
 
 void LabelsPage::watch(QWidget* input)
 {
+    if (auto* length = qobject_cast<RefusingLengthBox*>(input))
+        connect(length, &RefusingLengthBox::refused, this, &LabelsPage::say);
+    if (auto* count = qobject_cast<RefusingCountBox*>(input))
+        connect(count, &RefusingCountBox::refused, this, &LabelsPage::say);
     if (auto* box = qobject_cast<QComboBox*>(input))
         connect(box, &QComboBox::currentIndexChanged, this, &LabelsPage::schedule_update);
     else if (auto* check = qobject_cast<QCheckBox*>(input))
@@ -379,7 +419,7 @@ void LabelsPage::update_job()
     update_timer_->stop();
     enable_inputs_in_use();
     QString problem;
-    std::vector<LabelItem> items = chosen_items(problem);
+    std::vector<LabelItem> items = with_copies(chosen_items(problem), copies_->value());
     if (items.size() > std::size_t(most_labels)) {
         problem = QStringLiteral("标签太多：%1 个，一次最多 %2 个").arg(items.size()).arg(most_labels);
         items.clear();
@@ -389,13 +429,17 @@ void LabelsPage::update_job()
     const std::string stock_problem_text = stock_problem(job.stock);
     if (!stock_problem_text.empty())
         problem = to_qstring(stock_problem_text);
+    const BandTolerances tolerances{four_band_tolerance_->currentData().toInt(),
+                                    five_band_tolerance_->currentData().toInt()};
     for (const LabelItem& item : items)
-        job.contents.push_back(label_content(item, tolerance_->currentData().toInt()));
+        job.contents.push_back(label_content(item, tolerances));
     for (int p = 0; p < label_part_count; ++p)
         job.style.shown[std::size_t(p)] = parts_[std::size_t(p)]->isChecked();
     job.style.black_and_white = black_and_white_->isChecked();
+    job.style.band_letters = band_letters_->isChecked();
     start_->setMaximum(labels_per_page(job.stock));
     job.start = start_->value();
+    job.fill = fill_->currentData().toString() == QStringLiteral("columns") ? FillOrder::Columns : FillOrder::Rows;
     job.offset = {offset_right_->value(), offset_down_->value()};
     job.outlines = outlines_->isChecked();
     job.calibration = calibration_->isChecked();
@@ -426,9 +470,19 @@ void LabelsPage::update_job()
             say(problem);
     } else if (job_.calibration) {
         message_->setText(QStringLiteral("校准页：以 100% 打印，量两条量尺；差多少，就在偏移中补多少"));
+    } else if (!off_page_warning().isEmpty() && !message_->text().contains(off_page_warning())) {
+        say(summary());  // said as it appears, before anything is printed
     } else {
         message_->setText(summary());
     }
+}
+
+QString LabelsPage::off_page_warning() const
+{
+    const double beyond = off_page(job_.stock, job_.offset);
+    if (beyond <= 0)
+        return {};
+    return QStringLiteral("；注意：偏移后标签超出纸边 %1 mm，超出的部分印不出来").arg(to_qstring(number_to_text(beyond)));
 }
 
 QString LabelsPage::summary(int lost) const
@@ -436,7 +490,7 @@ QString LabelsPage::summary(int lost) const
     QString summary = QStringLiteral("%1 个标签，%2 页").arg(job_.contents.size()).arg(job_pages(job_));
     if (lost > 0)
         summary += QStringLiteral("；%1 个标签放不下全部内容（预览中右上角标红）").arg(lost);
-    return summary;
+    return summary + off_page_warning();
 }
 
 // The layouts of `job`, which is the page's job still: a newer one would
@@ -508,12 +562,27 @@ void LabelsPage::choose_printer()
     prepare_printer(printer, job_.stock);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("打印标签"));
+    // A spoiled sheet can be printed again alone.
+    dialog.setMinMax(1, job_pages(job_));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The printer's own margins, where it cannot print, checked before the
+    // job goes out and said with it.
+    const QMarginsF least = printer.pageLayout().minimumMargins();
+    const LabelsExtent extent = labels_extent(job_.stock, job_.offset);
+    const double unprinted = std::max({least.left() - extent.left, least.top() - extent.top,
+                                       extent.right - (job_.stock.page_width - least.right()),
+                                       extent.bottom - (job_.stock.page_height - least.bottom())});
     // At 100 % on the stock's own page, whatever the dialog suggested.
     prepare_printer(printer, job_.stock);
-    paint_job(printer, job_);
-    say(QStringLiteral("已送往打印机 %1").arg(printer.printerName()));
+    paint_job_pages(printer, job_, chosen_pages(printer, job_));
+    QString said = QStringLiteral("已送往打印机 %1").arg(printer.printerName());
+    if (unprinted > 0.01)
+        said += QStringLiteral("；注意：这台打印机印不到纸边 %1 mm 以内，标签有 %2 mm 落在其中")
+                    .arg(to_qstring(number_to_text(std::max({least.left(), least.top(), least.right(), least.bottom()}))))
+                    .arg(to_qstring(number_to_text(unprinted)));
+    say(said);
 }
 
 void LabelsPage::choose_picture_folder()

@@ -79,6 +79,8 @@ private:
     void show_layouts(const LabelJob& job, std::vector<LabelLayout> layouts);
     // "N 个标签，M 页", and how many lost a part.
     QString summary(int lost = 0) const;
+    // "；注意：…" when the offset pushes labels off the page; else empty.
+    QString off_page_warning() const;
     void enable_inputs_in_use();
     std::vector<LabelItem> chosen_items(QString& problem) const;
     LabelStock chosen_stock() const;
@@ -99,8 +101,12 @@ private:
     QLineEdit* to_ = nullptr;
     QLineEdit* typed_ = nullptr;
     std::array<QCheckBox*, label_part_count> parts_{};
-    QComboBox* tolerance_ = nullptr;
+    QComboBox* four_band_tolerance_ = nullptr;
+    QComboBox* five_band_tolerance_ = nullptr;
+    QSpinBox* copies_ = nullptr;
+    QComboBox* fill_ = nullptr;
     QCheckBox* black_and_white_ = nullptr;
+    QCheckBox* band_letters_ = nullptr;
     QComboBox* stock_ = nullptr;
     QFormLayout* stock_form_ = nullptr;
     QGridLayout* custom_grid_ = nullptr;  // the custom stock's sizes, shown only for it

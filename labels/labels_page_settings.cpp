@@ -28,10 +28,12 @@ void LabelsPage::remember_inputs()
         remembered_choice_text("series", series_),
         remembered_text("from", from_),
         remembered_text("to", to_),
-        remembered_text("typed", typed_, 100'000),
+        remembered_text("typed", typed_, typed_->maxLength()),
         remembered_parts(),
-        remembered_choice_data("tolerance", tolerance_),
+        remembered_choice_data("tolerance", four_band_tolerance_),  // one for both forms before
+        remembered_choice_data("five_band_tolerance", five_band_tolerance_),
         remembered_check("black_and_white", black_and_white_),
+        remembered_check("band_letters", band_letters_),
         remembered_choice_data("stock", stock_),
         remembered_length("tape_length", tape_length_),
     };
@@ -45,6 +47,8 @@ void LabelsPage::remember_inputs()
         start_->setMaximum(labels_per_page(chosen_stock()));
         return check(value);
     };
+    remembered_.push_back(remembered_count("copies", copies_));
+    remembered_.push_back(remembered_choice_data("fill", fill_));
     remembered_.push_back(std::move(start));
     remembered_.push_back(remembered_check("outlines", outlines_));
     remembered_.push_back(remembered_length("offset_right", offset_right_));
@@ -76,7 +80,13 @@ RememberedInput LabelsPage::remembered_parts()
 void LabelsPage::restore_inputs(QSettings& settings)
 {
     restoring_ = true;
-    restore_remembered(settings, remembered_);
+    const QStringList refused = restore_remembered(settings, remembered_);
     restoring_ = false;
     update_job();
+    if (!refused.isEmpty()) {
+        QStringList named;
+        for (const QString& key : refused)
+            named << QStringLiteral("%1（%2）").arg(key, settings.value(key).toString());
+        say(QStringLiteral("设置文件中这些值无法使用，已恢复为默认值：%1").arg(named.join(QStringLiteral("、"))));
+    }
 }

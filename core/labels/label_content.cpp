@@ -5,6 +5,7 @@
 #include "core/markings/palette.h"
 #include "core/values/value_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -27,6 +28,37 @@ std::optional<PartBands> bands_of(std::int64_t centiohms, int form_tolerance, in
     } catch (const std::invalid_argument&) {
         return std::nullopt;  // no figures and multiplier of the palette make it
     }
+}
+
+// The code as schematics write it, with G from 1 GΩ on ("1G", where parts
+// lists keep "1000M").
+std::string label_code(std::int64_t centiohms)
+{
+    constexpr std::int64_t giga = 100'000'000'000;
+    if (centiohms < giga || centiohms % 1000 != 0)
+        return resistor_code(centiohms);
+    std::string code = resistor_code(centiohms / 1000);
+    std::replace(code.begin(), code.end(), 'M', 'G');
+    return code;
+}
+
+void set_box_details(const LabelItem& item, LabelContent& content)
+{
+    if (item.quantity)
+        content.quantity = "数量 " + std::to_string(*item.quantity);
+    content.note = item.note;
+}
+
+// A jumper: one black band, and 000 on a chip.
+LabelContent jumper_content(const LabelItem& item)
+{
+    LabelContent content;
+    content.code = "0";
+    content.value = "0 Ω 跳线";
+    content.four_band = PartBands{{}, row::black, std::nullopt};
+    content.chip_codes = {"000"};
+    set_box_details(item, content);
+    return content;
 }
 
 }  // namespace
@@ -52,20 +84,22 @@ bool LabelContent::has(LabelPart part) const
     return false;
 }
 
-LabelContent label_content(const LabelItem& item, int tolerance)
+LabelContent label_content(const LabelItem& item, BandTolerances tolerances)
 {
+    if (item.centiohms == 0)
+        return jumper_content(item);
     const DecimalValue value{item.centiohms, -2};
     LabelContent content;
-    content.code = resistor_code(item.centiohms);
+    content.code = label_code(item.centiohms);
     content.value = value_text(value, SmallestUnit::Ohm);
-    content.four_band = bands_of(item.centiohms, four_band_tolerance, 4, tolerance);
-    content.five_band = bands_of(item.centiohms, five_band_tolerance, 5, tolerance);
+    content.four_band = bands_of(item.centiohms, four_band_tolerance, 4, tolerances.four_band);
+    content.five_band = bands_of(item.centiohms, five_band_tolerance, 5, tolerances.five_band);
     for (const WrittenMarking& marking : write_chip_markings(value))
         if (!marking.code.empty())
             content.chip_codes.push_back(marking.code);
-    if (item.quantity)
-        content.quantity = "数量 " + std::to_string(*item.quantity);
-    content.note = item.note;
+    if (content.chip_codes.empty())
+        content.chip_codes.push_back(std::string(no_chip_code));
+    set_box_details(item, content);
     return content;
 }
 

@@ -1,5 +1,5 @@
 // What one label says of one resistor value: its code and its value with the
-// unit, its 4-band and 5-band colours at the tolerance chosen, its chip codes,
+// unit, its 4-band and 5-band colours at the tolerances chosen, its chip codes,
 // and the quantity and note a parts box keeps for it.
 #pragma once
 
@@ -15,7 +15,7 @@
 // One value to label, as every source hands it: a series, typed values, or a
 // parts box with its quantities and notes.
 struct LabelItem {
-    std::int64_t centiohms = 0;     // the value in hundredths of an ohm, above 0
+    std::int64_t centiohms = 0;     // the value in hundredths of an ohm; 0 is a jumper
     std::optional<int> quantity;    // how many the box holds, when it keeps count
     std::string note;               // the box's note, UTF-8; may be empty
 };
@@ -28,12 +28,15 @@ inline constexpr int label_part_count = 7;
 // the usual ones first: ±5 %, ±1 %, ±2 %, ±10 %, ±0.5 %, ±0.25 %, ±0.1 %, ±0.05 %.
 inline constexpr std::array<int, 8> label_tolerances = {500, 100, 200, 1000, 50, 25, 10, 5};
 
+// What the chip codes say of a value no chip code writes (1 GΩ).
+inline constexpr std::string_view no_chip_code = "—";
+
 struct LabelContent {
     std::string code;                  // "4K7"
     std::string value;                 // "4.7 KΩ"
-    std::optional<PartBands> four_band;  // none where two figures cannot write the value
+    std::optional<PartBands> four_band;  // none where two figures cannot write the value; 0 Ω's one black band
     std::optional<PartBands> five_band;  // none where three figures cannot (0.1 Ω, 4.701 KΩ)
-    std::vector<std::string> chip_codes;  // 3-digit, 4-digit, EIA-96, those that hold the value
+    std::vector<std::string> chip_codes;  // 3-digit, 4-digit, EIA-96, those that hold the value; or "—"
     std::string quantity;              // "数量 20"; empty without a count
     std::string note;
 
@@ -41,9 +44,17 @@ struct LabelContent {
     bool has(LabelPart part) const;
 };
 
-// The content of a label for an item, the bands with `tolerance` hundredths
-// of a percent (one of label_tolerances).
-LabelContent label_content(const LabelItem& item, int tolerance);
+// The tolerance each band form is printed with, in hundredths of a percent
+// (each one of label_tolerances): 4-band resistors are mostly ±5 %, 5-band
+// ones ±1 %.
+struct BandTolerances {
+    int four_band = 500;
+    int five_band = 100;
+};
+
+// The content of a label for an item, each band form with its tolerance. 0 Ω is a jumper: "0 Ω 跳线", one
+// black band, the chip code 000.
+LabelContent label_content(const LabelItem& item, BandTolerances tolerances);
 
 // The palette rows of the bands, left to right.
 std::vector<int> band_rows(const PartBands& bands);

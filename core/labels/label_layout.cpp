@@ -66,7 +66,7 @@ Piece text_piece(LabelPart part, std::string text, double size, bool bold, const
     return {part, width, height, PlacedText{part, std::move(text), {0, 0, width, height}, size, bold}, std::nullopt};
 }
 
-Piece bands_piece(LabelPart part, const PartBands& bands, double scale, bool black_and_white,
+Piece bands_piece(LabelPart part, const PartBands& bands, double scale, bool band_letters,
                   const TextMeasure& measure)
 {
     const std::vector<int> rows = band_rows(bands);
@@ -77,7 +77,7 @@ Piece bands_piece(LabelPart part, const PartBands& bands, double scale, bool bla
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string letter(band_letter(rows[i]));
         double width = band_width * scale;
-        if (black_and_white)
+        if (band_letters)
             width = std::max(width, measure.width(letter, letter_size, false) + letter_room * scale);
         if (i > 0)
             x += (bands.tolerance && i + 1 == rows.size() ? tolerance_gap : band_gap) * scale;
@@ -89,7 +89,7 @@ Piece bands_piece(LabelPart part, const PartBands& bands, double scale, bool bla
     return {part, x, height, std::nullopt, placed};
 }
 
-std::optional<Piece> piece_of(LabelPart part, const LabelContent& content, double scale, bool black_and_white,
+std::optional<Piece> piece_of(LabelPart part, const LabelContent& content, double scale, bool band_letters,
                               const TextMeasure& measure)
 {
     switch (part) {
@@ -98,9 +98,9 @@ std::optional<Piece> piece_of(LabelPart part, const LabelContent& content, doubl
     case LabelPart::Value:
         return text_piece(part, content.value, value_size * scale, false, measure);
     case LabelPart::FourBand:
-        return bands_piece(part, *content.four_band, scale, black_and_white, measure);
+        return bands_piece(part, *content.four_band, scale, band_letters, measure);
     case LabelPart::FiveBand:
-        return bands_piece(part, *content.five_band, scale, black_and_white, measure);
+        return bands_piece(part, *content.five_band, scale, band_letters, measure);
     case LabelPart::ChipCodes:
         return text_piece(part, chip_codes_text(content.chip_codes), small_size * scale, false, measure);
     case LabelPart::Quantity:
@@ -205,7 +205,7 @@ std::vector<Piece> pieces_of(const LabelContent& content, const std::vector<Labe
 {
     std::vector<Piece> pieces;
     for (const LabelPart part : parts)
-        if (std::optional<Piece> piece = piece_of(part, content, scale, style.black_and_white, measure))
+        if (std::optional<Piece> piece = piece_of(part, content, scale, style.writes_band_letters(), measure))
             pieces.push_back(std::move(*piece));
     return pieces;
 }

@@ -62,14 +62,14 @@ struct PlacedText {
 struct PlacedBand {
     int row;             // palette row
     LabelRect box;
-    std::string letter;  // "棕": written in the band in black and white
+    std::string letter;  // "棕": written in the band when the style asks
 };
 
 struct PlacedBands {
     LabelPart part;      // FourBand or FiveBand
     LabelRect body;      // the resistor's body behind the bands
     std::vector<PlacedBand> bands;
-    double letter_size;  // the letters' em in mm, in black and white
+    double letter_size;  // the letters' em in mm, where they are written
 };
 
 // The largest scale a label's parts grow to.
@@ -78,9 +78,12 @@ inline constexpr double largest_label_scale = 2.5;
 struct LabelStyle {
     std::array<bool, label_part_count> shown{true, true, true, true, true, true, true};
     bool black_and_white = false;
+    bool band_letters = false;  // the colours' names in the bands of colour labels too
     double largest_scale = largest_label_scale;
 
     bool shows(LabelPart part) const { return shown[static_cast<std::size_t>(part)]; }
+    // Black and white labels always name their bands' colours.
+    bool writes_band_letters() const { return black_and_white || band_letters; }
 };
 
 struct LabelLayout {

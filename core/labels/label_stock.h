@@ -27,15 +27,18 @@ inline constexpr double tape_height = 12;
 enum class StockKind { Sheet, Tape, Thermal, Custom };
 
 struct StockPreset {
-    std::string_view key;    // what the settings keep: "a4-4x10"
+    std::string_view key;    // what the settings keep: "a4-4x10"; never renamed
     std::string_view name;   // what the selector 标签纸 shows
     StockKind kind;
     LabelStock stock;        // for the tape: at its default length
 };
 
-// A4 3 × 7, 3 × 8, 4 × 10, 5 × 13, US Letter 3 × 10, the 12 mm tape, the
-// thermal labels 40 × 30 and 50 × 30 mm, and the custom stock's start.
-extern const std::array<StockPreset, 9> stock_presets;
+// The common A4 sheets of 63.5 × 38.1, 63.5 × 33.9, 45.7 × 25.4 and
+// 52.5 × 29.7 mm labels at their makers' margins; A4 3 × 7, 3 × 8, 4 × 10
+// and 5 × 13 centred; US Letter 3 × 10; the 12 mm tape; the thermal labels
+// 40 × 30 and 50 × 30 mm; and the custom stock's start. Every name but the
+// custom one gives the label's size in mm, to match the pack in hand.
+extern const std::array<StockPreset, 13> stock_presets;
 
 // The preset of this key, or none.
 const StockPreset* preset_named(std::string_view key);
@@ -67,8 +70,25 @@ struct LabelPlace {
     double y;
 };
 
+// The order in which a sheet's places are filled: along each row, left to
+// right and the rows top to bottom, or down each column, the columns left
+// to right. The place to start at is counted in the same order.
+enum class FillOrder { Rows, Columns };
+
 // Where the label of 0-based `index` lies when the first goes to `start`.
-LabelPlace label_place(const LabelStock& stock, int index, int start, PrintOffset offset = {});
+LabelPlace label_place(const LabelStock& stock, int index, int start, PrintOffset offset = {},
+                       FillOrder fill = FillOrder::Rows);
+
+struct LabelsExtent {
+    double left, top, right, bottom;
+};
+
+// The rectangle every place of a page lies in, shifted by the offset.
+LabelsExtent labels_extent(const LabelStock& stock, PrintOffset offset);
+
+// How far in mm the labels, shifted by the offset, run past the page's
+// edge at most; 0 when they stay on it.
+double off_page(const LabelStock& stock, PrintOffset offset);
 
 // `start` made a place of the page: 1 .. labels_per_page.
 int clamped_start(const LabelStock& stock, int start);

@@ -49,11 +49,17 @@ TEST(LabelContent, WhatALabelHoldsForEachValue)
         {47'000, 200, "470R", "470 Ω", {"黄色", "紫色", "棕色", "红色"}, {"黄色", "紫色", "黑色", "黑色", "红色"}, {"471", "4700"}},
         {150'000'000, 25, "1M5", "1.5 MΩ", {"棕色", "绿色", "绿色", "蓝色"}, {"棕色", "绿色", "黑色", "黄色", "蓝色"}, {"155", "1504", "18E"}},
         // Four figures: neither band form, no chip code of 3 or 4 digits holds it.
-        {470'100, 500, "4K701", "4.701 KΩ", {}, {}, {}},
+        {470'100, 500, "4K701", "4.701 KΩ", {}, {}, {"—"}},
+        // A jumper: one black band, and 000 on a chip.
+        {0, 500, "0", "0 Ω 跳线", {"黑色"}, {}, {"000"}},
         {9'900'000'000, 500, "99M", "99 MΩ", {"白色", "白色", "蓝色", "金色"}, {"白色", "白色", "黑色", "绿色", "金色"}, {"996", "9905"}},
+        // The palette's largest multiplier is blue, × 1 M: 100 MΩ has only its
+        // 5-band form, 1 GΩ none.
+        {10'000'000'000, 500, "100M", "100 MΩ", {}, {"棕色", "黑色", "黑色", "蓝色", "金色"}, {"107", "1006"}},
+        {100'000'000'000, 500, "1G", "1 GΩ", {}, {}, {"108", "1007"}},
     };
     for (const auto& c : cases) {
-        const LabelContent content = label_content({c.centiohms, std::nullopt, {}}, c.tolerance);
+        const LabelContent content = label_content({c.centiohms, std::nullopt, {}}, {c.tolerance, c.tolerance});
         const std::string name = c.code;
         EXPECT_EQ(content.code, c.code) << name;
         EXPECT_EQ(content.value, c.value) << name;
@@ -66,14 +72,49 @@ TEST(LabelContent, WhatALabelHoldsForEachValue)
     }
 }
 
+// Each band form carries its own tolerance, by default ±5 % and ±1 %.
+TEST(LabelContent, EachBandFormHasItsTolerance)
+{
+    const struct {
+        BandTolerances tolerances;
+        int four_band, five_band;  // the tolerance bands' rows
+    } cases[] = {
+        {{}, row::gold, row::brown},
+        {{1000, 50}, row::silver, row::green},
+        {{200, 200}, row::red, row::red},
+    };
+    for (const auto& c : cases) {
+        const LabelContent content = label_content({470'000, std::nullopt, {}}, c.tolerances);
+        EXPECT_EQ(content.four_band->tolerance, c.four_band) << c.tolerances.four_band;
+        EXPECT_EQ(content.five_band->tolerance, c.five_band) << c.tolerances.five_band;
+    }
+}
+
+TEST(LabelSources, CopiesStandSideBySide)
+{
+    const std::vector<LabelItem> items = {{100, 3, "a"}, {470, std::nullopt, {}}};
+    const struct {
+        int copies;
+        std::vector<std::int64_t> values;
+    } cases[] = {{1, {100, 470}}, {2, {100, 100, 470, 470}}, {3, {100, 100, 100, 470, 470, 470}}, {0, {100, 470}}};
+    for (const auto& c : cases) {
+        std::vector<std::int64_t> values;
+        for (const LabelItem& item : with_copies(items, c.copies))
+            values.push_back(item.centiohms);
+        EXPECT_EQ(values, c.values) << c.copies;
+    }
+    EXPECT_EQ(with_copies(items, 2)[1].note, "a");
+    EXPECT_EQ(with_copies(items, 2)[1].quantity, 3);
+}
+
 TEST(LabelContent, QuantityAndNoteOfAPartsBox)
 {
-    const LabelContent content = label_content({470'000, 25, "抽屉 3"}, 500);
+    const LabelContent content = label_content({470'000, 25, "抽屉 3"}, {500, 500});
     EXPECT_EQ(content.quantity, "数量 25");
     EXPECT_EQ(content.note, "抽屉 3");
     EXPECT_TRUE(content.has(LabelPart::Quantity));
     EXPECT_TRUE(content.has(LabelPart::Note));
-    EXPECT_EQ(label_content({470'000, 0, {}}, 500).quantity, "数量 0");
+    EXPECT_EQ(label_content({470'000, 0, {}}, {500, 500}).quantity, "数量 0");
 }
 
 TEST(LabelContent, BandLettersAreTheNamesFirstCharacter)
@@ -111,8 +152,9 @@ TEST(LabelSources, SeriesBetweenTwoValues)
     EXPECT_EQ(values(series_items(series_named("E6"), 10'000, 1'000)).size(), 7u);  // either order
     EXPECT_EQ(values(series_items(series_named("E3"), 0, 100)), (V{10, 22, 47, 100}));  // from 0.1 Ω
     EXPECT_EQ(values(series_items(series_named("E96"), 0, 110)), (V{100, 102, 105, 107, 110}));  // from 1 Ω
-    EXPECT_EQ(series_items(series_named("E12"), 10, largest_label_value).size(), 12u * 9);
-    EXPECT_EQ(series_items(series_named("E192"), 10, largest_label_value).size(), 192u * 8);
+    // Ten decades of two figures from 0.1 Ω, nine of three from 1 Ω, and 1 GΩ.
+    EXPECT_EQ(series_items(series_named("E12"), 10, largest_label_value).size(), 12u * 10 + 1);
+    EXPECT_EQ(series_items(series_named("E192"), 10, largest_label_value).size(), 192u * 9 + 1);
     EXPECT_TRUE(series_items(series_named("E3"), 500, 600).empty());
 }
 
@@ -128,9 +170,17 @@ TEST(LabelSources, TypedValues)
         {"4K7\n10K\r\n22K\n", {470'000, 1'000'000, 2'200'000}, ""},  // a column pasted
         {"", {}, ""},
         {"4K7, abc", {}, "标签阻值中无法识别：abc"},
-        {"10, 0.001", {}, "标签阻值须在 0.1 Ω 与 100 MΩ 之间，且不细于 0.01 Ω：0.001"},
-        {"0.05", {}, "标签阻值须在 0.1 Ω 与 100 MΩ 之间，且不细于 0.01 Ω：0.05"},
-        {"100M", {}, "标签阻值须在 0.1 Ω 与 100 MΩ 之间，且不细于 0.01 Ω：100M"},
+        {"10, 0.001", {}, "标签阻值须为 0 Ω（跳线）或在 0.01 Ω 与 1 GΩ 之间，且不细于 0.01 Ω：0.001"},
+        {"0.05 0.01", {5, 1}, ""},  // as small as a parts box holds
+        {"1001M", {}, "标签阻值须为 0 Ω（跳线）或在 0.01 Ω 与 1 GΩ 之间，且不细于 0.01 Ω：1001M"},
+        {"-5", {}, "标签阻值中无法识别：-5"},
+        {"Ω", {}, "标签阻值中无法识别：Ω"},
+        {"100M 1000M 1000000000 1G 1GΩ", {10'000'000'000, 100'000'000'000, 100'000'000'000, 100'000'000'000, 100'000'000'000}, ""},
+        {"1G1", {}, "标签阻值须为 0 Ω（跳线）或在 0.01 Ω 与 1 GΩ 之间，且不细于 0.01 Ω：1G1"},
+        {"1GG", {}, "标签阻值中无法识别：1GG"},
+        {"0 0R 000 0.0", {0, 0, 0, 0}, ""},
+        {"4.7Ω 10KΩ R47\u2126", {470, 1'000'000, 47}, ""},
+        {"4K7\n10K\r\n22\t33", {470'000, 1'000'000, 2'200, 3'300}, ""},  // a spreadsheet's column
     };
     for (const auto& c : cases) {
         const TypedItems typed = typed_items(c.typed);

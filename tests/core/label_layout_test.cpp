@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -13,7 +14,7 @@ const EstimatedTextMeasure measure;
 
 LabelContent full_content(const char* note = "抽屉 A3 左")
 {
-    return label_content({470'000, 120, note}, 500);
+    return label_content({470'000, 120, note}, {500, 500});
 }
 
 bool inside(const LabelRect& inner, const LabelRect& rect)
@@ -88,8 +89,8 @@ TEST(LabelLayout, NothingOverflowsOrOverlapsOnAnyStock)
 {
     const std::vector<LabelContent> contents = {
         full_content(), full_content("一条很长很长的备注，写着这一格里放的是什么以及从哪里买来"),
-        label_content({10, std::nullopt, {}}, 1000), label_content({499'000, 3, {}}, 100),
-        label_content({9'900'000'000, 7, "高阻"}, 5),
+        label_content({10, std::nullopt, {}}, {1000, 1000}), label_content({499'000, 3, {}}, {100, 100}),
+        label_content({9'900'000'000, 7, "高阻"}, {5, 5}),
     };
     std::vector<LabelStock> stocks;
     for (const StockPreset& preset : stock_presets)
@@ -98,15 +99,17 @@ TEST(LabelLayout, NothingOverflowsOrOverlapsOnAnyStock)
     stocks.push_back(tape_stock(80));
     for (const LabelStock& stock : stocks)
         for (const LabelContent& content : contents)
-            for (const bool black_and_white : {false, true}) {
+            for (const auto& [black_and_white, band_letters, style_name] :
+                 {std::tuple(false, false, ""), std::tuple(false, true, " 色环写字"), std::tuple(true, false, " 黑白")}) {
                 LabelStyle style;
                 style.black_and_white = black_and_white;
+                style.band_letters = band_letters;
                 const LabelLayout layout = layout_label(content, stock.label_width, stock.label_height, style, measure);
                 const double padding = label_padding(stock.label_width, stock.label_height);
                 const LabelRect inner{padding, padding, stock.label_width - 2 * padding,
                                       stock.label_height - 2 * padding};
                 const std::string name = content.code + " on " + std::to_string(stock.label_width) + " × " +
-                                         std::to_string(stock.label_height) + (black_and_white ? " 黑白" : "");
+                                         std::to_string(stock.label_height) + style_name;
                 std::vector<LabelRect> boxes;
                 for (const auto& [part, box] : laid_out(layout))
                     boxes.push_back(box);
@@ -118,7 +121,7 @@ TEST(LabelLayout, NothingOverflowsOrOverlapsOnAnyStock)
                 for (const PlacedBands& bands : layout.bands)
                     for (const PlacedBand& band : bands.bands) {
                         EXPECT_TRUE(inside(bands.body, band.box)) << name;
-                        if (black_and_white) {
+                        if (style.writes_band_letters()) {
                             EXPECT_LE(measure.width(band.letter, bands.letter_size, false), band.box.width) << name;
                         }
                     }
@@ -205,9 +208,9 @@ TEST(LabelLayout, TheLabelsOfAJobShareOneSize)
 {
     std::vector<LabelContent> contents;
     for (const std::int64_t value : {1'200, 2'200, 3'300, 4'700})  // alike in the estimate
-        contents.push_back(label_content({value, 5, "格"}, 500));
-    contents.push_back(label_content({499'000, 12, "一条较长的备注写在这里"}, 100));
-    LabelContent code_only = label_content({100'000'000, std::nullopt, {}}, 500);  // less to say
+        contents.push_back(label_content({value, 5, "格"}, {500, 500}));
+    contents.push_back(label_content({499'000, 12, "一条较长的备注写在这里"}, {100, 100}));
+    LabelContent code_only = label_content({100'000'000, std::nullopt, {}}, {500, 500});  // less to say
     code_only.four_band.reset();
     code_only.five_band.reset();
     code_only.chip_codes.clear();
@@ -221,4 +224,67 @@ TEST(LabelLayout, TheLabelsOfAJobShareOneSize)
     EXPECT_DOUBLE_EQ(layouts[5].scale, shared);  // could grow larger alone
     EXPECT_GT(layout_label(contents[5], 48.5, 25.4, {}, measure).scale, shared);
     EXPECT_TRUE(layout_labels({}, 48.5, 25.4, {}, measure).empty());
+}
+
+// The padding is 6 % of the label's shorter side, from 0.8 mm to 2.5 mm.
+TEST(LabelLayout, PaddingGrowsWithTheLabel)
+{
+    const struct {
+        double width, height, padding;
+    } cases[] = {
+        {10, 10, 0.8},        {20, 12, 0.8},  {30, 20, 1.2},  {63.5, 38.1, 2.286},
+        {45.7, 25.4, 1.524},  {100, 25, 1.5}, {100, 50, 2.5}, {210, 297, 2.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(label_padding(c.width, c.height), c.padding, 1e-9) << c.width << " × " << c.height;
+}
+
+// The scale each label reaches with the estimated measure, worked by hand.
+// Code "4K7" (5 mm, 1.25 lines) over four bands (3.4 mm high) take
+// (6.25 + 0.5 + 3.4) = 10.15 mm of height a unit of scale, with one line
+// gap between the two lines; the value "4.7 KΩ" is 4.05 em of 3 mm. The
+// scale steps down from 2.5 by 0.95 at a time.
+TEST(LabelLayout, LinesFitTheRoomExactlyAsWorkedOut)
+{
+    using Parts = std::vector<LabelPart>;
+    const struct {
+        const char* name;
+        double width, height;
+        Parts shown;
+        double scale;
+        bool one_line;  // flowing, all on one line
+    } cases[] = {
+        // 28.835 mm high: 6 % padding leaves 25.375 mm, which holds the two
+        // lines at 2.5 exactly, and no more than one line gap.
+        {"two lines just fit", 100, 25.375 / 0.88, {LabelPart::Code, LabelPart::FourBand}, 2.5, false},
+        // 0.3 mm less: 25.111 mm inside, 2.5 no longer fits (a 5 % padding
+        // would leave 25.68 mm), 2.375 does.
+        {"two lines just miss", 100, 25.375 / 0.88 - 0.3, {LabelPart::Code, LabelPart::FourBand}, 2.5 * 0.95, false},
+        // 25 mm high, 22 mm inside: grouped reaches 2.5 × 0.95³ = 2.143, one
+        // line 2.5; 17 % larger is not worth losing the lines.
+        {"grouped unless flowing gains much",
+         100,
+         25,
+         {LabelPart::Code, LabelPart::Value, LabelPart::FourBand},
+         2.5 * 0.95 * 0.95 * 0.95,
+         false},
+        // 18 mm high, 15.84 mm inside: grouped only 1.497 (2.5 × 0.95¹⁰),
+        // one line of 6.25 mm a unit 2.5 (15.625 mm).
+        {"flowing when it gains much", 100, 18, {LabelPart::Code, LabelPart::Value, LabelPart::FourBand}, 2.5, true},
+    };
+    const LabelContent content = label_content({470'000, std::nullopt, {}}, {});
+    for (const auto& c : cases) {
+        LabelStyle style;
+        style.shown.fill(false);
+        for (const LabelPart part : c.shown)
+            style.shown[std::size_t(part)] = true;
+        const LabelLayout layout = layout_label(content, c.width, c.height, style, measure);
+        EXPECT_NEAR(layout.scale, c.scale, 1e-9) << c.name;
+        ASSERT_EQ(layout.bands.size(), 1u) << c.name;
+        ASSERT_FALSE(layout.texts.empty()) << c.name;
+        const LabelRect& code = layout.texts.front().box;
+        const LabelRect& bands = layout.bands.front().body;
+        EXPECT_EQ(bands.y >= code.y + code.height, !c.one_line) << c.name;
+        EXPECT_TRUE(layout.dropped.empty()) << c.name;
+    }
 }

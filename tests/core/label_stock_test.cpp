@@ -125,3 +125,122 @@ TEST(LabelStock, CustomStockWithGapsAndItsProblems)
     for (const auto& c : cases)
         EXPECT_EQ(stock_problem(c.stock), c.problem) << c.name;
 }
+
+// The common A4 sheets against their makers' figures: every label's corner
+// at the margin plus whole pitches, and the far margins what is left of
+// 210 × 297 mm.
+TEST(LabelStock, CommonSheetsFollowTheirPublishedPitches)
+{
+    const struct {
+        const char* key;
+        int columns, rows;
+        double width, height;
+        double side, top;
+        double column_pitch, row_pitch;
+        double right, bottom;  // the margins left over
+    } cases[] = {
+        {"a4-3x7-63.5x38.1", 3, 7, 63.5, 38.1, 7.2, 15.15, 66.0, 38.1, 7.3, 15.15},
+        {"a4-3x8-63.5x33.9", 3, 8, 63.5, 33.9, 7.2, 12.9, 66.0, 33.9, 7.3, 12.9},
+        {"a4-4x10-45.7x25.4", 4, 10, 45.7, 25.4, 9.7, 21.5, 48.3, 25.4, 9.7, 21.5},
+        {"a4-4x10-52.5x29.7", 4, 10, 52.5, 29.7, 0, 0, 52.5, 29.7, 0, 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(preset_named(c.key), nullptr) << c.key;
+        const LabelStock& stock = preset(c.key);
+        EXPECT_EQ(stock_problem(stock), "") << c.key;
+        EXPECT_DOUBLE_EQ(stock.page_width, 210) << c.key;
+        EXPECT_DOUBLE_EQ(stock.page_height, 297) << c.key;
+        EXPECT_EQ(stock.columns, c.columns) << c.key;
+        EXPECT_EQ(stock.rows, c.rows) << c.key;
+        EXPECT_DOUBLE_EQ(stock.label_width, c.width) << c.key;
+        EXPECT_DOUBLE_EQ(stock.label_height, c.height) << c.key;
+        for (int index = 0; index < labels_per_page(stock); ++index) {
+            const LabelPlace place = label_place(stock, index, 1);
+            EXPECT_EQ(place.page, 0) << c.key << " #" << index;
+            EXPECT_NEAR(place.x, c.side + (index % c.columns) * c.column_pitch, 1e-9) << c.key << " #" << index;
+            EXPECT_NEAR(place.y, c.top + (index / c.columns) * c.row_pitch, 1e-9) << c.key << " #" << index;
+        }
+        const LabelPlace last = label_place(stock, labels_per_page(stock) - 1, 1);
+        EXPECT_NEAR(210 - (last.x + c.width), c.right, 1e-9) << c.key;
+        EXPECT_NEAR(297 - (last.y + c.height), c.bottom, 1e-9) << c.key;
+    }
+}
+
+// Every stock's name says the size of its labels in mm, and no two names
+// or keys are alike.
+TEST(LabelStock, EveryStockNamesItsLabelSizeInMillimetres)
+{
+    const struct {
+        const char* key;
+        const char* name;
+    } cases[] = {
+        {"a4-3x7-63.5x38.1", "A4 3 × 7（63.5 × 38.1 mm）"},
+        {"a4-3x8-63.5x33.9", "A4 3 × 8（63.5 × 33.9 mm）"},
+        {"a4-4x10-45.7x25.4", "A4 4 × 10（45.7 × 25.4 mm）"},
+        {"a4-4x10-52.5x29.7", "A4 4 × 10（52.5 × 29.7 mm）"},
+        {"a4-3x7", "A4 3 × 7（70 × 42.3 mm）"},
+        {"a4-3x8", "A4 3 × 8（70 × 37 mm）"},
+        {"a4-4x10", "A4 4 × 10（48.5 × 25.4 mm）"},
+        {"a4-5x13", "A4 5 × 13（38.1 × 21.2 mm）"},
+        {"letter-3x10", "US Letter 3 × 10（66.7 × 25.4 mm）"},
+        {"tape-12", "12 mm 连续胶带"},
+        {"thermal-40x30", "热敏标签 40 × 30 mm"},
+        {"thermal-50x30", "热敏标签 50 × 30 mm"},
+        {"custom", "自定义"},
+    };
+    ASSERT_EQ(std::size(cases), stock_presets.size());
+    for (const auto& c : cases) {
+        ASSERT_NE(preset_named(c.key), nullptr) << c.key;
+        EXPECT_EQ(preset_named(c.key)->name, c.name) << c.key;
+    }
+    for (std::size_t i = 0; i < stock_presets.size(); ++i)
+        for (std::size_t j = i + 1; j < stock_presets.size(); ++j) {
+            EXPECT_NE(stock_presets[i].name, stock_presets[j].name);
+            EXPECT_NE(stock_presets[i].key, stock_presets[j].key);
+        }
+}
+
+// Filling down the columns, the start place counted the same way: the
+// label's row and column on the 4 × 10 sheet.
+TEST(LabelStock, ColumnsFillTopToBottomThenLeftToRight)
+{
+    const LabelStock& sheet = preset("a4-4x10");
+    const struct {
+        int index, start;
+        FillOrder fill;
+        int page, column, row;
+    } cases[] = {
+        {0, 1, FillOrder::Columns, 0, 0, 0},  {1, 1, FillOrder::Columns, 0, 0, 1},
+        {9, 1, FillOrder::Columns, 0, 0, 9},  {10, 1, FillOrder::Columns, 0, 1, 0},
+        {39, 1, FillOrder::Columns, 0, 3, 9}, {40, 1, FillOrder::Columns, 1, 0, 0},
+        {0, 12, FillOrder::Columns, 0, 1, 1}, {1, 1, FillOrder::Rows, 0, 1, 0},
+        {10, 1, FillOrder::Rows, 0, 2, 2},    {0, 12, FillOrder::Rows, 0, 3, 2},
+    };
+    for (const auto& c : cases) {
+        const LabelPlace place = label_place(sheet, c.index, c.start, {}, c.fill);
+        const std::string name = std::to_string(c.index) + " from " + std::to_string(c.start) +
+                                 (c.fill == FillOrder::Columns ? " by columns" : " by rows");
+        EXPECT_EQ(place.page, c.page) << name;
+        EXPECT_NEAR(place.x, 8 + c.column * 48.5, 1e-9) << name;
+        EXPECT_NEAR(place.y, 21.5 + c.row * 25.4, 1e-9) << name;
+    }
+}
+
+// How far an offset pushes the labels off the page, each edge in turn.
+TEST(LabelStock, AnOffsetThatPushesLabelsOffThePageIsMeasured)
+{
+    const struct {
+        const char* key;
+        PrintOffset offset;
+        double beyond;
+    } cases[] = {
+        {"a4-4x10", {0, 0}, 0},       {"a4-4x10", {8, 0}, 0},       {"a4-4x10", {-8, 0}, 0},
+        {"a4-4x10", {20, 0}, 12},     {"a4-4x10", {-20, 0}, 12},    {"a4-4x10", {0, -21.5}, 0},
+        {"a4-4x10", {0, 20}, 0},      {"a4-4x10", {0, 22}, 0.5},    {"a4-4x10", {-9, 22}, 1},
+        {"a4-4x10-52.5x29.7", {0.5, 0}, 0.5}, {"a4-4x10-52.5x29.7", {0, -0.2}, 0.2},
+        {"thermal-40x30", {1, 1}, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(off_page(preset(c.key), c.offset), c.beyond, 1e-9)
+            << c.key << " offset " << c.offset.right << ", " << c.offset.down;
+}

@@ -3,8 +3,10 @@
 // Qt first: moc cannot parse <compare>, which the core includes, before Qt's
 // headers have been read.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -198,7 +200,7 @@ private slots:
             child<QLineEdit>(page, "标签阻值")->setText(QStringLiteral("4K7 22R"));
             child<QCheckBox>(page, "备注")->setChecked(false);
             child<QCheckBox>(page, "黑白")->setChecked(true);
-            child<QComboBox>(page, "误差")->setCurrentText(QStringLiteral("±1 %"));
+            child<QComboBox>(page, "4色环误差")->setCurrentText(QStringLiteral("±1 %"));
             QComboBox* stock = child<QComboBox>(page, "标签纸");
             stock->setCurrentIndex(stock->findData(QStringLiteral("a4-3x8")));
             child<QSpinBox>(page, "从第几个标签开始")->setValue(7);
@@ -241,6 +243,160 @@ private slots:
         QVERIFY(spoiled.job().style.shows(LabelPart::Note));
         QVERIFY(spoiled.job().contents.empty());  // 输入的阻值, with nothing typed
         QCOMPARE(child<QComboBox>(spoiled, "来源")->currentText(), QStringLiteral("输入的阻值"));
+        // Each value reset is named, with what the file held.
+        for (const char* named : {"stock（a9-sheet）", "start（9999）", "offset_right（eleven）", "black_and_white（maybe）",
+                                  "parts（11x）"})
+            QVERIFY2(message(spoiled).contains(QString::fromUtf8(named)), qPrintable(message(spoiled)));
+    }
+
+    // A drawer cabinet's list pasted from a spreadsheet's column: every
+    // value read, and the count said is the count read.
+    void a_pasted_list_of_10000_values_is_read_whole()
+    {
+        LabelsPage page;
+        page.show();
+        child<QComboBox>(page, "来源")->setCurrentText(QStringLiteral("输入的阻值"));
+        const std::vector<LabelItem> series = series_items(series_named("E192"), 100, largest_label_value);
+        QStringList column;
+        for (int i = 0; i < 10'000; ++i)
+            column << to_qstring(label_content(series[std::size_t(i) % series.size()], {500, 500}).code);
+        column[0] = QStringLiteral("4.7Ω");
+        column[1] = QStringLiteral("0");
+        QApplication::clipboard()->setText(column.join(QLatin1Char('\n')));
+        QLineEdit* typed = child<QLineEdit>(page, "标签阻值");
+        typed->setFocus();
+        typed->paste();
+        QTRY_VERIFY2_WITH_TIMEOUT(page.job().contents.size() == 10'000, qPrintable(message(page) + typed->text().left(40)), 20'000);
+        QCOMPARE(page.job().contents[0].code, std::string("4R7"));
+        QCOMPARE(page.job().contents[1].value, std::string("0 Ω 跳线"));
+        QCOMPARE(page.job().contents.back().code, column.back().toStdString());
+        QVERIFY2(message(page).startsWith(QStringLiteral("10000 个标签，250 页")), qPrintable(message(page)));
+    }
+
+    // Each band form starts at its usual tolerance; copies and the fill
+    // order reach the job and are remembered.
+    void tolerances_copies_and_fill_order()
+    {
+        const QString file = dir_.filePath(QStringLiteral("copies.ini"));
+        {
+            LabelsPage page;
+            child<QComboBox>(page, "来源")->setCurrentText(QStringLiteral("输入的阻值"));
+            child<QLineEdit>(page, "标签阻值")->setText(QStringLiteral("4K7 22R"));
+            QCOMPARE(child<QComboBox>(page, "4色环误差")->currentText(), QStringLiteral("±5 %"));
+            QCOMPARE(child<QComboBox>(page, "5色环误差")->currentText(), QStringLiteral("±1 %"));
+            QTRY_COMPARE(codes(page.job()), (QStringList{"4K7", "22R"}));
+            QCOMPARE(page.job().contents[0].four_band->tolerance, std::optional<int>(row::gold));
+            QCOMPARE(page.job().contents[0].five_band->tolerance, std::optional<int>(row::brown));
+            QCOMPARE(page.job().fill, FillOrder::Rows);
+            child<QComboBox>(page, "5色环误差")->setCurrentText(QStringLiteral("±0.5 %"));
+            child<QSpinBox>(page, "每个阻值的份数")->setValue(2);
+            child<QComboBox>(page, "填充顺序")->setCurrentText(QStringLiteral("按列"));
+            QTRY_COMPARE(codes(page.job()), (QStringList{"4K7", "4K7", "22R", "22R"}));
+            QCOMPARE(page.job().fill, FillOrder::Columns);
+            QCOMPARE(page.job().contents[0].five_band->tolerance, std::optional<int>(row::green));
+            QCOMPARE(page.job().contents[0].four_band->tolerance, std::optional<int>(row::gold));
+            QCOMPARE(message(page), QStringLiteral("4 个标签，1 页"));
+            QSettings settings(file, QSettings::IniFormat);
+            page.save_inputs(settings);
+        }
+        QSettings settings(file, QSettings::IniFormat);
+        LabelsPage again;
+        again.restore_inputs(settings);
+        QCOMPARE(codes(again.job()), (QStringList{"4K7", "4K7", "22R", "22R"}));
+        QCOMPARE(again.job().fill, FillOrder::Columns);
+        QCOMPARE(again.job().contents[0].five_band->tolerance, std::optional<int>(row::green));
+    }
+
+    // A number typed past a box's limit is refused whole, said, and the
+    // value before kept; one within it is taken.
+    void a_spin_box_refuses_a_value_out_of_its_range_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("kept");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("offset 25 mm") << "水平偏移" << "25" << 0.0 << "水平偏移须在 -20.00 mm 与 20.00 mm 之间：25 mm 未采用";
+        QTest::newRow("offset −50 mm") << "垂直偏移" << "-50" << 0.0 << "垂直偏移须在 -20.00 mm 与 20.00 mm 之间：-50 mm 未采用";
+        QTest::newRow("offset 15 mm") << "水平偏移" << "15" << 15.0 << "";
+        QTest::newRow("place 41 of 40") << "从第几个标签开始" << "41" << 1.0 << "从第几个标签开始须在 1 与 40 之间：41 未采用";
+        QTest::newRow("place 12 of 40") << "从第几个标签开始" << "12" << 12.0 << "";
+        QTest::newRow("99 copies") << "每个阻值的份数" << "99" << 1.0 << "每个阻值的份数须在 1 与 20 之间：99 未采用";
+    }
+    void a_spin_box_refuses_a_value_out_of_its_range()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(double, kept);
+        QFETCH(QString, said);
+        LabelsPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* spin = page.findChild<QAbstractSpinBox*>(box);
+        QVERIFY(spin);
+        spin->setFocus();
+        QTRY_VERIFY(spin->hasFocus());
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin, typed);
+        QTest::keyClick(spin, Qt::Key_Return);
+        const auto value = [&] {
+            if (auto* length = qobject_cast<QDoubleSpinBox*>(spin))
+                return length->value();
+            return double(qobject_cast<QSpinBox*>(spin)->value());
+        };
+        QCOMPARE(value(), kept);
+        if (said.isEmpty())
+            QTRY_VERIFY2(!message(page).contains(QStringLiteral("未采用")), qPrintable(message(page)));
+        else
+            QCOMPARE(message(page), said);
+    }
+
+    // An offset that pushes labels off the page is said before anything is
+    // exported or printed.
+    void an_offset_off_the_page_is_said()
+    {
+        LabelsPage page;
+        child<QComboBox>(page, "来源")->setCurrentText(QStringLiteral("输入的阻值"));
+        child<QLineEdit>(page, "标签阻值")->setText(QStringLiteral("4K7"));
+        QTRY_COMPARE(message(page), QStringLiteral("1 个标签，1 页"));
+        child<QDoubleSpinBox>(page, "水平偏移")->setValue(20);  // the 4 × 10 sheet's 8 mm margin, and 12 more
+        QTRY_COMPARE(message(page), QStringLiteral("1 个标签，1 页；注意：偏移后标签超出纸边 12 mm，超出的部分印不出来"));
+        child<QDoubleSpinBox>(page, "水平偏移")->setValue(8);
+        QTRY_COMPARE(message(page), QStringLiteral("1 个标签，1 页"));
+    }
+
+    // The stock is remembered by its key, which no renaming touches: a
+    // settings file from before the names gave sizes in mm still finds its
+    // stock, and the new sheets are found as well.
+    void a_remembered_stock_is_found_by_its_key_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("US Letter") << "letter-3x10" << "US Letter 3 × 10（66.7 × 25.4 mm）" << 10;
+        QTest::newRow("A4 3 × 7 of 70 mm") << "a4-3x7" << "A4 3 × 7（70 × 42.3 mm）" << 7;
+        QTest::newRow("A4 3 × 7 of 63.5 mm") << "a4-3x7-63.5x38.1" << "A4 3 × 7（63.5 × 38.1 mm）" << 7;
+        QTest::newRow("A4 3 × 8 of 63.5 mm") << "a4-3x8-63.5x33.9" << "A4 3 × 8（63.5 × 33.9 mm）" << 8;
+        QTest::newRow("A4 4 × 10 of 52.5 mm") << "a4-4x10-52.5x29.7" << "A4 4 × 10（52.5 × 29.7 mm）" << 10;
+    }
+    void a_remembered_stock_is_found_by_its_key()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(int, rows);
+        const QString file = dir_.filePath(QStringLiteral("stock-%1.ini").arg(key));
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            settings.beginGroup(QStringLiteral("标签"));
+            settings.setValue(QStringLiteral("stock"), key);
+            settings.setValue(QStringLiteral("band_letters"), QStringLiteral("true"));
+        }
+        QSettings settings(file, QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("标签"));
+        LabelsPage page;
+        page.restore_inputs(settings);
+        QCOMPARE(child<QComboBox>(page, "标签纸")->currentText(), name);
+        QCOMPARE(page.job().stock.rows, rows);
+        QVERIFY(page.job().style.band_letters);
     }
 
     // Every input is named for screen readers and Tab reaches it, from the
@@ -263,8 +419,8 @@ private slots:
             reached << focus->accessibleName();
             QTest::keyClick(focus, Qt::Key_Tab);
         }
-        for (const char* name : {"来源", "系列", "系列起点", "系列终点", "代号", "4色环", "备注", "误差", "黑白", "标签纸",
-                                 "从第几个标签开始", "外框", "水平偏移", "垂直偏移", "校准页", "导出 PDF", "打印…",
+        for (const char* name : {"来源", "系列", "系列起点", "系列终点", "代号", "4色环", "备注", "4色环误差", "5色环误差", "黑白",
+                                 "色环写字", "标签纸", "每个阻值的份数", "填充顺序", "从第几个标签开始", "外框", "水平偏移", "垂直偏移", "校准页", "导出 PDF", "打印…",
                                  "图片分辨率", "导出 PNG…"})
             QVERIFY2(reached.contains(QString::fromUtf8(name)), name);
         QVERIFY2(!reached.contains(QString()), qPrintable(reached.join(QLatin1Char(','))));
@@ -321,6 +477,39 @@ private slots:
         page.resize(1600, 1000);
         QTRY_VERIFY(preview->pixels_per_mm() > small * 1.5);
         QVERIFY(preview->height() >= int(preview->page_rect(preview->pages() - 1).bottom()));
+    }
+
+    // The preview's pages lie apart on the desk: between two pages a strip
+    // of the desk's colour, as wide as the preview's margin.
+    void the_preview_pages_stand_apart()
+    {
+        LabelsPage page;
+        page.resize(1000, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* preview = child<LabelPreview>(page, "预览");
+        child<QComboBox>(page, "来源")->setCurrentText(QStringLiteral("输入的阻值"));
+        QStringList values;
+        for (int i = 0; i < 45; ++i)
+            values << QStringLiteral("4K7");
+        child<QLineEdit>(page, "标签阻值")->setText(values.join(QLatin1Char(' ')));
+        QTRY_COMPARE(preview->pages(), 2);
+        QTRY_VERIFY(preview->height() >= int(preview->page_rect(1).bottom()));  // the scroll area grew it
+        const QRectF first = preview->page_rect(0);
+        const QRectF second = preview->page_rect(1);
+        QVERIFY2(second.top() - first.bottom() >= 8, qPrintable(QStringLiteral("%1 .. %2").arg(first.bottom()).arg(second.top())));
+        const QImage image = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb desk = preview->palette().color(QPalette::Dark).rgb() | 0xFF000000;
+        const int middle = int(first.center().x() * image.width() / preview->width());
+        const double ratio = double(image.height()) / preview->height();
+        for (int y = int(std::ceil(first.bottom() * ratio)) + 1; y < int(second.top() * ratio) - 1; ++y)
+            QVERIFY2(image.pixel(middle, y) == desk, qPrintable(QStringLiteral("row %1 of %2 .. %3: %4, not %5")
+                                                                      .arg(y)
+                                                                      .arg(first.bottom())
+                                                                      .arg(second.top())
+                                                                      .arg(image.pixel(middle, y), 0, 16)
+                                                                      .arg(desk, 0, 16)));
+        QCOMPARE(image.pixel(middle, int((first.bottom() - 20) * ratio)), QColor(Qt::white).rgb());
     }
 
     // While 1,000 labels are laid out the window's thread goes on handling

@@ -17,7 +17,7 @@
 
 #include "labels/label_output.h"
 #include "core/labels/label_sources.h"
-#include "core/markings/palette.h"
+#include "core/labels/label_colours.h"
 #include "toolkit/colours.h"
 #include "toolkit/qt_controls.h"
 
@@ -40,7 +40,7 @@ LabelJob job_of(const char* stock_key, const std::vector<LabelItem>& items)
     LabelJob job;
     job.stock = preset_named(stock_key)->stock;
     for (const LabelItem& item : items)
-        job.contents.push_back(label_content(item, 500));
+        job.contents.push_back(label_content(item, {500, 500}));
     return job;
 }
 
@@ -87,6 +87,38 @@ QRect inked(const QImage& image)
     return box;
 }
 
+// Where the longest unbroken run of ink across the rows about `y` (3
+// pixels either side) starts, and its length in pixels: a ruler's line.
+std::pair<int, int> longest_ink_run(const QImage& page, int y)
+{
+    int from = 0;
+    int longest = 0;
+    for (int row = y - 3; row <= y + 3; ++row)
+        for (int x = 0, run_start = 0; x <= page.width(); ++x) {
+            if (x < page.width() && (page.pixel(x, row) & 0xFFFFFF) != 0xFFFFFF)
+                continue;
+            if (x - run_start > longest) {
+                longest = x - run_start;
+                from = run_start;
+            }
+            run_start = x + 1;
+        }
+    return {from, longest};
+}
+
+// The colour pdftoppm drew at the middle of each band of the label at
+// `index`, by palette row.
+QHash<int, QColor> band_colours_seen(const QImage& page, const LabelJob& job, const LabelLayout& layout, int index, int dpi)
+{
+    const LabelPlace place = label_place(job.stock, index, job.start);
+    QHash<int, QColor> seen;
+    for (const PlacedBands& bands : layout.bands)
+        for (const PlacedBand& band : bands.bands)
+            seen.insert(band.row, page.pixelColor(QPoint(int((place.x + band.box.x + band.box.width / 2) * dpi / 25.4),
+                                                          int((place.y + band.box.y + band.box.height / 2) * dpi / 25.4))));
+    return seen;
+}
+
 }  // namespace
 
 class LabelsRenderTest : public QObject {
@@ -121,7 +153,7 @@ private slots:
         const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         qsizetype at = 0;
         for (const LabelItem& item : items) {
-            const LabelContent content = label_content(item, 500);
+            const LabelContent content = label_content(item, {500, 500});
             const qsizetype found = words.indexOf(to_qstring(content.code), at);
             QVERIFY2(found >= 0, qPrintable(QStringLiteral("%1 not found in order in:\n%2").arg(to_qstring(content.code), text)));
             at = found + 1;
@@ -174,7 +206,7 @@ private slots:
                     const QPoint middle(int((place.x + band.box.x + band.box.width / 2) * dpi / 25.4),
                                         int((place.y + band.box.y + band.box.height / 2) * dpi / 25.4));
                     const QColor seen = pages[place.page].pixelColor(middle);
-                    const QColor wanted = to_qcolor(palette_row(band.row).colour);
+                    const QColor wanted = to_qcolor(label_band_colour(band.row));
                     QVERIFY2(seen == wanted, qPrintable(QStringLiteral("label %1, %2 at %3,%4: %5")
                                                             .arg(index)
                                                             .arg(to_qstring(palette_row(band.row).name))
@@ -185,6 +217,211 @@ private slots:
                 }
         }
         QCOMPARE(sampled, 3 * 9);
+    }
+
+    // Gold, silver and their neighbours as printed, on labels that carry
+    // them side by side: 4.7 Ω is yellow violet gold, 0.47 Ω yellow violet
+    // silver; 3.3 KΩ at ±5 % brings orange beside gold, 8.2 Ω grey, 9.1 Ω white.
+    void gold_and_silver_print_apart_from_their_neighbours_data()
+    {
+        QTest::addColumn<int>("one");
+        QTest::addColumn<int>("other");
+        QTest::newRow("gold – yellow") << int(row::gold) << int(row::yellow);
+        QTest::newRow("gold – orange") << int(row::gold) << int(row::orange);
+        QTest::newRow("silver – white") << int(row::silver) << int(row::white);
+        QTest::newRow("silver – grey") << int(row::silver) << int(row::gray);
+    }
+    void gold_and_silver_print_apart_from_their_neighbours()
+    {
+        QFETCH(int, one);
+        QFETCH(int, other);
+        LabelJob job = job_of("a4-4x10", {{470, {}, {}}, {47, {}, {}}, {330'000, {}, {}}, {820, {}, {}}, {910, {}, {}}});
+        const QString pdf = dir_.filePath(QStringLiteral("gold.pdf"));
+        QVERIFY(write_labels_pdf(pdf, job));
+        constexpr int dpi = 300;
+        const QImage page = rasterised(pdf, 1, dpi);
+        const std::vector<LabelLayout> layouts = lay_out_labels(job);
+        QHash<int, QColor> seen;
+        for (int index = 0; index < int(layouts.size()); ++index)
+            seen.insert(band_colours_seen(page, job, layouts[std::size_t(index)], index, dpi));
+        QVERIFY(seen.contains(one) && seen.contains(other));
+        for (const int row : {one, other})
+            QCOMPARE(seen[row], to_qcolor(label_band_colour(row)));
+        const double difference = colour_difference(to_colour_ref(seen[one]), to_colour_ref(seen[other]));
+        QVERIFY2(difference >= least_band_difference, qPrintable(QString::number(difference)));
+    }
+
+    // The colours' first characters stand in the bands of colour labels
+    // when asked, white on the dark ones.
+    void colour_labels_can_name_their_bands()
+    {
+        LabelJob job = job_of("a4-4x10", {{470, {}, {}}});
+        const QString plain = dir_.filePath(QStringLiteral("plain.pdf"));
+        QVERIFY(write_labels_pdf(plain, job));
+        job.style.band_letters = true;
+        const QString named = dir_.filePath(QStringLiteral("named.pdf"));
+        QVERIFY(write_labels_pdf(named, job));
+        QVERIFY(!run(QStringLiteral("pdftotext"), {plain, QStringLiteral("-")}).contains(QStringLiteral("紫")));
+        const QString text = run(QStringLiteral("pdftotext"), {named, QStringLiteral("-")});
+        for (const char* letter : {"黄", "紫", "金"})
+            QVERIFY2(text.contains(QString::fromUtf8(letter)), qPrintable(text));
+    }
+
+    // The common sheets as printed: each label's outline where the maker's
+    // margins and pitches put it (the figures are checked against
+    // 210 × 297 mm in the stock's own test).
+    void a_common_sheet_prints_its_labels_at_their_published_places_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("side");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("column_pitch");
+        QTest::addColumn<double>("row_pitch");
+        QTest::newRow("63.5 × 38.1 mm 3 × 7") << "a4-3x7-63.5x38.1" << 7.2 << 15.15 << 66.0 << 38.1;
+        QTest::newRow("63.5 × 33.9 mm 3 × 8") << "a4-3x8-63.5x33.9" << 7.2 << 12.9 << 66.0 << 33.9;
+        QTest::newRow("45.7 × 25.4 mm 4 × 10") << "a4-4x10-45.7x25.4" << 9.7 << 21.5 << 48.3 << 25.4;
+        QTest::newRow("52.5 × 29.7 mm 4 × 10") << "a4-4x10-52.5x29.7" << 0.0 << 0.0 << 52.5 << 29.7;
+    }
+    void a_common_sheet_prints_its_labels_at_their_published_places()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, side);
+        QFETCH(double, top);
+        QFETCH(double, column_pitch);
+        QFETCH(double, row_pitch);
+        const LabelStock& stock = preset_named(key.toStdString())->stock;
+        std::vector<LabelItem> items(std::size_t(labels_per_page(stock)), LabelItem{470, {}, {}});
+        const LabelJob job = job_of(key.toLatin1().constData(), items);
+        const QString pdf = dir_.filePath(key + QStringLiteral(".pdf"));
+        QVERIFY(write_labels_pdf(pdf, job));
+        constexpr int dpi = 254;  // 10 pixels a millimetre
+        const QImage page = rasterised(pdf, 1, dpi);
+        // A4 is written as 595 × 842 points: 0.04 mm more than 297 mm down.
+        QVERIFY2(std::abs(page.width() - 2100) <= 1 && std::abs(page.height() - 2970) <= 1,
+                 qPrintable(QStringLiteral("%1 × %2").arg(page.width()).arg(page.height())));
+        // Ink within 0.3 mm of each edge, in the middle of the edge; the
+        // labels' contents keep at least 0.8 mm from their outlines.
+        const auto inked_near = [&](double x_mm, double y_mm, bool across) {
+            for (int step = -3; step <= 3; ++step) {
+                const QPoint at(std::clamp(int(x_mm * 10) + (across ? step : 0), 0, page.width() - 1),
+                                std::clamp(int(y_mm * 10) + (across ? 0 : step), 0, page.height() - 1));
+                if ((page.pixel(at) & 0xFFFFFF) != 0xFFFFFF)
+                    return true;
+            }
+            return false;
+        };
+        for (int row = 0; row < stock.rows; ++row)
+            for (int column = 0; column < stock.columns; ++column) {
+                const double left = side + column * column_pitch;
+                const double upper = top + row * row_pitch;
+                const QString where = QStringLiteral("row %1 column %2").arg(row + 1).arg(column + 1);
+                QVERIFY2(inked_near(left, upper + stock.label_height / 2, true), qPrintable(where + QStringLiteral(" left")));
+                QVERIFY2(inked_near(left + stock.label_width, upper + stock.label_height / 2, true),
+                         qPrintable(where + QStringLiteral(" right")));
+                QVERIFY2(inked_near(left + stock.label_width / 2, upper, false), qPrintable(where + QStringLiteral(" top")));
+                QVERIFY2(inked_near(left + stock.label_width / 2, upper + stock.label_height, false),
+                         qPrintable(where + QStringLiteral(" bottom")));
+            }
+    }
+
+    // A jumper and the largest value a box holds, as printed.
+    void the_ends_of_the_range_print_whole_data()
+    {
+        QTest::addColumn<qint64>("centiohms");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("bands");
+        QTest::newRow("0 Ω jumper") << qint64(0) << QStringList{"0 Ω 跳线", "000"} << QList<int>{row::black};
+        QTest::newRow("1 GΩ") << qint64(100'000'000'000) << QStringList{"1G", "1 GΩ", "108", "1007"} << QList<int>{};
+        QTest::newRow("100 MΩ") << qint64(10'000'000'000) << QStringList{"100M", "100 MΩ", "107"}
+                                << QList<int>{row::brown, row::black, row::black, row::blue, row::gold};
+    }
+    void the_ends_of_the_range_print_whole()
+    {
+        QFETCH(qint64, centiohms);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, bands);
+        const LabelJob job = job_of("a4-3x7-63.5x38.1", {{centiohms, {}, {}}});
+        const QString pdf = dir_.filePath(QStringLiteral("range-%1.pdf").arg(centiohms));
+        QVERIFY(write_labels_pdf(pdf, job));
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        for (const QString& wanted : texts)
+            QVERIFY2(text.contains(wanted), qPrintable(wanted + QStringLiteral(" not in:\n") + text));
+        QVERIFY2(!text.contains(QStringLiteral("无法识别")), qPrintable(text));
+        const std::vector<LabelLayout> layouts = lay_out_labels(job);
+        QList<int> drawn;
+        for (const PlacedBands& placed : layouts.front().bands)
+            for (const PlacedBand& band : placed.bands)
+                drawn << band.row;
+        QCOMPARE(drawn, bands);
+        constexpr int dpi = 300;
+        const QHash<int, QColor> seen = band_colours_seen(rasterised(pdf, 1, dpi), job, layouts.front(), 0, dpi);
+        for (const int row : bands)
+            QCOMPARE(seen[row], to_qcolor(label_band_colour(row)));
+    }
+
+    // A drawer cabinet's 10,000 values: every page written, the last value
+    // on the last page.
+    void a_list_of_10000_values_prints_on_250_pages()
+    {
+        const std::vector<LabelItem> series = series_items(series_named("E192"), 100, largest_label_value);
+        std::vector<LabelItem> items;
+        for (int i = 0; i < 10'000; ++i)
+            items.push_back(series[std::size_t(i) % series.size()]);
+        LabelJob job = job_of("a4-4x10", items);
+        job.style.shown = {true, false, false, false, false, false, false};  // the code alone: a smaller file
+        const QString pdf = dir_.filePath(QStringLiteral("10000.pdf"));
+        QVERIFY(write_labels_pdf(pdf, job));
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+250\\n"))), qPrintable(info));
+        const QString last = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("250"), pdf, QStringLiteral("-")});
+        const QStringList words = last.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        QCOMPARE(words.size(), 40);
+        QCOMPARE(words.back(), to_qstring(job.contents.back().code));
+    }
+
+    // Two copies of each value filled down the columns: the codes where
+    // the places say, as pdftotext finds them.
+    void copies_fill_down_the_columns()
+    {
+        const std::vector<LabelItem> items = with_copies(series_items(series_named("E6"), 1'000, 100'000), 2);
+        QCOMPARE(items.size(), std::size_t(26));
+        LabelJob job = job_of("a4-3x7-63.5x38.1", items);
+        job.fill = FillOrder::Columns;
+        job.start = 2;
+        job.style.shown = {true, false, false, false, false, false, false};
+        const QString pdf = dir_.filePath(QStringLiteral("columns.pdf"));
+        QVERIFY(write_labels_pdf(pdf, job));
+        const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QRegularExpression word(QStringLiteral(
+            "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]+)</word>"));
+        constexpr double mm_per_point = 25.4 / 72;
+        struct Word {
+            int page;
+            QPointF at;
+            QString text;
+        };
+        std::vector<Word> words;
+        int page = -1;
+        for (const QRegularExpressionMatch& found : word.globalMatch(boxes)) {
+            if (found.captured(3).isEmpty())
+                ++page;
+            else
+                words.push_back({page, QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()) * mm_per_point,
+                                 found.captured(3)});
+        }
+        QCOMPARE(words.size(), items.size());
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            const LabelPlace place = label_place(job.stock, int(index), job.start, {}, FillOrder::Columns);
+            const auto inside = std::find_if(words.begin(), words.end(), [&](const Word& w) {
+                return w.page == place.page && w.at.x() >= place.x && w.at.x() < place.x + job.stock.label_width &&
+                       w.at.y() >= place.y && w.at.y() < place.y + job.stock.label_height;
+            });
+            QVERIFY2(inside != words.end(), qPrintable(QStringLiteral("nothing at label %1").arg(index)));
+            QCOMPARE(inside->text, to_qstring(job.contents[index].code));
+        }
+        QCOMPARE(page, 1);  // 1 place skipped and 26 labels: two pages of 21
+        // The second copy of the first value is below it, not beside it.
+        QCOMPARE(label_place(job.stock, 1, job.start, {}, FillOrder::Columns).x, label_place(job.stock, 0, job.start, {}, FillOrder::Columns).x);
     }
 
     void black_and_white_holds_only_black_and_white()
@@ -248,21 +485,47 @@ private slots:
         const QImage page = rasterised(pdf, 1, dpi);
         // The horizontal ruler's line, 30 % down the page, from 55 mm to
         // 155 mm: the longest unbroken run of ink on the rows about there.
-        int left = 0;
-        int longest = 0;
-        for (int y = int(297 * 0.3 * 10) - 3; y <= int(297 * 0.3 * 10) + 3; ++y)
-            for (int x = 0, run_start = 0; x <= page.width(); ++x) {
-                if (x < page.width() && (page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                    continue;
-                if (x - run_start > longest) {
-                    longest = x - run_start;
-                    left = run_start;
-                }
-                run_start = x + 1;
-            }
+        const auto [left, longest] = longest_ink_run(page, int(297 * 0.3 * 10));
         QVERIFY2(std::abs(left - 550) <= 2 && std::abs(longest - 1001) <= 2,
                  qPrintable(QStringLiteral("%1 pixels from %2").arg(longest).arg(left)));
         QVERIFY(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("100")));
+    }
+
+    // The horizontal ruler on each stock: as long as the page holds, up to
+    // 100 mm, centred, with its last tick. On a thermal label 40 mm wide it
+    // is 32 mm, 4 mm in from each side.
+    void the_calibration_ruler_is_whole_on_every_stock_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("length");
+        QTest::newRow("A4") << "a4-3x7-63.5x38.1" << 100;
+        QTest::newRow("thermal 50 × 30") << "thermal-50x30" << 42;
+        QTest::newRow("thermal 40 × 30") << "thermal-40x30" << 32;
+    }
+    void the_calibration_ruler_is_whole_on_every_stock()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, length);
+        constexpr int dpi = 254;  // 10 pixels a millimetre
+        LabelJob job = job_of(key.toLatin1().constData(), parts_box());
+        job.calibration = true;
+        const QString pdf = dir_.filePath(QStringLiteral("ruler-%1.pdf").arg(key));
+        QVERIFY(write_labels_pdf(pdf, job));
+        const QImage page = rasterised(pdf, 1, dpi);
+        const int line_y = int(job.stock.page_height * 0.3 * 10);
+        const int left = int(std::lround((job.stock.page_width - length) / 2 * 10));
+        const auto ink = [&](int x, int y) { return (page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; };
+        const auto [from, longest] = longest_ink_run(page, line_y);
+        QVERIFY2(std::abs(from - left) <= 2 && std::abs(longest - (length * 10 + 1)) <= 2,
+                 qPrintable(QStringLiteral("%1 pixels from %2").arg(longest).arg(from)));
+        // A tick at every millimetre, the first and the last too: ink from
+        // 0.5 to 1.2 mm below the line, where only the ticks reach.
+        for (int mm = 0; mm <= length; ++mm) {
+            bool tick = false;
+            for (int x = left + mm * 10 - 2; x <= left + mm * 10 + 2; ++x)
+                tick = tick || (ink(x, line_y + 7) && ink(x, line_y + 11));
+            QVERIFY2(tick, qPrintable(QStringLiteral("no tick at %1 mm").arg(mm)));
+        }
     }
 
     // The printer gets the same pages: a printer that writes PDF stands in
@@ -285,6 +548,40 @@ private slots:
         const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const LabelContent& content : job.contents)
             QVERIFY2(text.contains(to_qstring(content.code)), qPrintable(text));
+    }
+
+    // A page range chosen in the print dialog prints those pages only: page
+    // 2 alone is page 2 of the export. No print queue is started here; the
+    // printer's own code path writes PDF.
+    void a_printer_prints_only_the_pages_chosen()
+    {
+        LabelJob job = job_of("a4-4x10", parts_box());
+        job.style.shown = {true, false, false, false, false, false, false};
+        const QString pdf = dir_.filePath(QStringLiteral("page2.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        prepare_printer(printer, job.stock);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        const PageRange range = chosen_pages(printer, job);
+        QCOMPARE(range.first, 2);
+        QCOMPARE(range.last, 2);
+        paint_job_pages(printer, job, range);
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        const QString exported = dir_.filePath(QStringLiteral("whole.pdf"));
+        QVERIFY(write_labels_pdf(exported, job));
+        const QString second = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                                                  QStringLiteral("2"), exported, QStringLiteral("-")});
+        QCOMPARE(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}), second);
+        QVERIFY(second.contains(to_qstring(job.contents.back().code)));
+        // All pages when no range is chosen; a range past the end is cut to it.
+        printer.setPrintRange(QPrinter::AllPages);
+        QCOMPARE(chosen_pages(printer, job).last, 2);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 9);
+        QCOMPARE(chosen_pages(printer, job).last, 2);
     }
 
     void label_pictures_are_one_bit_at_the_printers_dots()
