@@ -53,8 +53,7 @@ QGroupBox* add_group_box(QWidget* container, const char* name, int left, int top
 
 // Labels and pictures lie on the window but inside the frames' area: they
 // must stay above the group boxes.
-QLabel* add_label(QWidget* window, const char* name, int left, int top, int width, int height,
-                  const QString& text)
+QLabel* add_label(QWidget* window, const char* name, int left, int top, int width, int height, const QString& text)
 {
     auto* label = place(new QLabel(text, window), name, left, top, width, height);
     label->raise();
@@ -62,8 +61,8 @@ QLabel* add_label(QWidget* window, const char* name, int left, int top, int widt
 }
 
 // A picture, named for screen readers by what it shows.
-QLabel* add_picture(QWidget* window, const char* name, int left, int top, int width, int height,
-                    const QPixmap& picture, const QString& shows)
+QLabel* add_picture(QWidget* window, const char* name, int left, int top, int width, int height, const QPixmap& picture,
+                    const QString& shows)
 {
     auto* box = add_label(window, name, left, top, width, height, QString());
     box->setPixmap(picture);

@@ -87,12 +87,8 @@ protected:
                                      QStringLiteral("无法写入 %1：%2").arg(QDir::toNativeSeparators(path), failure));
                 break;
             }
-            case Answer::discard:
-                store->drop_unsaved();
-                return false;
-            case Answer::stay:
-                event->ignore();
-                return true;
+            case Answer::discard: store->drop_unsaved(); return false;
+            case Answer::stay: event->ignore(); return true;
             }
         }
     }

@@ -64,9 +64,9 @@ const struct {
     const char* control;
     const char* name;
 } accessible_names[] = {
-    {"编辑框1", "阻值"},      {"编辑框2", "误差（%）"},    {"组合框1", "色环数"}, {"组合框2", "单位"},
-    {"图片框1", "4色环电阻图"}, {"图片框2", "5色环电阻图"}, {"图片框3", "6色环电阻图"},
-    {"按钮4", decode_name},     {"按钮5", decode_name},     {"按钮6", decode_name},
+    {"编辑框1", "阻值"},        {"编辑框2", "误差（%）"},   {"组合框1", "色环数"},      {"组合框2", "单位"},
+    {"图片框1", "4色环电阻图"}, {"图片框2", "5色环电阻图"}, {"图片框3", "6色环电阻图"}, {"按钮4", decode_name},
+    {"按钮5", decode_name},     {"按钮6", decode_name},
 };
 
 // Where the picker opens for a band: at the pointer for a click, but at the
@@ -116,8 +116,7 @@ QPushButton* make_button(QWidget* parent, const char* name, const char* caption,
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& state)
-    : state_(state)
+MainWindow::MainWindow(AppState& state) : state_(state)
 {
     // The layout is fixed in pixels and made for 12-pixel text; a desktop's
     // larger default font would spill out of the labels. Set before the
@@ -219,8 +218,7 @@ void MainWindow::build_value_row()
     make_label(this, "标签5", "±", red_colour, QRect(290, 192, 10, 20));
 
     tolerance_ = make_edit(this, "编辑框2", QRect(304, 192, 50, 20));
-    connect(tolerance_, &NumberEdit::key_down, this,
-            [this](int key) { tolerance_key_down(state_, *controls_, key); });
+    connect(tolerance_, &NumberEdit::key_down, this, [this](int key) { tolerance_key_down(state_, *controls_, key); });
 
     // 14 pixels wide, not the layout's 10: "%" is 11 pixels wide at 12 pixels
     // and more on a scaled screen, and a 10-pixel label cut off its right edge.
@@ -233,7 +231,8 @@ void MainWindow::build_chip_page()
 {
     tabs_->add_page_built_when_shown(QStringLiteral("贴片电阻"), [this](QWidget* page) {
         // A marking read on the page takes the road of Enter in 编辑框1.
-        chip_page_ = new ChipPage(*controls_, [this] { emit resistance_->key_down(enter_key); }, page);
+        chip_page_ = new ChipPage(
+            *controls_, [this] { emit resistance_->key_down(enter_key); }, page);
         chip_page_->follow_in_tab_order(tabs_->tabBar());
         return chip_page_;
     });

@@ -47,9 +47,9 @@ private:
     QComboBox* unit_ = nullptr;
     NumberEdit* resistance_ = nullptr;
     NumberEdit* tolerance_ = nullptr;
-    NumberEdit* coefficient_ = nullptr;           // 编辑框3 on the 6-band page
-    SpokenLine* coefficient_reading_ = nullptr;   // 标签6 beside it
+    NumberEdit* coefficient_ = nullptr;          // 编辑框3 on the 6-band page
+    SpokenLine* coefficient_reading_ = nullptr;  // 标签6 beside it
     std::unique_ptr<QtControls> controls_;
-    bool band_painted_ = false;  // set by every paint of a band control
+    bool band_painted_ = false;      // set by every paint of a band control
     ChipPage* chip_page_ = nullptr;  // built when its tab is first shown
 };

@@ -3,8 +3,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-TabControl::TabControl(QWidget* parent)
-    : QTabWidget(parent)
+TabControl::TabControl(QWidget* parent) : QTabWidget(parent)
 {
     connect(this, &QTabWidget::currentChanged, this, &TabControl::name_page_area);
 }

@@ -70,9 +70,8 @@ Page* with_parts(Page* page)
 {
     PartsStore& store = parts_store();
     page->set_parts(store.collection());
-    QObject::connect(&store, &PartsStore::box_renamed, page, [page](const QString& from, const QString& to) {
-        page->follow_renamed_box(from, to);
-    });
+    QObject::connect(&store, &PartsStore::box_renamed, page,
+                     [page](const QString& from, const QString& to) { page->follow_renamed_box(from, to); });
     QObject::connect(&store, &PartsStore::changed, page, [page, &store] { page->set_parts(store.collection()); });
     return page;
 }

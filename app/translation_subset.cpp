@@ -28,8 +28,8 @@ constexpr unsigned char end_field = 1, obsolete1_field = 5, context_field = 7;
 
 std::uint32_t read32(const Bytes& data, std::size_t at)
 {
-    return std::uint32_t(data.at(at)) << 24 | std::uint32_t(data.at(at + 1)) << 16 | std::uint32_t(data.at(at + 2)) << 8
-           | data.at(at + 3);
+    return std::uint32_t(data.at(at)) << 24 | std::uint32_t(data.at(at + 1)) << 16 |
+           std::uint32_t(data.at(at + 2)) << 8 | data.at(at + 3);
 }
 
 void append32(Bytes& data, std::uint32_t value)
@@ -39,7 +39,8 @@ void append32(Bytes& data, std::uint32_t value)
 }
 
 // The kept messages, and where each one kept moved: old offset -> new offset.
-Bytes keep_messages(const Bytes& messages, const std::set<std::string>& contexts, std::map<std::uint32_t, std::uint32_t>& moved)
+Bytes keep_messages(const Bytes& messages, const std::set<std::string>& contexts,
+                    std::map<std::uint32_t, std::uint32_t>& moved)
 {
     Bytes kept;
     for (std::size_t at = 0; at < messages.size();) {
@@ -118,6 +119,7 @@ int main(int argc, char* argv[])
         append32(out, std::uint32_t(data.size()));
         out.insert(out.end(), data.begin(), data.end());
     }
-    std::ofstream(argv[2], std::ios::binary).write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
+    std::ofstream(argv[2], std::ios::binary)
+        .write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
     return 0;
 }

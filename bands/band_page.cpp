@@ -34,12 +34,9 @@ struct PageNames {
 PageNames page_names(int band_count)
 {
     switch (band_count) {
-    case 4:
-        return {"4色环电阻", "图片框1", "按钮4"};
-    case 5:
-        return {"5色环电阻", "图片框2", "按钮5"};
-    default:
-        return {"6色环电阻", "图片框3", "按钮6"};
+    case 4: return {"4色环电阻", "图片框1", "按钮4"};
+    case 5: return {"5色环电阻", "图片框2", "按钮5"};
+    default: return {"6色环电阻", "图片框3", "按钮6"};
     }
 }
 
@@ -55,12 +52,9 @@ QString band_place(const SlotInfo& slot)
 {
     const QString place = place_name(slot);
     switch (slot.role) {
-    case BandRole::ToleranceBand:
-        return place + QStringLiteral("（误差）");
-    case BandRole::CoefficientBand:
-        return place + QStringLiteral("（温度系数）");
-    default:
-        return place;
+    case BandRole::ToleranceBand: return place + QStringLiteral("（误差）");
+    case BandRole::CoefficientBand: return place + QStringLiteral("（温度系数）");
+    default: return place;
     }
 }
 

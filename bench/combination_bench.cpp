@@ -67,7 +67,11 @@ void brute_force_four(benchmark::State& run)
         benchmark::DoNotOptimize(brute_force::four_parts(series, target));
     run.SetLabel(std::string(targets[run.range(0)]) + " Ω");
 }
-BENCHMARK(brute_force_four)->Name("brute_force_four/E24")->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(brute_force_four)
+    ->Name("brute_force_four/E24")
+    ->DenseRange(0, 7)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The one-, two- and three-part answers for E24, every combination tried.
 void brute_force_search(benchmark::State& run)
@@ -206,7 +210,7 @@ BENCHMARK(large_box)->Arg(1000)->Arg(2000)->Arg(3000)->Iterations(1)->Unit(bench
 void page_reply(benchmark::State& run)
 {
     std::optional<Unit> unit;  // the unit selector's choice
-    unit = units[1];  // KΩ
+    unit = units[1];           // KΩ
     const StandardSeries& series = series_named("E192");
     combination_tables(series);
     for (auto _ : run)

@@ -43,18 +43,21 @@ DividerGoal goal_of(DividerMode mode, UInt128 wanted, UInt128 denominator = 1)
 const Case* cases()
 {
     static const Case all[] = {
-        {"divider 5V->3.3V", [] {
+        {"divider 5V->3.3V",
+         [] {
              DividerGoal goal = goal_of(DividerMode::Divider, 3'300'000);
              goal.input_microvolts = 5'000'000;
              return goal;
          }()},
-        {"feedback 0.8V->3.3V 0.1uA", [] {
+        {"feedback 0.8V->3.3V 0.1uA",
+         [] {
              DividerGoal goal = goal_of(DividerMode::FeedbackAcrossR2, 3'300'000);
              goal.reference_microvolts = 800'000;
              goal.pin_nanoamps = 100;
              return goal;
          }()},
-        {"adjust 1.25V->5V", [] {
+        {"adjust 1.25V->5V",
+         [] {
              DividerGoal goal = goal_of(DividerMode::FeedbackAcrossR1, 5'000'000);
              goal.reference_microvolts = 1'250'000;
              return goal;
@@ -75,7 +78,7 @@ void search(benchmark::State& run, int series)
     run.SetLabel(c.name);
 }
 BENCHMARK_CAPTURE(search, E192, e192)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(search, E24+E96, e24_and_e96)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, E24 + E96, e24_and_e96)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, E12, e12)->DenseRange(0, case_count - 1)->Unit(benchmark::kMillisecond);
 
 // Goals with no limits (0 to 1 GΩ): the round ones, whose many exact answers
@@ -136,7 +139,7 @@ void spread(benchmark::State& run, int series)
     report_spread(run, spread_goals(), [&](const DividerGoal& goal) { return best_dividers(series, goal); });
 }
 BENCHMARK_CAPTURE(spread, E192, e192)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(spread, E24+E96, e24_and_e96)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(spread, E24 + E96, e24_and_e96)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(spread, E24, e24)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void spread_box(benchmark::State& run, bool one_each)
@@ -237,7 +240,7 @@ void build_tables(benchmark::State& run, int series)
         prepare_divider_tables(series);
 }
 BENCHMARK_CAPTURE(build_tables, E192, e192)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(build_tables, E24+E96, e24_and_e96)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(build_tables, E24 + E96, e24_and_e96)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -42,9 +42,7 @@ void set_text(QLabel* label, const std::string& text)
 }  // namespace
 
 ChipPage::ChipPage(Controls& controls, std::function<void()> enter, QWidget* parent)
-    : QWidget(parent)
-    , controls_(controls)
-    , enter_(std::move(enter))
+    : QWidget(parent), controls_(controls), enter_(std::move(enter))
 {
     auto* chip = new QLabel(this);
     chip->setObjectName("贴片图片框");

@@ -25,8 +25,7 @@ constexpr int first_series = 3;  // E24
 
 }  // namespace
 
-CombinationPage::CombinationPage(QWidget* parent)
-    : ToolPage(parent)
+CombinationPage::CombinationPage(QWidget* parent) : ToolPage(parent)
 {
     target_ = typed_box(this, QStringLiteral("目标阻值"));
     target_->setToolTip(QStringLiteral("如 4.7（单位见右侧）、4K7、10k、1MΩ"));
@@ -50,10 +49,10 @@ CombinationPage::CombinationPage(QWidget* parent)
     question_ = named(new QLabel(this), QStringLiteral("组合问题"));
     question_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     question_->hide();
-    answer_ = named(new AnswerTable({QStringLiteral("个数"), QStringLiteral("组合"), QStringLiteral("阻值"),
-                                     QStringLiteral("误差")},
-                                    this),
-                    QStringLiteral("组合结果"));
+    answer_ = named(
+        new AnswerTable(
+            {QStringLiteral("个数"), QStringLiteral("组合"), QStringLiteral("阻值"), QStringLiteral("误差")}, this),
+        QStringLiteral("组合结果"));
 
     auto* target_row = new QHBoxLayout;
     target_row->addWidget(target_, 1);
@@ -73,10 +72,12 @@ CombinationPage::CombinationPage(QWidget* parent)
     connect(series_, &QComboBox::currentIndexChanged, this, [this] {
         boxes_->forget_remembered();  // the user's choice now
     });
-    life_ = new AnswerLife(this, message_, [this] { answer(); }, [this] {
-        answer_->clear_answer();
-        question_->hide();
-    });
+    life_ = new AnswerLife(
+        this, message_, [this] { answer(); },
+        [this] {
+            answer_->clear_answer();
+            question_->hide();
+        });
     life_->watch(target_);
     life_->watch(unit_);
     life_->watch(series_);

@@ -37,7 +37,6 @@ public:
     void restore_inputs(QSettings& settings) override;
     void follow_in_tab_order(QWidget* before) override;
 
-
     // The 元件盒 the series selector offers: those of the collection that
     // hold values. The choice stays on its 元件盒 while it is there, and the
     // answer follows a change of its values.

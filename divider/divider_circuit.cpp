@@ -51,12 +51,9 @@ struct ModeLabels {
     int reference_leg;   // 1 or 2: the leg Vref lies across; 0: none
 };
 constexpr ModeLabels mode_labels[] = {
-    {DividerMode::Divider, "Vin", "Vout", "", 0},
-    {DividerMode::FeedbackAcrossR2, "Vout", "FB", "", 2},
-    {DividerMode::FeedbackAcrossR1, "Vout", "ADJ", "", 1},
-    {DividerMode::NonInvertingGain, "Vout", "IN−", "", 0},
-    {DividerMode::InvertingGain, "Vout", "IN−", "Vin", 0},
-    {DividerMode::Ratio, "", "", "", 0},
+    {DividerMode::Divider, "Vin", "Vout", "", 0},          {DividerMode::FeedbackAcrossR2, "Vout", "FB", "", 2},
+    {DividerMode::FeedbackAcrossR1, "Vout", "ADJ", "", 1}, {DividerMode::NonInvertingGain, "Vout", "IN−", "", 0},
+    {DividerMode::InvertingGain, "Vout", "IN−", "Vin", 0}, {DividerMode::Ratio, "", "", "", 0},
 };
 
 const ModeLabels& labels_of(DividerMode mode)
@@ -90,8 +87,7 @@ int leg_height(const Leg& leg)
 
 }  // namespace
 
-DividerCircuit::DividerCircuit(QWidget* parent)
-    : QWidget(parent)
+DividerCircuit::DividerCircuit(QWidget* parent) : QWidget(parent)
 {
     setAccessibleName(QStringLiteral("分压电路图"));
     hide();  // until there is a circuit to draw
@@ -190,9 +186,7 @@ void DividerCircuit::place_circuit(const DividerDrawing& drawing)
 int DividerCircuit::place_leg(const Leg& leg, int top, int tolerance)
 {
     switch (leg.joint) {
-    case Joint::Single:
-        place_part(leg.parts[0], chain_x, top, tolerance, false);
-        break;
+    case Joint::Single: place_part(leg.parts[0], chain_x, top, tolerance, false); break;
     case Joint::Series:
         place_part(leg.parts[0], chain_x, top, tolerance, false);
         place_part(leg.parts[1], chain_x, top + part_height, tolerance, false);
@@ -233,8 +227,8 @@ void DividerCircuit::place_part(Centiohms value, int x, int top, int tolerance, 
     const int label_y = part.body.center().y() - text_height / 2;
     part.label = label_left ? QRect(part.body.left() - label_gap - label_width, label_y, label_width, text_height)
                             : QRect(part.body.right() + 1 + label_gap, label_y, label_width, text_height);
-    texts_.push_back({part.label, int((label_left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
-                      part_text(value)});
+    texts_.push_back(
+        {part.label, int((label_left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), part_text(value)});
     parts_.push_back(std::move(part));
 }
 

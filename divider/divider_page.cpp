@@ -54,8 +54,7 @@ QString on_lines(const std::string& text)
 
 }  // namespace
 
-DividerPage::DividerPage(QWidget* parent)
-    : ToolPage(parent)
+DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
 {
     // The page follows the desktop's palette, light or dark, as the other
     // tools do; only the drawing keeps its light card (divider_circuit.h).
@@ -84,8 +83,9 @@ DividerPage::DividerPage(QWidget* parent)
     part_boxes_ = std::make_unique<BoxChoices>(series_, int(divider_series_names.size()), default_divider_series);
 
     tolerance_caption_ = make_label(contents, QStringLiteral("电阻误差："));
-    tolerance_ = make_list(contents, "电阻误差",
-                           QStringLiteral("电阻的误差：最坏情况按它计算；★ 推荐误差不超过它十分之一的答案中元件最少的一个"));
+    tolerance_ =
+        make_list(contents, "电阻误差",
+                  QStringLiteral("电阻的误差：最坏情况按它计算；★ 推荐误差不超过它十分之一的答案中元件最少的一个"));
     for (int choice = 0; choice < tolerance_choice_count; ++choice)
         tolerance_->addItem(to_qstring(tolerance_choice_text(default_divider_series, choice)));
     // The series' usual tolerance is the first choice: its text follows the series.
@@ -100,20 +100,22 @@ DividerPage::DividerPage(QWidget* parent)
         power_->addItem(to_qstring(rating.text));
     power_->setCurrentIndex(default_power_rating);
 
-    limit_unit_ = make_list(contents, "总阻值单位", QStringLiteral("总阻值写成数值时的单位；写成 4K7、1M 的代码自带单位"));
+    limit_unit_ =
+        make_list(contents, "总阻值单位", QStringLiteral("总阻值写成数值时的单位；写成 4K7、1M 的代码自带单位"));
     for (const LimitUnit& unit : limit_units)
         limit_unit_->addItem(to_qstring(unit.sign));
 
     message_ = named(new SpokenLine(contents), QStringLiteral("分压提示"));
-    life_ = new AnswerLife(this, message_, [this] { answer(); }, [this] { take_down_answer(); });
+    life_ = new AnswerLife(
+        this, message_, [this] { answer(); }, [this] { take_down_answer(); });
     build_boxes();
     message_->setWordWrap(true);
 
-    table_ = named(new DividerTable({QStringLiteral("★"), QStringLiteral("元件"), QStringLiteral("R1"),
-                                     QStringLiteral("R2"), QStringLiteral("结果"), QStringLiteral("电流 R1/R2"),
-                                     QStringLiteral("功率 R1/R2")},
-                                    contents),
-                   QStringLiteral("分压结果"));
+    table_ =
+        named(new DividerTable({QStringLiteral("★"), QStringLiteral("元件"), QStringLiteral("R1"), QStringLiteral("R2"),
+                                QStringLiteral("结果"), QStringLiteral("电流 R1/R2"), QStringLiteral("功率 R1/R2")},
+                               contents),
+              QStringLiteral("分压结果"));
     table_->setToolTip(QStringLiteral("选一行，画出它的电路并给出它的最坏情况；Ctrl+C 复制全部答案"));
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { show_line(row); });
     question_ = named(make_label(contents, {}), QStringLiteral("分压问题"));
@@ -173,7 +175,8 @@ void DividerPage::remember_inputs()
     for (const BoxName& name : divider_boxes())
         for (const Box& box : boxes_)
             if (box.box == name.box)
-                remembered_.push_back(formerly(remembered_text(name.settings_key, box.edit), QString::fromUtf8(name.name)));
+                remembered_.push_back(
+                    formerly(remembered_text(name.settings_key, box.edit), QString::fromUtf8(name.name)));
 }
 
 void DividerPage::build_boxes()
@@ -229,9 +232,9 @@ void DividerPage::lay_out_boxes()
             grid_->removeWidget(widget);
             widget->hide();
         }
-    for (QWidget* widget : std::initializer_list<QWidget*>{mode_caption_, mode_, series_caption_, series_,
-                                                           tolerance_caption_, tolerance_, power_caption_, power_,
-                                                           limit_unit_, circuit_})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{mode_caption_, mode_, series_caption_, series_, tolerance_caption_, tolerance_,
+                                         power_caption_, power_, limit_unit_, circuit_})
         grid_->removeWidget(widget);
 
     int row = 0;
@@ -440,8 +443,9 @@ QString DividerPage::answer_text() const
 {
     if (!reply_ || !reply_->answered())
         return {};
-    return to_qstring(reply_->question + "\n" +
-                      reply_->text(shown_line_ >= 0 ? std::optional<std::size_t>(std::size_t(shown_line_)) : std::nullopt));
+    return to_qstring(
+        reply_->question + "\n" +
+        reply_->text(shown_line_ >= 0 ? std::optional<std::size_t>(std::size_t(shown_line_)) : std::nullopt));
 }
 
 DividerPage::~DividerPage() = default;

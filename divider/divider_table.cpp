@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-DividerTable::DividerTable(const QStringList& headers, QWidget* parent)
-    : AnswerTable(headers, parent)
+DividerTable::DividerTable(const QStringList& headers, QWidget* parent) : AnswerTable(headers, parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -20,7 +19,8 @@ void DividerTable::fit_columns()
     const int margins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
     fitted_width_ = 0;
     for (int column = 0; column < columnCount(); ++column) {
-        int width = horizontalHeader()->fontMetrics().horizontalAdvance(horizontalHeaderItem(column)->text()) + 2 * margins;
+        int width =
+            horizontalHeader()->fontMetrics().horizontalAdvance(horizontalHeaderItem(column)->text()) + 2 * margins;
         for (int row = 0; row < rowCount(); ++row)
             if (const QTableWidgetItem* cell = item(row, column))
                 width = std::max(width, fontMetrics().size(0, cell->text()).width() + margins);

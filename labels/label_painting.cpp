@@ -98,12 +98,14 @@ void paint_calibration(QPainter& painter, const LabelJob& job)
     paint_ruler(painter, QPointF(stock.page_width * 0.3, (stock.page_height - down) / 2) + shift, down, false);
     if (stock.page_height >= 60) {
         painter.setFont(label_font(3.2, false));
-        const QString text = QStringLiteral("校准页：以 100% 打印，两条量尺应各长 %1 mm 与 %2 mm；偏移 右 %3 mm，下 %4 mm")
-                                 .arg(across)
-                                 .arg(down)
-                                 .arg(job.offset.right)
-                                 .arg(job.offset.down);
-        const QRectF room((8 + job.offset.right) * units_per_mm, (stock.page_height * 0.3 - 14 + job.offset.down) * units_per_mm,
+        const QString text =
+            QStringLiteral("校准页：以 100% 打印，两条量尺应各长 %1 mm 与 %2 mm；偏移 右 %3 mm，下 %4 mm")
+                .arg(across)
+                .arg(down)
+                .arg(job.offset.right)
+                .arg(job.offset.down);
+        const QRectF room((8 + job.offset.right) * units_per_mm,
+                          (stock.page_height * 0.3 - 14 + job.offset.down) * units_per_mm,
                           (stock.page_width - 16) * units_per_mm, 8 * units_per_mm);
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
         painter.fillRect(painter.boundingRect(room, flags, text), Qt::white);  // over the outlines

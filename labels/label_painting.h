@@ -22,7 +22,7 @@ struct LabelJob {
     LabelStock stock;
     std::vector<LabelContent> contents;
     LabelStyle style;
-    int start = 1;            // 从第 N 个标签开始
+    int start = 1;  // 从第 N 个标签开始
     FillOrder fill = FillOrder::Rows;
     PrintOffset offset;
     bool outlines = true;

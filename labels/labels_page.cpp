@@ -41,13 +41,18 @@ constexpr int series_source = 0;
 constexpr int typed_source = 1;
 
 // The parts' check boxes, in the order of LabelPart.
-constexpr std::array<const char*, label_part_count> part_names = {"代号", "阻值", "4色环", "5色环", "贴片代码", "数量", "备注"};
-constexpr std::array<const char*, label_part_count> part_hints = {
-    "阻值的代号，如 4K7", "阻值带单位，如 4.7 KΩ", "4色环电阻的色环", "5色环电阻的色环",
-    "贴片电阻的 3 位、4 位和 EIA-96 代码", "元件盒中的数量", "元件盒中的备注"};
+constexpr std::array<const char*, label_part_count> part_names = {"代号",     "阻值", "4色环", "5色环",
+                                                                  "贴片代码", "数量", "备注"};
+constexpr std::array<const char*, label_part_count> part_hints = {"阻值的代号，如 4K7",
+                                                                  "阻值带单位，如 4.7 KΩ",
+                                                                  "4色环电阻的色环",
+                                                                  "5色环电阻的色环",
+                                                                  "贴片电阻的 3 位、4 位和 EIA-96 代码",
+                                                                  "元件盒中的数量",
+                                                                  "元件盒中的备注"};
 
 // The custom stock's lengths, in the order of LabelsPage::custom_lengths_.
-constexpr std::array<const char*, 8> custom_length_names = {"纸宽", "纸高", "左边距", "上边距",
+constexpr std::array<const char*, 8> custom_length_names = {"纸宽",   "纸高",   "左边距", "上边距",
                                                             "标签宽", "标签高", "列间距", "行间距"};
 
 constexpr int update_delay_ms = 120;
@@ -175,7 +180,8 @@ void LabelsPage::build_source_inputs(QFormLayout* form)
     typed_ = named(new QLineEdit, QStringLiteral("标签阻值"));
     typed_->setPlaceholderText(QStringLiteral("4K7, 10K, 0.47"));
     typed_->setMaxLength(longest_typed_list);  // a pasted list is read whole
-    typed_->setToolTip(QStringLiteral("阻值以 Ω 为单位或写作 4K7、R47、1M5、4.7Ω，0 为跳线，以空格、逗号、“，”或换行分隔"));
+    typed_->setToolTip(
+        QStringLiteral("阻值以 Ω 为单位或写作 4K7、R47、1M5、4.7Ω，0 为跳线，以空格、逗号、“，”或换行分隔"));
     form->addRow(QStringLiteral("标签阻值："), typed_);
 
     for (QWidget* input : {static_cast<QWidget*>(source_), static_cast<QWidget*>(series_), static_cast<QWidget*>(from_),
@@ -224,8 +230,9 @@ void LabelsPage::build_stock_inputs(QFormLayout* form)
     form->addRow(QStringLiteral("胶带长度："), tape_length_);
 
     const LabelStock& custom = preset_named("custom")->stock;
-    const std::array<double, 8> starts = {custom.page_width,  custom.page_height,  custom.left_margin, custom.top_margin,
-                                          custom.label_width, custom.label_height, custom.column_gap,  custom.row_gap};
+    const std::array<double, 8> starts = {custom.page_width, custom.page_height, custom.left_margin,
+                                          custom.top_margin, custom.label_width, custom.label_height,
+                                          custom.column_gap, custom.row_gap};
     stock_form_ = form;
     auto* grid = custom_grid_ = new QGridLayout;
     for (std::size_t i = 0; i < custom_lengths_.size(); ++i) {
@@ -266,8 +273,9 @@ void LabelsPage::build_stock_inputs(QFormLayout* form)
         if (!restoring_ && stock_->currentData().toString() == QStringLiteral("custom")) {
             // The custom stock starts from the last stock shown.
             const LabelStock& last = job_.stock;
-            const std::array<double, 8> lengths = {last.page_width,  last.page_height,  last.left_margin, last.top_margin,
-                                                   last.label_width, last.label_height, last.column_gap,  last.row_gap};
+            const std::array<double, 8> lengths = {last.page_width, last.page_height, last.left_margin,
+                                                   last.top_margin, last.label_width, last.label_height,
+                                                   last.column_gap, last.row_gap};
             for (std::size_t i = 0; i < lengths.size(); ++i)
                 custom_lengths_[i]->setValue(lengths[i]);
             custom_columns_->setValue(last.columns);
@@ -275,10 +283,10 @@ void LabelsPage::build_stock_inputs(QFormLayout* form)
         }
         enable_inputs_in_use();
     });
-    for (QWidget* input : {static_cast<QWidget*>(stock_), static_cast<QWidget*>(tape_length_),
-                           static_cast<QWidget*>(custom_columns_), static_cast<QWidget*>(custom_rows_),
-                           static_cast<QWidget*>(copies_), static_cast<QWidget*>(fill_),
-                           static_cast<QWidget*>(start_), static_cast<QWidget*>(outlines_)})
+    for (QWidget* input :
+         {static_cast<QWidget*>(stock_), static_cast<QWidget*>(tape_length_), static_cast<QWidget*>(custom_columns_),
+          static_cast<QWidget*>(custom_rows_), static_cast<QWidget*>(copies_), static_cast<QWidget*>(fill_),
+          static_cast<QWidget*>(start_), static_cast<QWidget*>(outlines_)})
         watch(input);
 }
 
@@ -407,8 +415,8 @@ LabelStock LabelsPage::chosen_stock() const
         std::array<double, 8> lengths{};
         for (std::size_t i = 0; i < lengths.size(); ++i)
             lengths[i] = custom_lengths_[i]->value();
-        return {lengths[0], lengths[1], lengths[2],          lengths[3],        custom_columns_->value(),
-                custom_rows_->value(), lengths[4], lengths[5], lengths[6], lengths[7]};
+        return {lengths[0], lengths[1], lengths[2], lengths[3], custom_columns_->value(), custom_rows_->value(),
+                lengths[4], lengths[5], lengths[6], lengths[7]};
     }
     const StockPreset* preset = preset_named(key.toStdString());
     return preset ? preset->stock : stock_presets.front().stock;
@@ -450,10 +458,9 @@ void LabelsPage::update_job()
     // second for 1,000 labels): it is worked out on the background thread,
     // the newest job's only, and the preview shows it when it is done.
     if (problem.isEmpty()) {
-        latest_layouts_->ask<std::vector<LabelLayout>>([job = job_] { return lay_out_labels(job); },
-                                                       [this, job = job_](const std::vector<LabelLayout>& layouts) {
-                                                           show_layouts(job, layouts);
-                                                       });
+        latest_layouts_->ask<std::vector<LabelLayout>>(
+            [job = job_] { return lay_out_labels(job); },
+            [this, job = job_](const std::vector<LabelLayout>& layouts) { show_layouts(job, layouts); });
     } else {
         latest_layouts_->forget();
         LabelJob shown = job_;
@@ -482,7 +489,8 @@ QString LabelsPage::off_page_warning() const
     const double beyond = off_page(job_.stock, job_.offset);
     if (beyond <= 0)
         return {};
-    return QStringLiteral("；注意：偏移后标签超出纸边 %1 mm，超出的部分印不出来").arg(to_qstring(number_to_text(beyond)));
+    return QStringLiteral("；注意：偏移后标签超出纸边 %1 mm，超出的部分印不出来")
+        .arg(to_qstring(number_to_text(beyond)));
 }
 
 QString LabelsPage::summary(int lost) const
@@ -579,9 +587,10 @@ void LabelsPage::choose_printer()
     paint_job_pages(printer, job_, chosen_pages(printer, job_));
     QString said = QStringLiteral("已送往打印机 %1").arg(printer.printerName());
     if (unprinted > 0.01)
-        said += QStringLiteral("；注意：这台打印机印不到纸边 %1 mm 以内，标签有 %2 mm 落在其中")
-                    .arg(to_qstring(number_to_text(std::max({least.left(), least.top(), least.right(), least.bottom()}))))
-                    .arg(to_qstring(number_to_text(unprinted)));
+        said +=
+            QStringLiteral("；注意：这台打印机印不到纸边 %1 mm 以内，标签有 %2 mm 落在其中")
+                .arg(to_qstring(number_to_text(std::max({least.left(), least.top(), least.right(), least.bottom()}))))
+                .arg(to_qstring(number_to_text(unprinted)));
     say(said);
 }
 

@@ -13,10 +13,9 @@
 
 namespace {
 
-constexpr std::array<const char*, 8> custom_length_keys = {"custom/page_width",  "custom/page_height",
-                                                           "custom/left_margin", "custom/top_margin",
-                                                           "custom/label_width", "custom/label_height",
-                                                           "custom/column_gap",  "custom/row_gap"};
+constexpr std::array<const char*, 8> custom_length_keys = {
+    "custom/page_width",  "custom/page_height",  "custom/left_margin", "custom/top_margin",
+    "custom/label_width", "custom/label_height", "custom/column_gap",  "custom/row_gap"};
 
 }  // namespace
 
@@ -68,8 +67,8 @@ RememberedInput LabelsPage::remembered_parts()
     return {QStringLiteral("parts"), shown(), [shown] { return QVariant(shown()); },
             [this](const QVariant& value) {
                 const QString parts = value.toString();
-                if (parts.size() != label_part_count
-                    || parts.count(QLatin1Char('0')) + parts.count(QLatin1Char('1')) != label_part_count)
+                if (parts.size() != label_part_count ||
+                    parts.count(QLatin1Char('0')) + parts.count(QLatin1Char('1')) != label_part_count)
                     return false;
                 for (int p = 0; p < label_part_count; ++p)
                     parts_[std::size_t(p)]->setChecked(parts[p] == QLatin1Char('1'));

@@ -74,8 +74,8 @@ QValidator::State RefusingLengthBox::validate(QString& text, int& pos) const
 void RefusingLengthBox::fixup(QString& text) const
 {
     if (beyond(typed_number(*this, text, prefix(), suffix()), minimum(), maximum()))
-        emit const_cast<RefusingLengthBox*>(this)->refused(
-            refusal(*this, textFromValue(minimum()) + suffix(), textFromValue(maximum()) + suffix(),
-                    bare(text, prefix(), suffix()) + suffix()));
+        emit const_cast<RefusingLengthBox*>(this)->refused(refusal(*this, textFromValue(minimum()) + suffix(),
+                                                                   textFromValue(maximum()) + suffix(),
+                                                                   bare(text, prefix(), suffix()) + suffix()));
     QDoubleSpinBox::fixup(text);
 }

@@ -142,8 +142,7 @@ QVariant PartValuesModel::data(const QModelIndex& index, int role) const
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
-    default:
-        return text ? QString::fromStdString(row.note) : QVariant();
+    default: return text ? QString::fromStdString(row.note) : QVariant();
     }
 }
 

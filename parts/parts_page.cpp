@@ -148,7 +148,8 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : ToolPage(parent), sto
     file_problem_->setFont(bold);
     message_ = wrapping(named(new SpokenLine, QStringLiteral("我的电阻提示")));
 
-    model_ = new PartValuesModel(store_, [this] { return unit_exponent(); }, this);
+    model_ = new PartValuesModel(
+        store_, [this] { return unit_exponent(); }, this);
     table_ = named(new QTableView, QStringLiteral("阻值表"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -218,8 +219,8 @@ PartsPage::PartsPage(PartsStore& store, QWidget* parent) : ToolPage(parent), sto
     // its row.
     connect(model_, &PartValuesModel::about_to_refresh, this, [this] {
         const QModelIndex current = table_->currentIndex();
-        kept_cell_ = current.isValid() ? KeptCell{model_->value_at(current.row()), current.row(), current.column()}
-                                       : KeptCell{};
+        kept_cell_ =
+            current.isValid() ? KeptCell{model_->value_at(current.row()), current.row(), current.column()} : KeptCell{};
     });
     connect(model_, &PartValuesModel::refreshed, this, [this] {
         if (kept_cell_.row < 0 || model_->rowCount() == 0)
@@ -308,7 +309,8 @@ void PartsPage::show_boxes()
     show_undo_depth();
     if (gone && !left) {
         boxes_->setCurrentIndex(-1);
-        return say(tr("元件盒「%1」已被另一个程序删除或改名：本页的修改不会写入别的元件盒，请重新选择元件盒").arg(qs(shown)));
+        return say(
+            tr("元件盒「%1」已被另一个程序删除或改名：本页的修改不会写入别的元件盒，请重新选择元件盒").arg(qs(shown)));
     }
     const auto found = std::find(listed_names_.begin(), listed_names_.end(), shown);
     const int index = found != listed_names_.end() ? int(found - listed_names_.begin())
@@ -378,8 +380,9 @@ void PartsPage::add_series_values()
     if (!refusal.isEmpty())
         return say(tr("没有添加：%1").arg(refusal));
     const std::size_t held = values.size() - fresh;
-    say(held == 0 ? tr("已从 %1 添加 %2 个阻值").arg(series_->currentText()).arg(fresh)
-                  : tr("已从 %1 添加 %2 个阻值，另有 %3 个已在元件盒中").arg(series_->currentText()).arg(fresh).arg(held));
+    say(held == 0
+            ? tr("已从 %1 添加 %2 个阻值").arg(series_->currentText()).arg(fresh)
+            : tr("已从 %1 添加 %2 个阻值，另有 %3 个已在元件盒中").arg(series_->currentText()).arg(fresh).arg(held));
 }
 
 void PartsPage::new_box()
@@ -460,12 +463,12 @@ void PartsPage::undo()
 
 void PartsPage::paste_values()
 {
-    const ImportedValues pasted =
-        read_pasted_values(QApplication::clipboard()->text().toStdString(), unit_exponent());
+    const ImportedValues pasted = read_pasted_values(QApplication::clipboard()->text().toStdString(), unit_exponent());
     if (!pasted.refusal.empty())
         return say(tr("没有粘贴：%1").arg(qs(pasted.refusal)));
     const std::string name = box();
-    const QString refusal = store_.change([=](PartsCollection& parts) { return add_values(parts, name, pasted.values); });
+    const QString refusal =
+        store_.change([=](PartsCollection& parts) { return add_values(parts, name, pasted.values); });
     say(refusal.isEmpty() ? tr("已粘贴 %1 个阻值").arg(pasted.values.size()) : tr("没有粘贴：%1").arg(refusal));
 }
 
@@ -480,9 +483,10 @@ bool PartsPage::import_file(const QString& path)
     const EncodingReading encoding = import_encoding(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     std::optional<std::string> decoded = encoding.encoding ? utf8_text(bytes, *encoding.encoding) : std::nullopt;
     if (!decoded) {
-        say(tr("没有导入 %1：%2").arg(QDir::toNativeSeparators(path),
-                                       encoding.refusal.empty() ? tr("本程序读不了 GB18030 编码：请另存为 UTF-8")
-                                                                : qs(encoding.refusal)));
+        say(tr("没有导入 %1：%2")
+                .arg(QDir::toNativeSeparators(path), encoding.refusal.empty()
+                                                         ? tr("本程序读不了 GB18030 编码：请另存为 UTF-8")
+                                                         : qs(encoding.refusal)));
         return false;
     }
     const std::string& text = *decoded;
@@ -532,8 +536,8 @@ void PartsPage::choose_export()
 {
     QString file_name = qs(box()) + QStringLiteral(".csv");
     file_name.replace(QLatin1Char('/'), QLatin1Char('-'));  // "直插 1/4W 电阻包" is a name, not a folder
-    const QString path = QFileDialog::getSaveFileName(this, tr("导出阻值"), file_name,
-                                                      tr("CSV 文件 (*.csv);;文本列表 (*.txt)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("导出阻值"), file_name, tr("CSV 文件 (*.csv);;文本列表 (*.txt)"));
     if (!path.isEmpty())
         export_file(path);
 }
@@ -563,7 +567,8 @@ bool PartsPage::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     const QString text = key->text();
-    const bool typed = !text.isEmpty() && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool typed =
+        !text.isEmpty() && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (typed) {
         filter_->setFocus(Qt::OtherFocusReason);
         filter_->insert(text);

@@ -100,7 +100,7 @@ struct SaveRun {
     FileWriting writing;
     int lock_wait = lock_wait_ms;
     QStringList recovery_places;  // where a save that failed keeps the collection
-    std::size_t changes = 0;  // the unsaved changes made in `collection`
+    std::size_t changes = 0;      // the unsaved changes made in `collection`
 
     std::mutex mutex;
     std::condition_variable finished;
@@ -126,7 +126,8 @@ SaveOutcome save_parts(const SaveRun& run)
     errno = 0;
     if (!QDir().mkpath(directory)) {
         const int error = errno;
-        keep_for_recovery(run.recovery_places, QByteArray::fromStdString(write_parts_file(run.collection, run.comments)));
+        keep_for_recovery(run.recovery_places,
+                          QByteArray::fromStdString(write_parts_file(run.collection, run.comments)));
         return outcome_of(SaveOutcome::failed, write_failure_cause(directory, error));
     }
     const QString lock_path = run.path + QStringLiteral(".lock");
@@ -134,7 +135,8 @@ SaveOutcome save_parts(const SaveRun& run)
     errno = 0;
     if (!take_lock(lock, lock_path, run.lock_wait)) {
         const int error = errno;
-        keep_for_recovery(run.recovery_places, QByteArray::fromStdString(write_parts_file(run.collection, run.comments)));
+        keep_for_recovery(run.recovery_places,
+                          QByteArray::fromStdString(write_parts_file(run.collection, run.comments)));
         if (lock.error() == QLockFile::LockFailedError)
             return outcome_of(SaveOutcome::busy);
         return outcome_of(SaveOutcome::failed, write_failure_cause(directory, error));
@@ -157,8 +159,12 @@ SaveOutcome save_parts(const SaveRun& run)
                                      : QStringLiteral("无法打开：%1").arg(system_error_words(read_error));
             file.close();
             const QString aside = move_aside(run.path);
-            return {aside.isEmpty() ? SaveOutcome::file_stuck : SaveOutcome::file_aside, {}, std::move(reading), why,
-                    aside, {}};
+            return {aside.isEmpty() ? SaveOutcome::file_stuck : SaveOutcome::file_aside,
+                    {},
+                    std::move(reading),
+                    why,
+                    aside,
+                    {}};
         }
     }
     const QByteArray text = QByteArray::fromStdString(write_parts_file(run.collection, run.comments));
@@ -299,9 +305,11 @@ void PartsStore::tell_aside(const QString& why, const QString& aside, bool anyth
     if (aside.isEmpty())
         aside_problem_ = tr("文件 %1 无法读取（%2），也无法移开：本窗口的修改不会写入它").arg(shown(path_), why);
     else if (anything_read)
-        aside_problem_ = tr("文件 %1 无法读取（%2），已原样移到 %3；这里是读得出的部分").arg(shown(path_), why, shown(aside));
+        aside_problem_ =
+            tr("文件 %1 无法读取（%2），已原样移到 %3；这里是读得出的部分").arg(shown(path_), why, shown(aside));
     else
-        aside_problem_ = tr("文件 %1 无法读取（%2），已原样移到 %3；其中没有读得出的元件盒").arg(shown(path_), why, shown(aside));
+        aside_problem_ =
+            tr("文件 %1 无法读取（%2），已原样移到 %3；其中没有读得出的元件盒").arg(shown(path_), why, shown(aside));
     emit problem_changed(problem());
 }
 
@@ -358,8 +366,8 @@ void PartsStore::start_save()
         run->outcome = std::move(outcome);
         run->finished.notify_all();
         if (run->store)
-            QMetaObject::invokeMethod(run->store, [store = run->store, run] { store->take_outcome(run); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                run->store, [store = run->store, run] { store->take_outcome(run); }, Qt::QueuedConnection);
     });
 }
 
@@ -404,9 +412,7 @@ bool PartsStore::handle(SaveOutcome outcome, std::size_t changes_in_run, PartsCo
         if (unsaved_.empty())
             forget_recovery();
         return true;
-    case SaveOutcome::file_changed:
-        take_in_reading(outcome.text, std::move(outcome.reading), outcome.file_time);
-        break;
+    case SaveOutcome::file_changed: take_in_reading(outcome.text, std::move(outcome.reading), outcome.file_time); break;
     case SaveOutcome::file_aside:
         if (!outcome.reading.collection.boxes.empty())
             saved_ = outcome.reading.collection;
@@ -424,12 +430,11 @@ bool PartsStore::handle(SaveOutcome outcome, std::size_t changes_in_run, PartsCo
         emit not_saved(locked_cause());
         return false;
     case SaveOutcome::failed:
-        set_write_problem(tr("无法写入 %1：%2。这些修改只留在本窗口中，关闭程序时会问您如何处理")
-                              .arg(shown(path_), outcome.why));
+        set_write_problem(
+            tr("无法写入 %1：%2。这些修改只留在本窗口中，关闭程序时会问您如何处理").arg(shown(path_), outcome.why));
         emit not_saved(outcome.why);
         return false;
-    case SaveOutcome::stopped:
-        return false;
+    case SaveOutcome::stopped: return false;
     }
     passed_over_.clear();
     replay();
@@ -503,7 +508,8 @@ QString PartsStore::undo()
     }
     const QString passed_over = keep(undo);
     if (put_back.renamed)
-        emit box_renamed(QString::fromStdString(put_back.renamed->first), QString::fromStdString(put_back.renamed->second));
+        emit box_renamed(QString::fromStdString(put_back.renamed->first),
+                         QString::fromStdString(put_back.renamed->second));
     emit changed();
     return passed_over;
 }

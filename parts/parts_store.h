@@ -153,8 +153,8 @@ private:
     QString write_problem_;
     FileWriting writing_;
     int lock_wait_ms_;
-    std::shared_ptr<SaveRun> run_;          // the save under way on the worker
-    bool reload_after_run_ = false;         // the file changed while it ran
-    bool retry_due_ = false;                // a save that found the lock taken tries again soon
+    std::shared_ptr<SaveRun> run_;   // the save under way on the worker
+    bool reload_after_run_ = false;  // the file changed while it ran
+    bool retry_due_ = false;         // a save that found the lock taken tries again soon
     QFileSystemWatcher* watcher_ = nullptr;
 };

@@ -38,10 +38,7 @@ class ShapeBox : public QWidget {
 public:
     enum Kind { Filled, Outline };
 
-    ShapeBox(Kind kind, ColourRef colour, QWidget* parent)
-        : QWidget(parent)
-        , kind_(kind)
-        , colour_(to_qcolor(colour))
+    ShapeBox(Kind kind, ColourRef colour, QWidget* parent) : QWidget(parent), kind_(kind), colour_(to_qcolor(colour))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -87,9 +84,7 @@ Qt::WindowFlags picker_flags()
 }  // namespace
 
 PickerWindow::PickerWindow(AppState& state, QtControls& controls, QWidget* main_window)
-    : QWidget(main_window, picker_flags())
-    , state_(state)
-    , controls_(controls)
+    : QWidget(main_window, picker_flags()), state_(state), controls_(controls)
 {
     setObjectName("选择颜色窗口");
     setWindowTitle("选择颜色");
@@ -248,17 +243,10 @@ void PickerWindow::closeEvent(QCloseEvent* event)
 void PickerWindow::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Up:
-        move_focus(-1);
-        break;
-    case Qt::Key_Down:
-        move_focus(+1);
-        break;
-    case Qt::Key_Escape:
-        close_back_to_band();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_Up: move_focus(-1); break;
+    case Qt::Key_Down: move_focus(+1); break;
+    case Qt::Key_Escape: close_back_to_band(); break;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

@@ -74,8 +74,10 @@ QRect window_frame_for(const QRect& remembered, const QSize& default_size)
             QRect frame = remembered;
             frame.setSize(remembered.size().boundedTo(area.size() - frame_allowance));
             // Moved back in where the smaller size lets it.
-            frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() - frame.width() - frame_allowance.width()));
-            frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() - frame.height() - frame_allowance.height()));
+            frame.moveLeft(
+                std::clamp(frame.left(), area.left(), area.right() - frame.width() - frame_allowance.width()));
+            frame.moveTop(
+                std::clamp(frame.top(), area.top(), area.bottom() - frame.height() - frame_allowance.height()));
             return frame;
         }
     }

@@ -111,8 +111,8 @@ ToolboxWindow::ToolboxWindow(std::vector<Tool> tools, QWidget* parent)
         // one Tab takes from the list.
         if (from_page)
             for (QWidget* next = list_->nextInFocusChain(); next != list_; next = next->nextInFocusChain())
-                if (page->isAncestorOf(next) && next->isVisible() && next->isEnabled()
-                    && (next->focusPolicy() & Qt::TabFocus)) {
+                if (page->isAncestorOf(next) && next->isVisible() && next->isEnabled() &&
+                    (next->focusPolicy() & Qt::TabFocus)) {
                     next->setFocus(Qt::TabFocusReason);
                     break;
                 }

@@ -8,11 +8,8 @@
 #include <QLineEdit>
 
 AnswerLife::AnswerLife(QObject* parent, QLabel* message, std::function<void()> ask, std::function<void()> take_down)
-    : QObject(parent)
-    , latest_(new LatestAnswer(this))
-    , message_(message)
-    , ask_(std::move(ask))
-    , take_down_(std::move(take_down))
+    : QObject(parent), latest_(new LatestAnswer(this)), message_(message), ask_(std::move(ask)),
+      take_down_(std::move(take_down))
 {
     typing_pause_.setSingleShot(true);
     typing_pause_.setInterval(typing_pause_ms);

@@ -6,8 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-AnswerTable::AnswerTable(const QStringList& headers, QWidget* parent)
-    : QTableWidget(0, int(headers.size()), parent)
+AnswerTable::AnswerTable(const QStringList& headers, QWidget* parent) : QTableWidget(0, int(headers.size()), parent)
 {
     setHorizontalHeaderLabels(headers);
     verticalHeader()->hide();
@@ -78,7 +77,8 @@ QSize AnswerTable::sizeHint() const
 
 QSize AnswerTable::minimumSizeHint() const
 {
-    return {160, horizontalHeader()->sizeHint().height() + 2 * frameWidth() + 2 * verticalHeader()->defaultSectionSize()};
+    return {160,
+            horizontalHeader()->sizeHint().height() + 2 * frameWidth() + 2 * verticalHeader()->defaultSectionSize()};
 }
 
 void AnswerTable::keyPressEvent(QKeyEvent* event)

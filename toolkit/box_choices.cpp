@@ -53,8 +53,9 @@ bool BoxChoices::set_parts(const PartsCollection& collection)
     const QSignalBlocker quiet(list_);
     // The entries anew only when the names changed: thousands of boxes
     // would otherwise be listed again at every change of one.
-    const bool same_names = !was_gone && std::equal(boxes.begin(), boxes.end(), boxes_.begin(), boxes_.end(),
-                                                    [](const StockChoice& a, const StockChoice& b) { return a.name == b.name; });
+    const bool same_names =
+        !was_gone && std::equal(boxes.begin(), boxes.end(), boxes_.begin(), boxes_.end(),
+                                [](const StockChoice& a, const StockChoice& b) { return a.name == b.name; });
     boxes_ = std::move(boxes);
     if (same_names && list_->count() == series_count_ + int(boxes_.size()))
         return chosen() != before;
@@ -64,7 +65,7 @@ bool BoxChoices::set_parts(const PartsCollection& collection)
     for (const StockChoice& box : boxes_)
         list_->addItem(listed_name(box.name));
     gone_.clear();
-    const QString wanted = !remembered_.isEmpty()  ? remembered_
+    const QString wanted = !remembered_.isEmpty()   ? remembered_
                            : !chosen_name.isEmpty() ? to_qstring(stock_choice_prefix) + chosen_name
                                                     : QString();
     const int again = wanted.isEmpty() ? -1 : list_->findText(wanted);
@@ -133,7 +134,8 @@ RememberedInputs BoxChoices::remembered(const char* key, const QString& old_key)
                               return true;
                           },
                           old_key};
-    RememberedInput name{name_key, QString(), [this] { return QVariant(gone_chosen() ? QString() : list_->currentText()); },
+    RememberedInput name{name_key, QString(),
+                         [this] { return QVariant(gone_chosen() ? QString() : list_->currentText()); },
                          [this](const QVariant& value) {
                              const QString name = value.toString();
                              if (!name.startsWith(to_qstring(stock_choice_prefix)))

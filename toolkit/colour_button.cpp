@@ -6,8 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-ColourButton::ColourButton(QWidget* parent)
-    : QAbstractButton(parent)
+ColourButton::ColourButton(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -17,10 +17,7 @@ namespace {
 // that, from its text, and Qt's bridge offers no selection on Linux.
 class AccessibleDropDownList : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessibleDropDownList(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::ComboBox)
-    {
-    }
+    explicit AccessibleDropDownList(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -96,8 +93,7 @@ constexpr int arrow_half_width = 5;
 
 }  // namespace
 
-DropDownList::DropDownList(QWidget* parent)
-    : QComboBox(parent)
+DropDownList::DropDownList(QWidget* parent) : QComboBox(parent)
 {
     static const bool factory_installed = [] {
         QAccessible::installFactory(accessible_drop_down_list);
@@ -135,4 +131,3 @@ void DropDownList::paintEvent(QPaintEvent*)
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
-

@@ -51,8 +51,7 @@ constexpr std::initializer_list<QPalette::ColorRole> faces_and_window = {QPalett
 // what the control's parents show. It takes no clicks.
 class FocusFrame : public QWidget {
 public:
-    explicit FocusFrame(QWidget* window)
-        : QWidget(window), window_(window)
+    explicit FocusFrame(QWidget* window) : QWidget(window), window_(window)
     {
         setObjectName(QStringLiteral("焦点框"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -71,11 +70,8 @@ protected:
             case QEvent::Resize:
             case QEvent::Paint:
             case QEvent::Show:
-            case QEvent::Hide:
-                place();
-                break;
-            default:
-                break;
+            case QEvent::Hide: place(); break;
+            default: break;
             }
         return QWidget::eventFilter(watched, event);
     }

@@ -20,10 +20,7 @@ class LatestAnswer : public QObject {
     Q_OBJECT
 
 public:
-    explicit LatestAnswer(QObject* parent = nullptr)
-        : QObject(parent)
-    {
-    }
+    explicit LatestAnswer(QObject* parent = nullptr) : QObject(parent) {}
 
     // Runs `work` off the window's thread, then `show` with its result on
     // the window's thread, unless ask or forget was called again meanwhile.

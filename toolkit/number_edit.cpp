@@ -36,17 +36,13 @@ QValidator::State DecimalValidator::judge(const QString& normalised) const
 QValidator::State ResistanceValidator::judge(const QString& normalised) const
 {
     switch (resistance_box_verdict(normalised.toStdString())) {
-    case BoxVerdict::Value:
-        return Acceptable;
-    case BoxVerdict::OnTheWay:
-        return Intermediate;
-    default:
-        return Invalid;
+    case BoxVerdict::Value: return Acceptable;
+    case BoxVerdict::OnTheWay: return Intermediate;
+    default: return Invalid;
     }
 }
 
-NumberEdit::NumberEdit(QWidget* parent)
-    : QLineEdit(parent)
+NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new DecimalValidator(this));
 }
@@ -82,11 +78,8 @@ bool NumberEdit::event(QEvent* event)
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-        take_pending_focus();
-        break;
-    default:
-        break;
+    case QEvent::MouseButtonPress: take_pending_focus(); break;
+    default: break;
     }
     return QLineEdit::event(event);
 }

@@ -7,8 +7,8 @@
 #include <QComboBox>
 
 QtControls::QtControls(const Widgets& widgets)
-    : show_error_box([window = widgets.window](const QString& text) { ErrorBox::show_modal(window, text); })
-    , widgets_(widgets)
+    : show_error_box([window = widgets.window](const QString& text) { ErrorBox::show_modal(window, text); }),
+      widgets_(widgets)
 {
 }
 
@@ -31,12 +31,9 @@ QWidget* QtControls::band_widget(BandSlot slot) const
 NumberEdit* QtControls::edit(EditBox box) const
 {
     switch (box) {
-    case EditBox::Resistance:
-        return widgets_.resistance;
-    case EditBox::Tolerance:
-        return widgets_.tolerance;
-    case EditBox::Coefficient:
-        return widgets_.coefficient;
+    case EditBox::Resistance: return widgets_.resistance;
+    case EditBox::Tolerance: return widgets_.tolerance;
+    case EditBox::Coefficient: return widgets_.coefficient;
     }
     return nullptr;
 }

@@ -30,7 +30,8 @@ bool set_choice(QComboBox* list, int index)
 template <typename SpinBox>
 RememberedInput remembered_spin_box_value(const char* key, SpinBox* box)
 {
-    return {QString::fromLatin1(key), QString::number(box->value()), [box] { return QVariant(QString::number(box->value())); },
+    return {QString::fromLatin1(key), QString::number(box->value()),
+            [box] { return QVariant(QString::number(box->value())); },
             [box](const QVariant& value) {
                 bool number = false;
                 const QString text = value.toString();
@@ -79,8 +80,8 @@ RememberedInput remembered_text(const char* key, QLineEdit* edit, int longest)
             [edit, longest](const QVariant& value) {
                 QString text = value.toString();
                 int position = 0;
-                if (value.typeId() != QMetaType::QString || text.size() > longest
-                    || (edit->validator() && edit->validator()->validate(text, position) == QValidator::Invalid))
+                if (value.typeId() != QMetaType::QString || text.size() > longest ||
+                    (edit->validator() && edit->validator()->validate(text, position) == QValidator::Invalid))
                     return false;
                 edit->setText(text);
                 return true;

@@ -24,9 +24,9 @@ class QSpinBox;
 struct RememberedInput {
     QString key;
     QVariant default_value;
-    std::function<QVariant()> value;              // what is written
+    std::function<QVariant()> value;             // what is written
     std::function<bool(const QVariant&)> apply;  // sets a value it can take; false leaves the input
-    QString old_key = {};                         // where an earlier version kept it
+    QString old_key = {};                        // where an earlier version kept it
 };
 
 using RememberedInputs = std::vector<RememberedInput>;

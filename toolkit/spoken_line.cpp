@@ -14,10 +14,7 @@ public:
 
 class AccessibleNotification : public QAccessibleWidget {
 public:
-    explicit AccessibleNotification(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::Notification)
-    {
-    }
+    explicit AccessibleNotification(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
 };
 
 QAccessibleInterface* accessible_notification(const QString& class_name, QObject* object)
@@ -29,8 +26,7 @@ QAccessibleInterface* accessible_notification(const QString& class_name, QObject
 
 }  // namespace
 
-SpokenLine::SpokenLine(QWidget* parent)
-    : QLabel(parent)
+SpokenLine::SpokenLine(QWidget* parent) : QLabel(parent)
 {
     static const bool factory_installed = [] {
         QAccessible::installFactory(accessible_notification);

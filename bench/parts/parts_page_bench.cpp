@@ -32,8 +32,7 @@ PartsCollection large_collection(std::size_t boxes, std::size_t values_each)
 }
 
 struct Window {
-    explicit Window(const PartsCollection& collection, bool with_tools)
-        : store(directory.filePath("parts.txt"))
+    explicit Window(const PartsCollection& collection, bool with_tools) : store(directory.filePath("parts.txt"))
     {
         store.change([&](PartsCollection& parts) {
             parts = collection;
@@ -45,14 +44,17 @@ struct Window {
                 tool->show();
             combination.set_parts(store.collection());
             divider.set_parts(store.collection());
-            QObject::connect(&store, &PartsStore::changed, &combination, [this] { combination.set_parts(store.collection()); });
+            QObject::connect(&store, &PartsStore::changed, &combination,
+                             [this] { combination.set_parts(store.collection()); });
             QObject::connect(&store, &PartsStore::changed, &divider, [this] { divider.set_parts(store.collection()); });
             // 标签 is handed every box's values after each change, as app/toolbox_opening.cpp does.
             const auto hand_in = [this] {
                 for (const PartBox& box : store.collection().boxes) {
                     std::vector<LabelItem> items;
                     for (const PartValue& part : box.values)
-                        items.push_back({part.value, part.quantity ? std::optional<int>(int(*part.quantity)) : std::nullopt, box.note});
+                        items.push_back({part.value,
+                                         part.quantity ? std::optional<int>(int(*part.quantity)) : std::nullopt,
+                                         box.note});
                     labels.set_source_items(QStringLiteral("元件盒：") + QString::fromStdString(box.name), items);
                 }
             };

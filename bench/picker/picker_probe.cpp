@@ -237,7 +237,7 @@ struct Probe {
     }
 
     // Waits for events until DONE holds or LIMIT has passed since FROM.
-    template<typename Done>
+    template <typename Done>
     bool wait_for(Done done, Clock::time_point from, Clock::duration limit)
     {
         pollfd watch{xcb_get_file_descriptor(connection), POLLIN, 0};
@@ -390,8 +390,9 @@ int main(int argc, char* argv[])
             std::this_thread::sleep_for(std::chrono::microseconds(250));
         }
 
-        if (!probe.wait_for([&] { return probe.stories[probe.picker].steps[5].has_value() || probe.picker_gone; }, probe.click, step_limit)
-            || probe.picker_gone)
+        if (!probe.wait_for([&] { return probe.stories[probe.picker].steps[5].has_value() || probe.picker_gone; },
+                            probe.click, step_limit) ||
+            probe.picker_gone)
             return give_up(pid, "opening " + std::to_string(opening) + ": the picker did not grow to 150x300");
 
         // Escape goes to the window with the input focus: the picker takes

@@ -23,8 +23,11 @@ struct Band {
 // The starting colours of the 4-band and the 5-band resistor, left to right.
 const QColor brown(192, 96, 0), black(0, 0, 0), red(255, 0, 0), gold(255, 255, 0);
 const Band four_bands[] = {{110, "棕\n色", brown}, {150, "黑\n色", black}, {190, "红\n色", red}, {248, "金\n色", gold}};
-const Band five_bands[] = {{110, "棕\n色", brown}, {140, "黑\n色", black}, {170, "黑\n色", black},
-                           {200, "红\n色", red},   {248, "金\n色", gold}};
+const Band five_bands[] = {{110, "棕\n色", brown},
+                           {140, "黑\n色", black},
+                           {170, "黑\n色", black},
+                           {200, "红\n色", red},
+                           {248, "金\n色", gold}};
 
 QLabel* coloured_label(QWidget* parent, const char* text, const QColor& text_colour, const QColor& background)
 {
@@ -115,7 +118,8 @@ int main(int argc, char* argv[])
     coloured_label(&window, "阻值：", Qt::black, blue)->setGeometry(73, 192, 36, 20);
     auto* resistance = new QLineEdit(&window);
     resistance->setGeometry(110, 192, 120, 20);
-    white_combo(&window, {QStringLiteral("Ω"), QStringLiteral("KΩ"), QStringLiteral("MΩ")})->setGeometry(232, 192, 50, 20);
+    white_combo(&window, {QStringLiteral("Ω"), QStringLiteral("KΩ"), QStringLiteral("MΩ")})
+        ->setGeometry(232, 192, 50, 20);
     coloured_label(&window, "±", Qt::red, blue)->setGeometry(290, 192, 10, 20);
     (new QLineEdit(&window))->setGeometry(304, 192, 50, 20);
     coloured_label(&window, "%", Qt::red, blue)->setGeometry(360, 192, 10, 20);

@@ -66,20 +66,13 @@ LabelContent jumper_content(const LabelItem& item)
 bool LabelContent::has(LabelPart part) const
 {
     switch (part) {
-    case LabelPart::Code:
-        return !code.empty();
-    case LabelPart::Value:
-        return !value.empty();
-    case LabelPart::FourBand:
-        return four_band.has_value();
-    case LabelPart::FiveBand:
-        return five_band.has_value();
-    case LabelPart::ChipCodes:
-        return !chip_codes.empty();
-    case LabelPart::Quantity:
-        return !quantity.empty();
-    case LabelPart::Note:
-        return !note.empty();
+    case LabelPart::Code: return !code.empty();
+    case LabelPart::Value: return !value.empty();
+    case LabelPart::FourBand: return four_band.has_value();
+    case LabelPart::FiveBand: return five_band.has_value();
+    case LabelPart::ChipCodes: return !chip_codes.empty();
+    case LabelPart::Quantity: return !quantity.empty();
+    case LabelPart::Note: return !note.empty();
     }
     return false;
 }

@@ -15,9 +15,9 @@
 // One value to label, as every source hands it: a series, typed values, or a
 // parts box with its quantities and notes.
 struct LabelItem {
-    std::int64_t centiohms = 0;     // the value in hundredths of an ohm; 0 is a jumper
-    std::optional<int> quantity;    // how many the box holds, when it keeps count
-    std::string note;               // the box's note, UTF-8; may be empty
+    std::int64_t centiohms = 0;   // the value in hundredths of an ohm; 0 is a jumper
+    std::optional<int> quantity;  // how many the box holds, when it keeps count
+    std::string note;             // the box's note, UTF-8; may be empty
 };
 
 // The parts a label can show, in the order they stand on it.
@@ -32,12 +32,12 @@ inline constexpr std::array<int, 8> label_tolerances = {500, 100, 200, 1000, 50,
 inline constexpr std::string_view no_chip_code = "—";
 
 struct LabelContent {
-    std::string code;                  // "4K7"
-    std::string value;                 // "4.7 KΩ"
-    std::optional<PartBands> four_band;  // none where two figures cannot write the value; 0 Ω's one black band
-    std::optional<PartBands> five_band;  // none where three figures cannot (0.1 Ω, 4.701 KΩ)
+    std::string code;                     // "4K7"
+    std::string value;                    // "4.7 KΩ"
+    std::optional<PartBands> four_band;   // none where two figures cannot write the value; 0 Ω's one black band
+    std::optional<PartBands> five_band;   // none where three figures cannot (0.1 Ω, 4.701 KΩ)
     std::vector<std::string> chip_codes;  // 3-digit, 4-digit, EIA-96, those that hold the value; or "—"
-    std::string quantity;              // "数量 20"; empty without a count
+    std::string quantity;                 // "数量 20"; empty without a count
     std::string note;
 
     // Whether the label has anything to show for this part.

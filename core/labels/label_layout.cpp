@@ -12,12 +12,12 @@ constexpr double small_size = 2.6;  // chip codes, quantity, note
 constexpr double band_height = 3.4;
 constexpr double band_width = 1.2;
 constexpr double band_gap = 0.6;
-constexpr double tolerance_gap = 1.5;  // the tolerance band stands apart, as on a resistor
-constexpr double body_end = 0.9;       // the body beyond the outer bands
-constexpr double letter_factor = 0.62; // a band's letter against the band's height
-constexpr double letter_room = 0.4;    // beside a letter in its band
-constexpr double piece_gap = 1.5;      // between parts on a line
-constexpr double line_gap = 0.5;       // between lines
+constexpr double tolerance_gap = 1.5;   // the tolerance band stands apart, as on a resistor
+constexpr double body_end = 0.9;        // the body beyond the outer bands
+constexpr double letter_factor = 0.62;  // a band's letter against the band's height
+constexpr double letter_room = 0.4;     // beside a letter in its band
+constexpr double piece_gap = 1.5;       // between parts on a line
+constexpr double line_gap = 0.5;        // between lines
 
 constexpr double smallest_scale = smallest_text_size / small_size;
 constexpr double scale_step = 0.95;
@@ -37,16 +37,12 @@ int line_group(LabelPart part)
 {
     switch (part) {
     case LabelPart::Code:
-    case LabelPart::Value:
-        return 0;
+    case LabelPart::Value: return 0;
     case LabelPart::FourBand:
-    case LabelPart::FiveBand:
-        return 1;
-    case LabelPart::ChipCodes:
-        return 2;
+    case LabelPart::FiveBand: return 1;
+    case LabelPart::ChipCodes: return 2;
     case LabelPart::Quantity:
-    case LabelPart::Note:
-        return 3;
+    case LabelPart::Note: return 3;
     }
     return 3;
 }
@@ -66,8 +62,7 @@ Piece text_piece(LabelPart part, std::string text, double size, bool bold, const
     return {part, width, height, PlacedText{part, std::move(text), {0, 0, width, height}, size, bold}, std::nullopt};
 }
 
-Piece bands_piece(LabelPart part, const PartBands& bands, double scale, bool band_letters,
-                  const TextMeasure& measure)
+Piece bands_piece(LabelPart part, const PartBands& bands, double scale, bool band_letters, const TextMeasure& measure)
 {
     const std::vector<int> rows = band_rows(bands);
     const double height = band_height * scale;
@@ -93,20 +88,14 @@ std::optional<Piece> piece_of(LabelPart part, const LabelContent& content, doubl
                               const TextMeasure& measure)
 {
     switch (part) {
-    case LabelPart::Code:
-        return text_piece(part, content.code, code_size * scale, true, measure);
-    case LabelPart::Value:
-        return text_piece(part, content.value, value_size * scale, false, measure);
-    case LabelPart::FourBand:
-        return bands_piece(part, *content.four_band, scale, band_letters, measure);
-    case LabelPart::FiveBand:
-        return bands_piece(part, *content.five_band, scale, band_letters, measure);
+    case LabelPart::Code: return text_piece(part, content.code, code_size * scale, true, measure);
+    case LabelPart::Value: return text_piece(part, content.value, value_size * scale, false, measure);
+    case LabelPart::FourBand: return bands_piece(part, *content.four_band, scale, band_letters, measure);
+    case LabelPart::FiveBand: return bands_piece(part, *content.five_band, scale, band_letters, measure);
     case LabelPart::ChipCodes:
         return text_piece(part, chip_codes_text(content.chip_codes), small_size * scale, false, measure);
-    case LabelPart::Quantity:
-        return text_piece(part, content.quantity, small_size * scale, false, measure);
-    case LabelPart::Note:
-        return text_piece(part, content.note, small_size * scale, false, measure);
+    case LabelPart::Quantity: return text_piece(part, content.quantity, small_size * scale, false, measure);
+    case LabelPart::Note: return text_piece(part, content.note, small_size * scale, false, measure);
     }
     return std::nullopt;
 }
@@ -121,8 +110,8 @@ struct Room {
 // The pieces in lines, each line's pieces left to right; a new line at each
 // group when `grouped`, else only where a line is full. None when a piece is
 // wider than the room or the lines are taller.
-std::optional<std::vector<std::vector<const Piece*>>> arrange(const std::vector<Piece>& pieces, double scale,
-                                                              Room room, bool grouped)
+std::optional<std::vector<std::vector<const Piece*>>> arrange(const std::vector<Piece>& pieces, double scale, Room room,
+                                                              bool grouped)
 {
     std::vector<std::vector<const Piece*>> lines;
     double line_width = 0;
@@ -211,9 +200,8 @@ std::vector<Piece> pieces_of(const LabelContent& content, const std::vector<Labe
 }
 
 // The largest scale at which the parts fit in this arrangement, or none.
-std::optional<double> largest_fitting_scale(const LabelContent& content, const std::vector<LabelPart>& parts,
-                                            Room room, const LabelStyle& style, const TextMeasure& measure,
-                                            bool grouped)
+std::optional<double> largest_fitting_scale(const LabelContent& content, const std::vector<LabelPart>& parts, Room room,
+                                            const LabelStyle& style, const TextMeasure& measure, bool grouped)
 {
     for (double scale = std::max(style.largest_scale, smallest_scale);;
          scale = std::max(scale * scale_step, smallest_scale)) {

@@ -17,7 +17,7 @@
 
 // The order in which parts leave a label that cannot hold them all.
 inline constexpr std::array<LabelPart, 6> drop_order = {
-    LabelPart::Note, LabelPart::Quantity, LabelPart::ChipCodes,
+    LabelPart::Note,     LabelPart::Quantity, LabelPart::ChipCodes,
     LabelPart::FiveBand, LabelPart::FourBand, LabelPart::Value,
 };
 
@@ -54,20 +54,20 @@ struct LabelRect {
 struct PlacedText {
     LabelPart part;
     std::string text;
-    LabelRect box;     // the text stands left-aligned and centred upright in it
-    double size;       // the font's em in mm
+    LabelRect box;  // the text stands left-aligned and centred upright in it
+    double size;    // the font's em in mm
     bool bold;
 };
 
 struct PlacedBand {
-    int row;             // palette row
+    int row;  // palette row
     LabelRect box;
     std::string letter;  // "棕": written in the band when the style asks
 };
 
 struct PlacedBands {
-    LabelPart part;      // FourBand or FiveBand
-    LabelRect body;      // the resistor's body behind the bands
+    LabelPart part;  // FourBand or FiveBand
+    LabelRect body;  // the resistor's body behind the bands
     std::vector<PlacedBand> bands;
     double letter_size;  // the letters' em in mm, where they are written
 };

@@ -8,7 +8,8 @@
 namespace {
 
 constexpr std::string_view unreadable_label_message = "标签阻值中无法识别：";
-constexpr std::string_view unprintable_label_message = "标签阻值须为 0 Ω（跳线）或在 0.01 Ω 与 1 GΩ 之间，且不细于 0.01 Ω：";
+constexpr std::string_view unprintable_label_message =
+    "标签阻值须为 0 Ω（跳线）或在 0.01 Ω 与 1 GΩ 之间，且不细于 0.01 Ω：";
 
 // Plain decimal ohms ("4700", ".47", "000") in hundredths of an ohm; none
 // for a value finer than that or beyond the largest a label carries.

@@ -11,8 +11,8 @@ constexpr double letter_width = 8.5 * inch;
 constexpr double letter_height = 11 * inch;
 
 // The labels in the middle of the page, with the gaps given.
-constexpr LabelStock centred(double page_width, double page_height, int columns, int rows, double width,
-                             double height, double column_gap = 0, double row_gap = 0)
+constexpr LabelStock centred(double page_width, double page_height, int columns, int rows, double width, double height,
+                             double column_gap = 0, double row_gap = 0)
 {
     return {page_width,
             page_height,
@@ -28,11 +28,11 @@ constexpr LabelStock centred(double page_width, double page_height, int columns,
 
 // A sheet as its maker publishes it: the first label's corner and the
 // pitches, from one label's corner to the next one's.
-constexpr LabelStock pitched(int columns, int rows, double width, double height, double side_margin,
-                             double top_margin, double column_pitch, double row_pitch)
+constexpr LabelStock pitched(int columns, int rows, double width, double height, double side_margin, double top_margin,
+                             double column_pitch, double row_pitch)
 {
-    return {a4_width, a4_height, side_margin, top_margin, columns, rows, width, height,
-            column_pitch - width, row_pitch - height};
+    return {a4_width, a4_height, side_margin, top_margin,           columns,
+            rows,     width,     height,      column_pitch - width, row_pitch - height};
 }
 
 // The common A4 sheets, each adding up to 210 × 297 mm:
@@ -62,9 +62,13 @@ const std::array<StockPreset, 13> stock_presets = {{
     {"a4-4x10", "A4 4 × 10（48.5 × 25.4 mm）", StockKind::Sheet, centred(a4_width, a4_height, 4, 10, 48.5, 25.4)},
     {"a4-5x13", "A4 5 × 13（38.1 × 21.2 mm）", StockKind::Sheet,
      centred(a4_width, a4_height, 5, 13, 38.1, 21.2, 2.5, 0)},
-    {"letter-3x10", "US Letter 3 × 10（66.7 × 25.4 mm）", StockKind::Sheet,
+    {"letter-3x10",
+     "US Letter 3 × 10（66.7 × 25.4 mm）",
+     StockKind::Sheet,
      {letter_width, letter_height, 0.1875 * inch, 0.5 * inch, 3, 10, 2.625 * inch, 1 * inch, 0.125 * inch, 0}},
-    {"tape-12", "12 mm 连续胶带", StockKind::Tape,
+    {"tape-12",
+     "12 mm 连续胶带",
+     StockKind::Tape,
      {default_tape_length, tape_height, 0, 0, 1, 1, default_tape_length, tape_height, 0, 0}},
     {"thermal-40x30", "热敏标签 40 × 30 mm", StockKind::Thermal, {40, 30, 0, 0, 1, 1, 40, 30, 0, 0}},
     {"thermal-50x30", "热敏标签 50 × 30 mm", StockKind::Thermal, {50, 30, 0, 0, 1, 1, 50, 30, 0, 0}},
@@ -128,8 +132,7 @@ LabelPlace label_place(const LabelStock& stock, int index, int start, PrintOffse
     const int rows = std::max(stock.rows, 1);
     const int column = fill == FillOrder::Rows ? on_page % columns : on_page / rows;
     const int row = fill == FillOrder::Rows ? on_page / columns : on_page % rows;
-    return {place / per_page,
-            stock.left_margin + column * (stock.label_width + stock.column_gap) + offset.right,
+    return {place / per_page, stock.left_margin + column * (stock.label_width + stock.column_gap) + offset.right,
             stock.top_margin + row * (stock.label_height + stock.row_gap) + offset.down};
 }
 
@@ -144,7 +147,7 @@ LabelsExtent labels_extent(const LabelStock& stock, PrintOffset offset)
 double off_page(const LabelStock& stock, PrintOffset offset)
 {
     const LabelsExtent extent = labels_extent(stock, offset);
-    const double beyond = std::max({-extent.left, -extent.top, extent.right - stock.page_width,
-                                    extent.bottom - stock.page_height, 0.0});
+    const double beyond =
+        std::max({-extent.left, -extent.top, extent.right - stock.page_width, extent.bottom - stock.page_height, 0.0});
     return beyond > length_slack ? beyond : 0;
 }

@@ -11,14 +11,14 @@
 struct LabelStock {
     double page_width = 210;
     double page_height = 297;
-    double left_margin = 0;   // to the left edge of the first column
-    double top_margin = 0;    // to the top edge of the first row
+    double left_margin = 0;  // to the left edge of the first column
+    double top_margin = 0;   // to the top edge of the first row
     int columns = 1;
     int rows = 1;
     double label_width = 0;
     double label_height = 0;
-    double column_gap = 0;    // between two labels side by side
-    double row_gap = 0;       // between two rows
+    double column_gap = 0;  // between two labels side by side
+    double row_gap = 0;     // between two rows
 };
 
 // The tape's height: a 12 mm tape printed across its width.
@@ -27,10 +27,10 @@ inline constexpr double tape_height = 12;
 enum class StockKind { Sheet, Tape, Thermal, Custom };
 
 struct StockPreset {
-    std::string_view key;    // what the settings keep: "a4-4x10"; never renamed
-    std::string_view name;   // what the selector 标签纸 shows
+    std::string_view key;   // what the settings keep: "a4-4x10"; never renamed
+    std::string_view name;  // what the selector 标签纸 shows
     StockKind kind;
-    LabelStock stock;        // for the tape: at its default length
+    LabelStock stock;  // for the tape: at its default length
 };
 
 // The common A4 sheets of 63.5 × 38.1, 63.5 × 33.9, 45.7 × 25.4 and
@@ -65,8 +65,8 @@ struct PrintOffset {
 };
 
 struct LabelPlace {
-    int page;   // 0-based
-    double x;   // the label's top left corner on its page
+    int page;  // 0-based
+    double x;  // the label's top left corner on its page
     double y;
 };
 

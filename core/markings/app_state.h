@@ -26,12 +26,12 @@ private:
 };
 
 struct AppState {
-    std::int32_t current_slot = 0;  // the band the picker colours; 0 before the first band click
-    BandValues band_values;         // all 0.0 at start
-    std::string picked_name;        // name of the colour last picked or derived
-    ColourRef picked_colour = 0;    // that colour; written together with picked_name, after it
-    float typed_tolerance = 0.0f;   // percent, narrowed to single precision
-    double typed_resistance = 0.0;  // ohms
+    std::int32_t current_slot = 0;   // the band the picker colours; 0 before the first band click
+    BandValues band_values;          // all 0.0 at start
+    std::string picked_name;         // name of the colour last picked or derived
+    ColourRef picked_colour = 0;     // that colour; written together with picked_name, after it
+    float typed_tolerance = 0.0f;    // percent, narrowed to single precision
+    double typed_resistance = 0.0;   // ohms
     double typed_coefficient = 0.0;  // ppm/K, typed for the 6-band resistor's sixth band
 };
 

@@ -20,14 +20,10 @@ constexpr std::string_view unchanged = "，色环与阻值框未改变";
 std::string_view form_word(ChipForm form)
 {
     switch (form) {
-    case ChipForm::ThreeDigit:
-        return "三位码";
-    case ChipForm::FourDigit:
-        return "四位码";
-    case ChipForm::Eia96:
-        return "EIA-96";
-    case ChipForm::Jumper:
-        return "跳线";
+    case ChipForm::ThreeDigit: return "三位码";
+    case ChipForm::FourDigit: return "四位码";
+    case ChipForm::Eia96: return "EIA-96";
+    case ChipForm::Jumper: return "跳线";
     }
     return {};
 }
@@ -39,8 +35,8 @@ std::string reading_lines(const ChipReading& reading, std::string_view indent)
     if (reading.form == ChipForm::Jumper)
         return value_text(reading.value) + " 跳线";
     const std::string series = series_names(reading.value);
-    return value_text(reading.value) + " ±" + number_to_text(reading.tolerance_percent) + "%（" + reading.how +
-           "）\n" + std::string(indent) + (series.empty() ? "不在标准系列中" : "标准系列 " + series);
+    return value_text(reading.value) + " ±" + number_to_text(reading.tolerance_percent) + "%（" + reading.how + "）\n" +
+           std::string(indent) + (series.empty() ? "不在标准系列中" : "标准系列 " + series);
 }
 
 std::string band_count_word(int band_count)

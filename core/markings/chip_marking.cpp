@@ -59,8 +59,8 @@ std::string code_of(std::string_view text)
         for (bool stripped = true; stripped;) {
             stripped = false;
             for (std::string_view blank : blanks) {
-                const bool found = front ? std::string_view(code).starts_with(blank)
-                                         : std::string_view(code).ends_with(blank);
+                const bool found =
+                    front ? std::string_view(code).starts_with(blank) : std::string_view(code).ends_with(blank);
                 if (found) {
                     code.erase(front ? 0 : code.size() - blank.size(), blank.size());
                     stripped = true;
@@ -131,12 +131,11 @@ ChipReading point_code(const std::string& code, std::size_t point)
     std::string digits = code;
     digits.erase(point, 1);
     const bool milliohms = code[point] == 'L';
-    const DecimalValue value{number_of(digits),
-                             -static_cast<int>(code.size() - point - 1) - (milliohms ? 3 : 0)};
+    const DecimalValue value{number_of(digits), -static_cast<int>(code.size() - point - 1) - (milliohms ? 3 : 0)};
     if (value.figures == 0)  // "0R0": a jumper written with the point
         return jumper();
-    const std::string how = std::string(form_name(code.size())) +
-                            (milliohms ? "，L 作小数点，单位 mΩ（IEC 60062）" : "，R 作小数点");
+    const std::string how =
+        std::string(form_name(code.size())) + (milliohms ? "，L 作小数点，单位 mΩ（IEC 60062）" : "，R 作小数点");
     return {form_of(code.size()), value, usual_tolerance(code.size()), how};
 }
 
@@ -246,8 +245,7 @@ ChipMarking read_chip_marking(std::string_view text)
 {
     ChipMarking marking{code_of(text), {}, {}};
     const std::string& code = marking.code;
-    const bool alphanumeric =
-        std::all_of(code.begin(), code.end(), [](char c) { return is_digit(c) || is_letter(c); });
+    const bool alphanumeric = std::all_of(code.begin(), code.end(), [](char c) { return is_digit(c) || is_letter(c); });
     if (code.empty() || code.size() > 4 || !alphanumeric)
         return marking;
     if (code.find_first_not_of('0') == std::string::npos) {

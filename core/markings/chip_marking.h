@@ -21,9 +21,9 @@ enum class ChipForm {
 
 struct ChipReading {
     ChipForm form;
-    DecimalValue value;         // ohms, exactly; {0, 0} for a jumper
-    double tolerance_percent;   // the form's usual tolerance; 0 for a jumper
-    std::string how;            // how the code was read, in Chinese: "EIA-96：01 = 100，C = ×100"
+    DecimalValue value;        // ohms, exactly; {0, 0} for a jumper
+    double tolerance_percent;  // the form's usual tolerance; 0 for a jumper
+    std::string how;           // how the code was read, in Chinese: "EIA-96：01 = 100，C = ×100"
 };
 
 struct ChipMarking {

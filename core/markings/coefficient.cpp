@@ -32,7 +32,8 @@ std::string coefficient_text(const Controls& controls, bool with_note)
     const std::optional<int> row = row_of_colour(controls.band_colour(coefficient_slot(6)));
     const std::optional<double> ppm = row ? palette_row(*row).coefficient_ppm : std::nullopt;
     if (!ppm)
-        return std::string("温度系数：") + (row ? std::string(palette_row(*row).name) + "不能作温度系数" : "颜色无法识别");
+        return std::string("温度系数：") +
+               (row ? std::string(palette_row(*row).name) + "不能作温度系数" : "颜色无法识别");
     std::string text = "温度系数：" + number_to_text(*ppm) + " ppm/K";
     const auto& new_rows = coefficient_rows_new_in_2016;
     if (with_note && std::find(new_rows.begin(), new_rows.end(), *row) != new_rows.end())

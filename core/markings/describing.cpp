@@ -17,16 +17,11 @@ namespace {
 std::string_view role_word(BandRole role)
 {
     switch (role) {
-    case BandRole::FirstDigit:
-        return "首位数字";
-    case BandRole::LaterDigit:
-        return "数字";
-    case BandRole::MultiplierBand:
-        return "倍率";
-    case BandRole::ToleranceBand:
-        return "误差";
-    case BandRole::CoefficientBand:
-        return "温度系数";
+    case BandRole::FirstDigit: return "首位数字";
+    case BandRole::LaterDigit: return "数字";
+    case BandRole::MultiplierBand: return "倍率";
+    case BandRole::ToleranceBand: return "误差";
+    case BandRole::CoefficientBand: return "温度系数";
     }
     return {};
 }
@@ -81,17 +76,10 @@ BandCode read_code(const std::vector<Band>& bands)
         const double value = colour_meaning(band.colour, band.role).value_or(0);
         switch (band.role) {
         case BandRole::FirstDigit:
-        case BandRole::LaterDigit:
-            code.value.figures = code.value.figures * 10 + std::lround(value);
-            break;
-        case BandRole::MultiplierBand:
-            code.value.exponent = power_of_ten(value);
-            break;
-        case BandRole::ToleranceBand:
-            code.tolerance_percent = value;
-            break;
-        case BandRole::CoefficientBand:
-            break;
+        case BandRole::LaterDigit: code.value.figures = code.value.figures * 10 + std::lround(value); break;
+        case BandRole::MultiplierBand: code.value.exponent = power_of_ten(value); break;
+        case BandRole::ToleranceBand: code.tolerance_percent = value; break;
+        case BandRole::CoefficientBand: break;
         }
     }
     return code;

@@ -74,12 +74,9 @@ std::optional<double> band_meaning(const BandColour& colour, BandRole role)
         if (colour.digit)
             return *colour.digit;
         return std::nullopt;
-    case BandRole::MultiplierBand:
-        return colour.multiplier;
-    case BandRole::ToleranceBand:
-        return colour.tolerance_percent;
-    case BandRole::CoefficientBand:
-        return colour.coefficient_ppm;
+    case BandRole::MultiplierBand: return colour.multiplier;
+    case BandRole::ToleranceBand: return colour.tolerance_percent;
+    case BandRole::CoefficientBand: return colour.coefficient_ppm;
     }
     return std::nullopt;
 }

@@ -73,7 +73,7 @@ struct SlotInfo {
     int band_count;            // the resistor it belongs to: 4, 5 or 6
     int place;                 // its place counted from the left
     BandRole role;
-    int starting_row;          // the palette row it starts with
+    int starting_row;  // the palette row it starts with
 };
 
 inline constexpr std::array<SlotInfo, 15> slot_table = {{
@@ -122,11 +122,11 @@ BandSlot coefficient_slot(int band_count);
 // meaning for the role.
 inline constexpr std::array<std::array<bool, palette_size>, 5> accept_table = {{
     //  silver gold  black  brown  red   orange yellow green blue  purple gray  white
-    {false, false, false, true, true, true, true, true, true, true, true, true},     // FirstDigit
-    {false, false, true, true, true, true, true, true, true, true, true, true},      // LaterDigit
-    {true, true, true, true, true, true, true, true, true, false, false, false},     // MultiplierBand
-    {true, true, false, true, true, false, false, true, true, true, true, false},    // ToleranceBand
-    {false, false, true, true, true, true, true, true, true, true, true, false},     // CoefficientBand
+    {false, false, false, true, true, true, true, true, true, true, true, true},   // FirstDigit
+    {false, false, true, true, true, true, true, true, true, true, true, true},    // LaterDigit
+    {true, true, true, true, true, true, true, true, true, false, false, false},   // MultiplierBand
+    {true, true, false, true, true, false, false, true, true, true, true, false},  // ToleranceBand
+    {false, false, true, true, true, true, true, true, true, true, true, false},   // CoefficientBand
 }};
 
 bool accepts(BandRole role, int row);

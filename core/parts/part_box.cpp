@@ -95,7 +95,8 @@ const PartBox* box_named(const PartsCollection& collection, std::string_view nam
 std::string clean_box_name(std::string_view name)
 {
     std::string cleaned(name);
-    std::replace_if(cleaned.begin(), cleaned.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    std::replace_if(
+        cleaned.begin(), cleaned.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
     const std::size_t first = cleaned.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};

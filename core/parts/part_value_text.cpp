@@ -43,20 +43,17 @@ ValueReading read_part_value(std::string_view text, int unit_exponent)
     const std::optional<std::string> ohms =
         read_typed_value(text, {"添加阻值", Quantity::Resistance}, unit_exponent, 0).decimal;
     const bool negative = ohms && !ohms->empty() && ohms->front() == '-';
-    const OhmsReading read = !ohms ? OhmsReading{OhmsReading::NotNumber}
+    const OhmsReading read = !ohms      ? OhmsReading{OhmsReading::NotNumber}
                              : negative ? OhmsReading{OhmsReading::Value, 0}
                                         : read_ohms(*ohms);
     switch (read.kind) {
-    case OhmsReading::NotNumber:
-        return {std::nullopt, quoted(text) + "不是阻值"};
-    case OhmsReading::Finer:
-        return {std::nullopt, quoted(text) + "不是 0.01 Ω 的整数倍"};
+    case OhmsReading::NotNumber: return {std::nullopt, quoted(text) + "不是阻值"};
+    case OhmsReading::Finer: return {std::nullopt, quoted(text) + "不是 0.01 Ω 的整数倍"};
     case OhmsReading::Value:
         if (is_part_value(read.value))
             return {read.value, {}};
         [[fallthrough]];
-    default:
-        return {std::nullopt, quoted(text) + "不在 0.01 Ω 到 1 GΩ 之间"};
+    default: return {std::nullopt, quoted(text) + "不在 0.01 Ω 到 1 GΩ 之间"};
     }
 }
 
@@ -91,10 +88,13 @@ std::string decimal_comma_refusal(std::string_view text)
         while (end < text.size() && is_digit(text[end]))
             ++end;
         const std::string_view rest = text.substr(end);
-        const bool unit_after = end > comma + 1 && (rest.starts_with("Ω") || (!rest.empty() && unit_letters.find(rest.front()) != std::string_view::npos));
+        const bool unit_after =
+            end > comma + 1 &&
+            (rest.starts_with("Ω") || (!rest.empty() && unit_letters.find(rest.front()) != std::string_view::npos));
         if (number_before && unit_after) {
             // Quoted up to the first letter of the unit ("2,2M" of "2,2MΩ").
-            std::string written(text.substr(start, end - start + (rest.starts_with("Ω") ? std::string_view("Ω").size() : 1)));
+            std::string written(
+                text.substr(start, end - start + (rest.starts_with("Ω") ? std::string_view("Ω").size() : 1)));
             std::string pointed = written;
             pointed[comma - start] = '.';
             return quoted(written) + "中的逗号是小数点还是分隔？小数点请写“.”（" + pointed + "），分隔请在逗号后加空格";

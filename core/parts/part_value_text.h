@@ -50,4 +50,3 @@ std::string ohms_text(Centiohms value);
 std::optional<Centiohms> centiohms_from_ohms(std::string_view ohms);
 // The value with its unit, as the pages write values of parts: "4.7 KΩ", "0.47 Ω".
 std::string part_value_text(Centiohms value);
-

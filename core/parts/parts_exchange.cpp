@@ -61,7 +61,8 @@ std::optional<std::vector<std::string>> fields_of(std::string_view row, char sep
         return std::nullopt;
     for (std::string& field : fields) {
         const std::size_t first = field.find_first_not_of(" \t");
-        field = first == std::string::npos ? std::string() : field.substr(first, field.find_last_not_of(" \t") - first + 1);
+        field =
+            first == std::string::npos ? std::string() : field.substr(first, field.find_last_not_of(" \t") - first + 1);
     }
     return fields;
 }
@@ -115,7 +116,9 @@ ImportedValues read_rows(std::string_view text, char separator, int unit_exponen
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (is_blank(lines[i]))
             continue;
-        const auto refused = [&](const std::string& why) { return ImportedValues{{}, {}, refused_line(i + 1, lines[i], why)}; };
+        const auto refused = [&](const std::string& why) {
+            return ImportedValues{{}, {}, refused_line(i + 1, lines[i], why)};
+        };
         if (separator == ',')
             if (std::string comma = decimal_comma_refusal(lines[i]); !comma.empty())
                 return refused(comma);
@@ -163,8 +166,8 @@ std::string write_csv_values(const PartBox& box)
     if (!box.note.empty())
         text += ",," + csv_field(box.note) + "\n";
     for (const PartValue& value : box.values)
-        text += part_code(value.value) + "," + (value.quantity ? std::to_string(*value.quantity) : std::string()) + "," +
-                csv_field(value.note) + "\n";
+        text += part_code(value.value) + "," + (value.quantity ? std::to_string(*value.quantity) : std::string()) +
+                "," + csv_field(value.note) + "\n";
     return text;
 }
 
@@ -190,7 +193,8 @@ std::string write_listed_values(const PartBox& box)
 {
     std::string text;
     for (const PartValue& value : box.values)
-        text += part_code(value.value) + (value.quantity ? "×" + std::to_string(*value.quantity) : std::string()) + "\n";
+        text +=
+            part_code(value.value) + (value.quantity ? "×" + std::to_string(*value.quantity) : std::string()) + "\n";
     return text;
 }
 

@@ -8,10 +8,9 @@
 
 namespace {
 
-constexpr std::string_view header =
-    "# Quillora 我的电阻：每个 [box] 是一个元件盒。\n"
-    "# value=阻值（欧姆） 数量（没有数量：未知；0：用完）\n"
-    "# value_note=紧接其上的阻值的备注\n";
+constexpr std::string_view header = "# Quillora 我的电阻：每个 [box] 是一个元件盒。\n"
+                                    "# value=阻值（欧姆） 数量（没有数量：未知；0：用完）\n"
+                                    "# value_note=紧接其上的阻值的备注\n";
 constexpr std::size_t longest_quoted_line = 80;
 
 std::string escaped(std::string_view text)
@@ -57,7 +56,11 @@ bool is_utf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length = byte < 0x80           ? 1
+                                   : (byte >> 5) == 0x6  ? 2
+                                   : (byte >> 4) == 0xE  ? 3
+                                   : (byte >> 3) == 0x1E ? 4
+                                                         : 0;
         if (length == 0 || i + length > text.size())
             return false;
         for (std::size_t k = 1; k < length; ++k)
@@ -100,10 +103,12 @@ public:
         }
         const std::size_t equals = content.find('=');
         const std::string_view key = trimmed(content.substr(0, equals));
-        const std::string_view value = equals == std::string_view::npos ? std::string_view() : line.substr(line.find('=') + 1);
+        const std::string_view value =
+            equals == std::string_view::npos ? std::string_view() : line.substr(line.find('=') + 1);
         if (key == "end" && version_ >= 2)
             return read_end(value), true;
-        if (equals == std::string_view::npos || (key != "name" && key != "note" && key != "value" && key != "value_note"))
+        if (equals == std::string_view::npos ||
+            (key != "name" && key != "note" && key != "value" && key != "value_note"))
             return bad("不认识的一行"), true;
         if (!box_)
             return bad("这一行之前须有 [box]"), true;
@@ -152,8 +157,8 @@ private:
             return false;
         }
         if (*version > parts_file_version) {
-            bad("文件的版本 " + std::to_string(*version) + " 比本程序能读的版本 " +
-                std::to_string(parts_file_version) + " 新");
+            bad("文件的版本 " + std::to_string(*version) + " 比本程序能读的版本 " + std::to_string(parts_file_version) +
+                " 新");
             return false;
         }
         version_seen_ = true;

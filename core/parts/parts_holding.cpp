@@ -40,7 +40,9 @@ std::string holding_text(const PartsCollection& collection, DecimalValue value)
     for (std::size_t i = 0; i < holding.size(); ++i) {
         const std::optional<std::int64_t> quantity = holding[i].quantity;
         text += (i > 0 ? "、" : "") + holding[i].box +
-                (!quantity ? " 数量未知" : *quantity == 0 ? " 已用完" : " " + std::to_string(*quantity) + " 只");
+                (!quantity        ? " 数量未知"
+                 : *quantity == 0 ? " 已用完"
+                                  : " " + std::to_string(*quantity) + " 只");
     }
     return text;
 }

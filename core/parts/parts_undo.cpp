@@ -88,8 +88,9 @@ std::string apply_undo(PartsCollection& collection, const PartsUndo& undo)
             return refusal;
         PartBox* box = box_named(undone, before.box);
         for (const PartValue& value : before.put_back) {
-            const auto at = std::lower_bound(box->values.begin(), box->values.end(), value.value,
-                                             [](const PartValue& held, Centiohms wanted) { return held.value < wanted; });
+            const auto at =
+                std::lower_bound(box->values.begin(), box->values.end(), value.value,
+                                 [](const PartValue& held, Centiohms wanted) { return held.value < wanted; });
             if (at != box->values.end() && at->value == value.value)
                 *at = value;
             else

@@ -13,10 +13,10 @@
 
 // What one box looked like where a change touched it.
 struct BoxValuesBefore {
-    std::string box;                    // its name after the change
-    std::optional<std::string> note;    // its note before, if the change altered it
-    std::vector<PartValue> put_back;    // values as they were, changed or removed
-    std::vector<Centiohms> take_out;    // values the change added
+    std::string box;                  // its name after the change
+    std::optional<std::string> note;  // its note before, if the change altered it
+    std::vector<PartValue> put_back;  // values as they were, changed or removed
+    std::vector<Centiohms> take_out;  // values the change added
     friend bool operator==(const BoxValuesBefore&, const BoxValuesBefore&) = default;
 };
 

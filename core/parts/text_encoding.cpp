@@ -17,7 +17,8 @@ unsigned char byte_at(std::string_view bytes, std::size_t at)
 // What a byte order mark or the zero bytes of a wide encoding say.
 std::optional<std::string> wide_encoding(std::string_view bytes)
 {
-    if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) || bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+    if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) ||
+        bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
         return "UTF-32";
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
         return "UTF-16";
@@ -33,8 +34,8 @@ bool is_utf8_text(std::string_view bytes)
     for (std::size_t i = 0; i < bytes.size();) {
         const unsigned char lead = byte_at(bytes, i);
         std::size_t length = 0;
-        unsigned char low = 0x80;  // the second byte's range, narrowed against
-        unsigned char high = 0xBF; // overlong forms and surrogates
+        unsigned char low = 0x80;   // the second byte's range, narrowed against
+        unsigned char high = 0xBF;  // overlong forms and surrogates
         if (lead < 0x80)
             length = 1;
         else if (between(lead, 0xC2, 0xDF))

@@ -50,10 +50,7 @@ std::array<Centiohms, 4> largest_first(const Combination& combination)
 // better than the one held.
 class Best {
 public:
-    explicit Best(const Target& target)
-        : target_(target)
-    {
-    }
+    explicit Best(const Target& target) : target_(target) {}
 
     void offer(const Combination& candidate)
     {
@@ -85,9 +82,8 @@ template <typename Entry, typename Made, typename Usable>
 void offer_nearest(const std::vector<Entry>& list, const Made& made, const Usable& usable, const Target& target,
                    Best& best)
 {
-    const auto above = std::partition_point(list.begin(), list.end(), [&](const Entry& entry) {
-        return compare_to_target(made(entry).value, target) < 0;
-    });
+    const auto above = std::partition_point(
+        list.begin(), list.end(), [&](const Entry& entry) { return compare_to_target(made(entry).value, target) < 0; });
     // The run of equal usable entries from the first usable one at or after
     // `from`, going `step` (1 or −1) at a time.
     const auto offer_run = [&](std::ptrdiff_t from, std::ptrdiff_t step) {
@@ -182,8 +178,7 @@ Combination make_combination(Form form, Centiohms r1, Centiohms r2, Centiohms r3
         case Form::SeriesOfParallel3: return {a * (b * c + c * d + d * b) + b * c * d, b * c + c * d + d * b};
         case Form::ParallelOfSeries3: return {a * (b + c + d), a + b + c + d};
         case Form::SeriesOfParallelSeries: return {a * (b + c + d) + b * (c + d), b + c + d};
-        case Form::ParallelOfSeriesParallel:
-            return {a * (b * (c + d) + c * d), (a + b) * (c + d) + c * d};
+        case Form::ParallelOfSeriesParallel: return {a * (b * (c + d) + c * d), (a + b) * (c + d) + c * d};
         }
         return {a, 1};
     }();
@@ -255,19 +250,21 @@ StockCombinationAnswer search(const CombinationTables& tables, const Target& tar
     const auto usable_pair = [&](PartPair pair) { return allows(allowed, {pair.first, pair.second}); };
 
     Best single(target);
-    offer_nearest(parts, [](Centiohms part) { return make_combination(Form::Single, part); },
-                  [&](const Centiohms& part) { return allowed[std::size_t(&part - parts.data())] > 0; },
-                  target, single);
+    offer_nearest(
+        parts, [](Centiohms part) { return make_combination(Form::Single, part); },
+        [&](const Centiohms& part) { return allowed[std::size_t(&part - parts.data())] > 0; }, target, single);
 
     Best in_series(target);
-    offer_nearest(tables.pairs_in_series, [&](PartPair pair) {
-        return make_combination(Form::Series, parts[pair.first], parts[pair.second]);
-    }, usable_pair, target, in_series);
+    offer_nearest(
+        tables.pairs_in_series,
+        [&](PartPair pair) { return make_combination(Form::Series, parts[pair.first], parts[pair.second]); },
+        usable_pair, target, in_series);
 
     Best in_parallel(target);
-    offer_nearest(tables.pairs_in_parallel, [&](PartPair pair) {
-        return make_combination(Form::Parallel, parts[pair.first], parts[pair.second]);
-    }, usable_pair, target, in_parallel);
+    offer_nearest(
+        tables.pairs_in_parallel,
+        [&](PartPair pair) { return make_combination(Form::Parallel, parts[pair.first], parts[pair.second]); },
+        usable_pair, target, in_parallel);
 
     // Three parts: R1 with the best pair for it. R1 + X grows with X, and so
     // does R1 ∥ X, so for each R1 the nearest pairs of the sorted lists are
@@ -283,12 +280,16 @@ StockCombinationAnswer search(const CombinationTables& tables, const Target& tar
         if (allowed[i] == 0)
             continue;
         const auto usable_with_r1 = [&](PartPair pair) { return allows(allowed, {i, pair.first, pair.second}); };
-        offer_nearest(tables.pairs_in_series, [&](PartPair pair) {
-            return make_combination(Form::Series3, r1, parts[pair.first], parts[pair.second]);
-        }, usable_with_r1, target, three);
-        offer_nearest(tables.pairs_in_parallel, [&](PartPair pair) {
-            return make_combination(Form::SeriesOfParallel, r1, parts[pair.first], parts[pair.second]);
-        }, usable_with_r1, target, three);
+        offer_nearest(
+            tables.pairs_in_series,
+            [&](PartPair pair) { return make_combination(Form::Series3, r1, parts[pair.first], parts[pair.second]); },
+            usable_with_r1, target, three);
+        offer_nearest(
+            tables.pairs_in_parallel,
+            [&](PartPair pair) {
+                return make_combination(Form::SeriesOfParallel, r1, parts[pair.first], parts[pair.second]);
+            },
+            usable_with_r1, target, three);
     }
     for (std::size_t i = parts.size(); i-- > 0;) {
         const Centiohms r1 = parts[i];
@@ -297,12 +298,16 @@ StockCombinationAnswer search(const CombinationTables& tables, const Target& tar
         if (allowed[i] == 0)
             continue;
         const auto usable_with_r1 = [&](PartPair pair) { return allows(allowed, {i, pair.first, pair.second}); };
-        offer_nearest(tables.pairs_in_parallel, [&](PartPair pair) {
-            return make_combination(Form::Parallel3, r1, parts[pair.first], parts[pair.second]);
-        }, usable_with_r1, target, three);
-        offer_nearest(tables.pairs_in_series, [&](PartPair pair) {
-            return make_combination(Form::ParallelOfSeries, r1, parts[pair.first], parts[pair.second]);
-        }, usable_with_r1, target, three);
+        offer_nearest(
+            tables.pairs_in_parallel,
+            [&](PartPair pair) { return make_combination(Form::Parallel3, r1, parts[pair.first], parts[pair.second]); },
+            usable_with_r1, target, three);
+        offer_nearest(
+            tables.pairs_in_series,
+            [&](PartPair pair) {
+                return make_combination(Form::ParallelOfSeries, r1, parts[pair.first], parts[pair.second]);
+            },
+            usable_with_r1, target, three);
     }
     return {single.held(), in_series.held(), in_parallel.held(), three.held(),
             best_four_parts(tables, target, allowed)};

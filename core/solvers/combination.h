@@ -34,21 +34,21 @@ struct Target {
 // series and parallel joins. R1 is the lone part of the mixed forms.
 enum class Form {
     Single,
-    Series,                  // R1 + R2
-    Parallel,                // R1 ∥ R2
-    Series3,                 // R1 + R2 + R3
-    Parallel3,               // R1 ∥ R2 ∥ R3
-    SeriesOfParallel,        // R1 + (R2 ∥ R3)
-    ParallelOfSeries,        // R1 ∥ (R2 + R3)
-    Series4,                 // R1 + R2 + R3 + R4
-    Parallel4,               // R1 ∥ R2 ∥ R3 ∥ R4
-    SeriesOfParallelPairs,   // (R1 ∥ R2) + (R3 ∥ R4)
-    ParallelOfSeriesPairs,   // (R1 + R2) ∥ (R3 + R4)
-    SeriesWithParallelPair,  // R1 + R2 + (R3 ∥ R4)
-    ParallelWithSeriesPair,  // R1 ∥ R2 ∥ (R3 + R4)
-    SeriesOfParallel3,       // R1 + (R2 ∥ R3 ∥ R4)
-    ParallelOfSeries3,       // R1 ∥ (R2 + R3 + R4)
-    SeriesOfParallelSeries,  // R1 + (R2 ∥ (R3 + R4))
+    Series,                    // R1 + R2
+    Parallel,                  // R1 ∥ R2
+    Series3,                   // R1 + R2 + R3
+    Parallel3,                 // R1 ∥ R2 ∥ R3
+    SeriesOfParallel,          // R1 + (R2 ∥ R3)
+    ParallelOfSeries,          // R1 ∥ (R2 + R3)
+    Series4,                   // R1 + R2 + R3 + R4
+    Parallel4,                 // R1 ∥ R2 ∥ R3 ∥ R4
+    SeriesOfParallelPairs,     // (R1 ∥ R2) + (R3 ∥ R4)
+    ParallelOfSeriesPairs,     // (R1 + R2) ∥ (R3 + R4)
+    SeriesWithParallelPair,    // R1 + R2 + (R3 ∥ R4)
+    ParallelWithSeriesPair,    // R1 ∥ R2 ∥ (R3 + R4)
+    SeriesOfParallel3,         // R1 + (R2 ∥ R3 ∥ R4)
+    ParallelOfSeries3,         // R1 ∥ (R2 + R3 + R4)
+    SeriesOfParallelSeries,    // R1 + (R2 ∥ (R3 + R4))
     ParallelOfSeriesParallel,  // R1 ∥ (R2 + (R3 ∥ R4))
 };
 
@@ -122,8 +122,8 @@ inline constexpr Allowed any_number = 4;
 // The parts a 元件盒 offers the search: its values the search can hold, each
 // with how many of it one combination may use.
 struct PartStock {
-    std::vector<Centiohms> parts;   // ascending, each once, every one allowed at least once
-    std::vector<Allowed> allowed;   // one a part: 1 … any_number
+    std::vector<Centiohms> parts;  // ascending, each once, every one allowed at least once
+    std::vector<Allowed> allowed;  // one a part: 1 … any_number
 };
 
 // The values of a 元件盒 that the search can hold: 0.01 Ω (a part of one

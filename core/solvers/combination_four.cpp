@@ -266,12 +266,13 @@ private:
                 return other_first ? make(form, inner, pair) : make(form, pair, inner);
             };
             if (in_series)
-                offer_nearest(other, [p](double q) { return p + q; }, [p](double n) { return n - p; }, made,
-                              {pair.first, pair.second}, first.in_series && other.in_series);
+                offer_nearest(
+                    other, [p](double q) { return p + q; }, [p](double n) { return n - p; }, made,
+                    {pair.first, pair.second}, first.in_series && other.in_series);
             else
-                offer_nearest(other, [p](double q) { return p * q / (p + q); },
-                              [p](double n) { return p > n ? p * n / (p - n) : infinity; }, made,
-                              {pair.first, pair.second});
+                offer_nearest(
+                    other, [p](double q) { return p * q / (p + q); },
+                    [p](double n) { return p > n ? p * n / (p - n) : infinity; }, made, {pair.first, pair.second});
         };
         const double lowest = in_series ? 1 : 0.5;  // the network at least this times P
         const double highest = in_series ? 2 : 1;   // and at most this times P
@@ -311,10 +312,12 @@ private:
                     const double d = n - r1;
                     return d <= 0 ? d : r2 > d ? r2 * d / (r2 - d) : infinity;
                 };
-                offer_nearest(list, [r1, r2](double x) { return r1 + r2 * x / (r2 + x); }, pair_for,
-                              [&](PartPair pair) {
-                    return make_combination(form, part(first), part(second), part(pair.first), part(pair.second));
-                }, {first, second});
+                offer_nearest(
+                    list, [r1, r2](double x) { return r1 + r2 * x / (r2 + x); }, pair_for,
+                    [&](PartPair pair) {
+                        return make_combination(form, part(first), part(second), part(pair.first), part(pair.second));
+                    },
+                    {first, second});
             }
         }
     }
@@ -347,10 +350,12 @@ private:
                     continue;
                 // R1 ∥ S = N for S = R1 N / (R1 − N), and X = S − R2.
                 const auto pair_for = [r1, r2](double n) { return r1 > n ? r1 * n / (r1 - n) - r2 : infinity; };
-                offer_nearest(list, [r1, r2](double x) { return r1 * (r2 + x) / (r1 + r2 + x); }, pair_for,
-                              [&](PartPair pair) {
-                    return make_combination(form, part(first), part(second), part(pair.first), part(pair.second));
-                }, {first, second});
+                offer_nearest(
+                    list, [r1, r2](double x) { return r1 * (r2 + x) / (r1 + r2 + x); }, pair_for,
+                    [&](PartPair pair) {
+                        return make_combination(form, part(first), part(second), part(pair.first), part(pair.second));
+                    },
+                    {first, second});
             }
         }
     }

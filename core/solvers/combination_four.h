@@ -19,5 +19,4 @@ enum class Shortcuts { taken, not_taken };
 // each part used at most as many times as `allowed` says (one count a part);
 // none when they allow no four.
 std::optional<Combination> best_four_parts(const CombinationTables& tables, const Target& target,
-                                           const std::vector<Allowed>& allowed,
-                                           Shortcuts shortcuts = Shortcuts::taken);
+                                           const std::vector<Allowed>& allowed, Shortcuts shortcuts = Shortcuts::taken);

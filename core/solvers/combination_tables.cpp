@@ -59,8 +59,7 @@ CombinationTables::CombinationTables(const StandardSeries& series)
     build_pairs();
 }
 
-CombinationTables::CombinationTables(std::vector<Centiohms> values)
-    : parts(std::move(values))
+CombinationTables::CombinationTables(std::vector<Centiohms> values) : parts(std::move(values))
 {
     build_pairs();
 }
@@ -98,9 +97,8 @@ void CombinationTables::build_pairs()
         for (auto at = pair; at != pairs_in_parallel.begin() && below(*at, *(at - 1)); --at)
             std::iter_swap(at, at - 1);
 
-    series_directory = ValueDirectory(pairs_in_series.size(), [&](std::size_t at) {
-        return double(sum(pairs_in_series[at]));
-    });
+    series_directory =
+        ValueDirectory(pairs_in_series.size(), [&](std::size_t at) { return double(sum(pairs_in_series[at])); });
     parallel_directory = ValueDirectory(pairs_in_parallel.size(), [&](std::size_t at) {
         const double a = double(parts[pairs_in_parallel[at].first]);
         const double b = double(parts[pairs_in_parallel[at].second]);
@@ -167,7 +165,6 @@ std::shared_ptr<const CombinationTables> combination_tables(const std::vector<Ce
     // A few lists: the 元件盒 of 阻值组合 and of 分压 may differ, and a user
     // may go back and forth between two.
     static RecentTables<CombinationTables> recent(4);
-    return recent.get(parts, [](const std::vector<Centiohms>& values) {
-        return std::make_shared<const CombinationTables>(values);
-    });
+    return recent.get(
+        parts, [](const std::vector<Centiohms>& values) { return std::make_shared<const CombinationTables>(values); });
 }

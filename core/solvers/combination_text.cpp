@@ -51,10 +51,8 @@ std::string expression(const Combination& combination)
     case Form::ParallelWithSeriesPair: return part(0) + " ∥ " + part(1) + " ∥ (" + part(2) + " + " + part(3) + ")";
     case Form::SeriesOfParallel3: return part(0) + " + (" + part(1) + " ∥ " + part(2) + " ∥ " + part(3) + ")";
     case Form::ParallelOfSeries3: return part(0) + " ∥ (" + part(1) + " + " + part(2) + " + " + part(3) + ")";
-    case Form::SeriesOfParallelSeries:
-        return part(0) + " + (" + part(1) + " ∥ (" + part(2) + " + " + part(3) + "))";
-    case Form::ParallelOfSeriesParallel:
-        return part(0) + " ∥ (" + part(1) + " + (" + part(2) + " ∥ " + part(3) + "))";
+    case Form::SeriesOfParallelSeries: return part(0) + " + (" + part(1) + " ∥ (" + part(2) + " + " + part(3) + "))";
+    case Form::ParallelOfSeriesParallel: return part(0) + " ∥ (" + part(1) + " + (" + part(2) + " ∥ " + part(3) + "))";
     }
     return {};
 }
@@ -94,8 +92,8 @@ TargetReading target_from_ohms_text(std::string_view ohms)
     UInt128 figures = 0;
     for (const char digit : digits)
         figures = figures * 10 + UInt128(digit - '0');
-    const Target target = exponent >= 0 ? Target{figures * power_of_ten(exponent), 1}
-                                        : Target{figures, power_of_ten(-exponent)};
+    const Target target =
+        exponent >= 0 ? Target{figures * power_of_ten(exponent), 1} : Target{figures, power_of_ten(-exponent)};
     // Above three 10 MΩ in series? Below 10^24 / 10^15 a target with a larger
     // denominator cannot be.
     if (target.denominator <= power_of_ten(14) && target.numerator > UInt128(largest_target) * target.denominator)
@@ -214,8 +212,8 @@ CombinationReply combination_reply(std::string_view typed, std::optional<Unit> u
     if (stock.parts.empty())
         return {false, std::string(nothing_in_stock_message), {}, {}, {}};
     const StockCombinationAnswer answer = best_combinations(stock, question.target);
-    CombinationReply reply = reply_lines({answer.single, answer.series, answer.parallel, answer.three, answer.four},
-                                         question.target, 0);
+    CombinationReply reply =
+        reply_lines({answer.single, answer.series, answer.parallel, answer.three, answer.four}, question.target, 0);
     reply.question = question_line(question, std::string(stock_choice_prefix) + box.name);
     if (!too_large.empty()) {
         reply.note = std::string(too_large_left_out_message) + values_list_text(too_large);

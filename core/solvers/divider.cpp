@@ -58,7 +58,8 @@ int compare_closeness(const Products& x, const Products& y, const DividerGoal& g
     };
     const int x_side = side(x_total, x.denominators);
     const int y_side = side(y_total, y.denominators);
-    const int order = sign_of(multiply(UInt256(x_total), y.denominators) <=> multiply(UInt256(y_total), x.denominators));
+    const int order =
+        sign_of(multiply(UInt256(x_total), y.denominators) <=> multiply(UInt256(y_total), x.denominators));
     if (x_side >= 0 && y_side >= 0)
         return order;
     if (x_side <= 0 && y_side <= 0)
@@ -207,7 +208,8 @@ WorstCase worst_case(const Divider& divider, const DividerGoal& goal, int tolera
     const bool rises_with_r1 = goal.mode != DividerMode::Divider && goal.mode != DividerMode::FeedbackAcrossR1;
     constexpr int whole = 10'000;
     const auto low = UInt128(whole - tolerance), high = UInt128(whole + tolerance);
-    const auto reference_low = UInt128(whole - reference_tolerance), reference_high = UInt128(whole + reference_tolerance);
+    const auto reference_low = UInt128(whole - reference_tolerance),
+               reference_high = UInt128(whole + reference_tolerance);
     if (rises_with_r1)
         return {corner(low, high, reference_low), corner(high, low, reference_high)};
     return {corner(high, low, reference_low), corner(low, high, reference_high)};

@@ -97,7 +97,7 @@ inline constexpr std::uint64_t largest_microvolts = 10'000'000'000;  // 10 kV
 inline constexpr std::uint64_t largest_pin_nanoamps = 1'000'000;     // 1000 µA
 inline constexpr UInt128 largest_wanted_denominator = 1'000'000'000;
 inline constexpr UInt128 largest_wanted_ratio = 100'000'000;  // a gain or ratio at most 10^8
-inline constexpr Centiohms largest_limit = 100'000'000'000;  // 1 GΩ
+inline constexpr Centiohms largest_limit = 100'000'000'000;   // 1 GΩ
 
 // The quantity a divider makes, exactly: numerator / denominator in the
 // units of the goal's wanted quantity.

@@ -20,8 +20,7 @@ std::optional<PartBands> value_bands(DecimalValue ohms, int digits)
     const std::optional<DecimalValue> written = with_figures(ohms, digits);
     if (!written)
         return std::nullopt;
-    const std::optional<int> multiplier =
-        row_with_meaning(BandRole::MultiplierBand, std::pow(10.0, written->exponent));
+    const std::optional<int> multiplier = row_with_meaning(BandRole::MultiplierBand, std::pow(10.0, written->exponent));
     if (!multiplier)
         return std::nullopt;
     PartBands bands{{}, *multiplier, std::nullopt};

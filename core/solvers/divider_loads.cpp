@@ -62,7 +62,8 @@ std::optional<LegLoads> highest_leg_loads(DividerMode mode, const LegDrive& driv
             for (const double fr : {-1, 1}) {
                 LegDrive off = drive;
                 off.reference *= 1 + fr * reference_tolerance * 1e-4;
-                const auto at = leg_loads(mode, off, r1 * (1 + f1 * tolerance * 1e-4), r2 * (1 + f2 * tolerance * 1e-4));
+                const auto at =
+                    leg_loads(mode, off, r1 * (1 + f1 * tolerance * 1e-4), r2 * (1 + f2 * tolerance * 1e-4));
                 if (!at)
                     return std::nullopt;
                 if (!highest)

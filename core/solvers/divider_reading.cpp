@@ -28,8 +28,10 @@ constexpr std::array<BoxReading, 10> box_readings = {{
     {DividerBox::OutputVoltage, "输出电压", 6, largest_microvolts, false, "输出电压须大于 0 V 且不超过 10000 V"},
     {DividerBox::ReferenceVoltage, "参考电压", 6, largest_microvolts, false, "参考电压须大于 0 V 且不超过 10000 V"},
     {DividerBox::PinCurrent, "引脚电流", 3, largest_pin_nanoamps, true, "引脚电流须在 0 到 1000 µA 之间"},
-    {DividerBox::Gain, "增益", 9, largest_wanted_ratio * largest_wanted_denominator, false, "增益须大于 0 且不超过 100000000"},
-    {DividerBox::Ratio, "比值", 9, largest_wanted_ratio * largest_wanted_denominator, false, "比值须大于 0 且不超过 100000000"},
+    {DividerBox::Gain, "增益", 9, largest_wanted_ratio* largest_wanted_denominator, false,
+     "增益须大于 0 且不超过 100000000"},
+    {DividerBox::Ratio, "比值", 9, largest_wanted_ratio* largest_wanted_denominator, false,
+     "比值须大于 0 且不超过 100000000"},
     {DividerBox::LowerLimit, "总阻值下限", 2, largest_limit, false, "总阻值下限须大于 0 Ω 且不超过 1000 MΩ"},
     {DividerBox::UpperLimit, "总阻值上限", 2, largest_limit, false, "总阻值上限须大于 0 Ω 且不超过 1000 MΩ"},
     {DividerBox::ReferenceTolerance, "参考电压误差", 2, 9'999, true, "参考电压误差须不小于 0% 且小于 100%"},
@@ -110,7 +112,8 @@ BoxValue read_box(const BoxReading& reading, std::string_view typed, int limit_e
     };
     const BoxUnit unit = box_unit(reading.box, limit_exponent);
     const bool limit = reading.box == DividerBox::LowerLimit || reading.box == DividerBox::UpperLimit;
-    const TypedValue read = read_typed_value(typed, {reading.name, unit.quantity}, unit.exponent, limit ? 0 : unit.exponent);
+    const TypedValue read =
+        read_typed_value(typed, {reading.name, unit.quantity}, unit.exponent, limit ? 0 : unit.exponent);
     if (read.empty)
         return reading.zero_allowed ? BoxValue{} : say(read.refusal);
     if (!read.decimal)
@@ -122,8 +125,7 @@ BoxValue read_box(const BoxReading& reading, std::string_view typed, int limit_e
     const Scaled scaled = scaled_decimal(text, reading.decimals, reading.largest);
     switch (scaled.kind) {
     case Scaled::Unreadable: return say("无法识别的", reading.name);  // the reader gives digits: never
-    case Scaled::TooPrecise:
-        return say(reading.name, "最多 " + std::to_string(reading.decimals) + " 位小数");
+    case Scaled::TooPrecise: return say(reading.name, "最多 " + std::to_string(reading.decimals) + " 位小数");
     case Scaled::Negative:
     case Scaled::TooLarge: return say(reading.range);
     case Scaled::Value: break;
@@ -148,7 +150,8 @@ std::pair<UInt128, UInt128> asked_ratio(const DividerGoal& goal)
     case DividerMode::Divider: return {in - out, out};
     case DividerMode::FeedbackAcrossR2: return {out - reference, reference};
     case DividerMode::FeedbackAcrossR1: return {reference, out - reference};
-    case DividerMode::NonInvertingGain: return {goal.wanted_numerator - goal.wanted_denominator, goal.wanted_denominator};
+    case DividerMode::NonInvertingGain:
+        return {goal.wanted_numerator - goal.wanted_denominator, goal.wanted_denominator};
     case DividerMode::InvertingGain:
     case DividerMode::Ratio: break;
     }
@@ -166,11 +169,16 @@ DividerReading read_divider_request(const DividerRequest& request)
         DividerBox box;
         const std::string& text;
     } boxes[] = {
-        {DividerBox::InputVoltage, request.input_voltage},   {DividerBox::OutputVoltage, request.output_voltage},
-        {DividerBox::ReferenceVoltage, request.reference_voltage}, {DividerBox::PinCurrent, request.pin_current},
-        {DividerBox::ReferenceTolerance, request.reference_tolerance}, {DividerBox::Gain, request.gain},
-        {DividerBox::Ratio, request.ratio},                  {DividerBox::LowerLimit, request.lower_limit},
-        {DividerBox::UpperLimit, request.upper_limit}, {DividerBox::MinimumLoad, request.minimum_load},
+        {DividerBox::InputVoltage, request.input_voltage},
+        {DividerBox::OutputVoltage, request.output_voltage},
+        {DividerBox::ReferenceVoltage, request.reference_voltage},
+        {DividerBox::PinCurrent, request.pin_current},
+        {DividerBox::ReferenceTolerance, request.reference_tolerance},
+        {DividerBox::Gain, request.gain},
+        {DividerBox::Ratio, request.ratio},
+        {DividerBox::LowerLimit, request.lower_limit},
+        {DividerBox::UpperLimit, request.upper_limit},
+        {DividerBox::MinimumLoad, request.minimum_load},
     };
     std::array<UInt128, box_readings.size()> values{};
     for (const auto& [box, text] : boxes) {
@@ -180,8 +188,10 @@ DividerReading read_divider_request(const DividerRequest& request)
         // The gains' input voltage is only for the currents: empty is none.
         if (box == DividerBox::InputVoltage && goal.mode != DividerMode::Divider)
             reading.zero_allowed = true;
-        const int exponent = limit_units.at(std::size_t(std::clamp(request.limit_unit, 0, int(limit_units.size()) - 1))).exponent;
-        BoxValue value = read_box(reading, text, exponent, box == DividerBox::Gain && goal.mode == DividerMode::InvertingGain);
+        const int exponent =
+            limit_units.at(std::size_t(std::clamp(request.limit_unit, 0, int(limit_units.size()) - 1))).exponent;
+        BoxValue value =
+            read_box(reading, text, exponent, box == DividerBox::Gain && goal.mode == DividerMode::InvertingGain);
         if (!value.message.empty()) {
             read.message = std::move(value.message);
             read.box = box;
@@ -235,9 +245,9 @@ DividerReading read_divider_request(const DividerRequest& request)
         // R1 carries Vref/R1 = (Vout − I R2)/(R1 + R2) at most Vout/(R1 + R2):
         // the total at most Vout over the minimum load (µV/µA in ohms).
         read.minimum_load_microamps = std::uint64_t(value(DividerBox::MinimumLoad));
-        goal.upper = Centiohms(std::min<UInt128>(goal.wanted_numerator * 100 / read.minimum_load_microamps, largest_limit));
-        if (goal.lower > goal.upper)
-        {
+        goal.upper =
+            Centiohms(std::min<UInt128>(goal.wanted_numerator * 100 / read.minimum_load_microamps, largest_limit));
+        if (goal.lower > goal.upper) {
             const std::string most = tool_ohms_text(decimal_rounded(double(goal.upper) / 100, 6));
             return refuse(DividerBox::LowerLimit, "最小负载电流要求 R1 + R2 不超过 " + most + "，请调低总阻值下限");
         }

@@ -13,10 +13,10 @@
 
 struct DividerReading {
     DividerGoal goal;
-    int reference_tolerance = 0;  // hundredths of a percent
+    int reference_tolerance = 0;               // hundredths of a percent
     std::uint64_t signal_microvolts = 0;       // the gains' input voltage, 0 when not given
     std::uint64_t minimum_load_microamps = 0;  // the ADJ mode's, else 0
-    std::string message;          // empty when every box the mode reads is right
+    std::string message;                       // empty when every box the mode reads is right
     std::optional<DividerBox> box;
 };
 

@@ -42,12 +42,12 @@ constexpr double margin = 1e-14;
 // it moves with each leg.
 struct Quantity {
     DividerMode mode;
-    double input;       // µV
-    double reference;   // µV
-    double pin;         // µV per centiohm: nA × 10^-5
+    double input;      // µV
+    double reference;  // µV
+    double pin;        // µV per centiohm: nA × 10^-5
     double wanted;
-    double rise;        // W − Vref, for the feedback modes
-    double drop;        // Vin − W for the divider, G − 1 for the non-inverting gain
+    double rise;  // W − Vref, for the feedback modes
+    double drop;  // Vin − W for the divider, G − 1 for the non-inverting gain
 
     // The mode is a template argument so that the innermost loops of the
     // search do not switch on it.
@@ -87,10 +87,8 @@ struct Quantity {
         };
         switch (mode) {
         case DividerMode::Divider: return {for_r2 ? x * wanted / drop : x * drop / wanted, true};
-        case DividerMode::FeedbackAcrossR2:
-            return for_r2 ? through_pin() : Partner{rise / (reference / x + pin), true};
-        case DividerMode::FeedbackAcrossR1:
-            return for_r2 ? Partner{rise / (reference / x + pin), true} : through_pin();
+        case DividerMode::FeedbackAcrossR2: return for_r2 ? through_pin() : Partner{rise / (reference / x + pin), true};
+        case DividerMode::FeedbackAcrossR1: return for_r2 ? Partner{rise / (reference / x + pin), true} : through_pin();
         case DividerMode::NonInvertingGain: return {for_r2 ? x / drop : x * drop, true};
         case DividerMode::InvertingGain:
         case DividerMode::Ratio: return {for_r2 ? x / wanted : x * wanted, true};
@@ -148,17 +146,15 @@ public:
 
     // How far from the wanted value a made one may lie and still not be
     // passed over by `offer`, with room to spare; infinite while none is held.
-    double reach() const
-    {
-        return held_ ? held_error_ + 1e-9 * (quantity_.wanted + held_made_) : HUGE_VAL;
-    }
+    double reach() const { return held_ ? held_error_ + 1e-9 * (quantity_.wanted + held_made_) : HUGE_VAL; }
 
     // Whether an exact divider is held, and an exact one of this total lies
     // surely farther from the middle of the limits on the side `above` it
     // (or below): then it is no better, and nor is one farther on that side.
     bool exact_beyond(double total, bool above) const
     {
-        const bool on_side = goal_.lower == 0 || (above ? std::log(total) >= log_middle_ : std::log(total) <= log_middle_);
+        const bool on_side =
+            goal_.lower == 0 || (above ? std::log(total) >= log_middle_ : std::log(total) <= log_middle_);
         return held_exact_ && on_side && distance_from_middle(total) > held_distance_ + margin * 1000;
     }
 
@@ -236,12 +232,12 @@ public:
         // inner leg: those below pair best with the smallest and get only
         // farther going down (pair_with), so the walk down meets one.
         const double smallest_inner = tables_.value(inner, 0);
-        const std::size_t start = *std::ranges::partition_point(std::views::iota(std::size_t(0), outer.size()),
-                                                                [&](std::size_t i) {
-            const double x = tables_.value(outer, i);
-            const double partner = quantity_.partner(x, outer_is_r1).value;
-            return x + partner < middle || partner < smallest_inner;
-        });
+        const std::size_t start =
+            *std::ranges::partition_point(std::views::iota(std::size_t(0), outer.size()), [&](std::size_t i) {
+                const double x = tables_.value(outer, i);
+                const double partner = quantity_.partner(x, outer_is_r1).value;
+                return x + partner < middle || partner < smallest_inner;
+            });
         for (std::size_t i = start; i < outer.size(); ++i)
             if (!pair_with(outer, i, inner, true))
                 break;
@@ -275,8 +271,12 @@ private:
         // As the outer leg grows, the limits let smaller inner legs in and
         // shut larger ones out, and the wanted inner leg grows; as it
         // shrinks, the other way round. Every pointer only moves one way.
-        const auto below_lower = [&](std::size_t j) { return !total_at_least(outer_code, x, inner, j, goal_.lower, false); };
-        const auto within_upper = [&](std::size_t j) { return !total_at_least(outer_code, x, inner, j, goal_.upper, true); };
+        const auto below_lower = [&](std::size_t j) {
+            return !total_at_least(outer_code, x, inner, j, goal_.lower, false);
+        };
+        const auto within_upper = [&](std::size_t j) {
+            return !total_at_least(outer_code, x, inner, j, goal_.upper, true);
+        };
         if (growing) {
             lowest_ = retreat(lowest_, count, [&](std::size_t j) { return !below_lower(j); });
             past_ = retreat(past_, count, [&](std::size_t j) { return !within_upper(j); });
@@ -495,8 +495,6 @@ DividerAnswer search(const DividerTables& tables, const DividerGoal& goal, const
         best_of_lists({{&tables.pairs, &tables.pairs}}),
     };
 }
-
-
 
 // The search over the tables in the goal's mode.
 DividerAnswer search_in_mode(const DividerTables& tables, const DividerGoal& goal, const std::vector<Allowed>* allowed)

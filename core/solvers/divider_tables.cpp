@@ -71,9 +71,8 @@ private:
     {
         if (list_.alike_starts.empty())
             return;
-        std::sort(list_.alike.begin() + list_.alike_starts.back(), list_.alike.end(), [&](LegCode a, LegCode b) {
-            return first_by_tie_rule(tables_.leg(a), tables_.leg(b));
-        });
+        std::sort(list_.alike.begin() + list_.alike_starts.back(), list_.alike.end(),
+                  [&](LegCode a, LegCode b) { return first_by_tie_rule(tables_.leg(a), tables_.leg(b)); });
     }
 
     LegList& list_;

@@ -107,13 +107,15 @@ DividerLine divider_line(std::string_view label, const Divider& divider, const L
     const double r1 = ohms_of(divider.r1), r2 = ohms_of(divider.r2);
     std::vector<std::string> warnings;
     if (const auto at = leg_loads(goal.mode, context.drive, r1, r2)) {
-        line.currents = "I1 = " + with_unit(at->current1, ampere_units) + "，I2 = " + with_unit(at->current2, ampere_units);
+        line.currents =
+            "I1 = " + with_unit(at->current1, ampere_units) + "，I2 = " + with_unit(at->current2, ampere_units);
         line.powers = "P1 = " + with_unit(at->power1, watt_units) + "，P2 = " + with_unit(at->power2, watt_units);
         const double rated = double(context.rating.microwatts) * 1e-6;
         for (const auto& [name, power] : {std::pair{"R1", at->power1}, std::pair{"R2", at->power2}})
             if (power > rated)
-                warnings.push_back(std::string(name) + " 超过额定功率 " +
-                                   std::string(context.rating.text).replace(context.rating.text.find(' '), 1, no_break_space));
+                warnings.push_back(
+                    std::string(name) + " 超过额定功率 " +
+                    std::string(context.rating.text).replace(context.rating.text.find(' '), 1, no_break_space));
         if (context.minimum_load_microamps != 0 && at->current1 < double(context.minimum_load_microamps) * 1e-6)
             warnings.push_back("R1 电流低于最小负载电流");
     }
@@ -126,7 +128,8 @@ DividerLine divider_line(std::string_view label, const Divider& divider, const L
         tolerances += "，参考 " + percent_text(context.reference_tolerance);
     line.worst_case = "最坏情况（" + tolerances + "）：" + quantity_text(goal.mode, worst.lowest) + " … " +
                       quantity_text(goal.mode, worst.highest);
-    if (const auto highest = highest_leg_loads(goal.mode, context.drive, r1, r2, context.tolerance, context.reference_tolerance))
+    if (const auto highest =
+            highest_leg_loads(goal.mode, context.drive, r1, r2, context.tolerance, context.reference_tolerance))
         line.worst_case += "；功率最高 P1 = " + with_unit(highest->power1, watt_units) +
                            "，P2 = " + with_unit(highest->power2, watt_units);
     return line;
@@ -140,16 +143,23 @@ std::string question_line(const DividerRequest& request, const DividerGoal& goal
     const double wanted = to_double(goal.wanted_numerator) / to_double(goal.wanted_denominator);
     std::string line;
     switch (goal.mode) {
-    case DividerMode::Divider: line = "分压 " + volts(goal.input_microvolts) + " → " + quantity_text(goal.mode, wanted); break;
-    case DividerMode::FeedbackAcrossR2: line = "反馈分压 Vref " + volts(goal.reference_microvolts) + " → " + quantity_text(goal.mode, wanted); break;
-    case DividerMode::FeedbackAcrossR1: line = "可调稳压 Vref " + volts(goal.reference_microvolts) + " → " + quantity_text(goal.mode, wanted); break;
+    case DividerMode::Divider:
+        line = "分压 " + volts(goal.input_microvolts) + " → " + quantity_text(goal.mode, wanted);
+        break;
+    case DividerMode::FeedbackAcrossR2:
+        line = "反馈分压 Vref " + volts(goal.reference_microvolts) + " → " + quantity_text(goal.mode, wanted);
+        break;
+    case DividerMode::FeedbackAcrossR1:
+        line = "可调稳压 Vref " + volts(goal.reference_microvolts) + " → " + quantity_text(goal.mode, wanted);
+        break;
     case DividerMode::NonInvertingGain: line = "同相增益 " + plain_number(wanted); break;
     case DividerMode::InvertingGain: line = "反相增益 " + plain_number(wanted); break;
     case DividerMode::Ratio: line = "比值 " + plain_number(wanted); break;
     }
     const std::string parts = request.box ? std::string(stock_choice_prefix) + request.box->name
                                           : std::string(divider_series_names.at(std::size_t(request.series)));
-    return line + " · " + parts + " · " + ohms_text(double(goal.lower) / 100) + "–" + ohms_text(double(goal.upper) / 100);
+    return line + " · " + parts + " · " + ohms_text(double(goal.lower) / 100) + "–" +
+           ohms_text(double(goal.upper) / 100);
 }
 
 }  // namespace
@@ -199,7 +209,8 @@ std::string tolerance_choice_text(int series, int choice)
     const std::string tolerance = percent_text(chosen_tolerance(series, choice));
     if (choice != 0)
         return tolerance;
-    return std::size_t(series) >= divider_series_names.size() ? "元件盒按 " + tolerance : "系列常用（" + tolerance + "）";
+    return std::size_t(series) >= divider_series_names.size() ? "元件盒按 " + tolerance
+                                                              : "系列常用（" + tolerance + "）";
 }
 
 std::string DividerLine::text() const

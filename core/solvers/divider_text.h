@@ -98,8 +98,12 @@ struct PowerRating {
     std::string_view text;
 };
 inline constexpr std::array<PowerRating, 6> power_ratings = {{
-    {62'500, "1/16 W"}, {100'000, "1/10 W"}, {125'000, "1/8 W"},
-    {250'000, "1/4 W"}, {500'000, "1/2 W"},  {1'000'000, "1 W"},
+    {62'500, "1/16 W"},
+    {100'000, "1/10 W"},
+    {125'000, "1/8 W"},
+    {250'000, "1/4 W"},
+    {500'000, "1/2 W"},
+    {1'000'000, "1 W"},
 }};
 inline constexpr int default_power_rating = 2;  // 1/8 W
 
@@ -137,10 +141,10 @@ struct DividerRequest {
     std::string upper_limit = std::string(default_upper_limit);
     std::string reference_tolerance;
     std::string minimum_load = std::string(default_minimum_load);
-    int limit_unit = 0;                   // index into limit_units
-    int series = default_divider_series;  // index into divider_series_names; past it a 元件盒
-    std::optional<StockChoice> box;       // the 元件盒 chosen, whose parts the answer uses
-    int tolerance = 0;                    // choice, as for chosen_tolerance
+    int limit_unit = 0;                       // index into limit_units
+    int series = default_divider_series;      // index into divider_series_names; past it a 元件盒
+    std::optional<StockChoice> box;           // the 元件盒 chosen, whose parts the answer uses
+    int tolerance = 0;                        // choice, as for chosen_tolerance
     int power_rating = default_power_rating;  // index into power_ratings
 
     friend bool operator==(const DividerRequest&, const DividerRequest&) = default;
@@ -161,11 +165,11 @@ struct DividerLine {
     bool recommended = false;  // ★
     std::string r1;            // "68 KΩ ∥ 20 KΩ（15.4545 KΩ）"
     std::string r2;
-    std::string made;      // "输出 3.3 V", "增益 11", "比值 0.5"
-    std::string error;     // "精确", "-0.0878%"
-    std::string currents;  // "I1 = 2.45098 mA，I2 = 2.50098 mA"; empty without a voltage to drive them
-    std::string powers;    // "P1 = 3.95745 W，P2 = 1.04167 W"; empty as the currents
-    std::string warning;   // "R1 超过额定功率 1/8 W", or the minimum load missed; empty when none
+    std::string made;        // "输出 3.3 V", "增益 11", "比值 0.5"
+    std::string error;       // "精确", "-0.0878%"
+    std::string currents;    // "I1 = 2.45098 mA，I2 = 2.50098 mA"; empty without a voltage to drive them
+    std::string powers;      // "P1 = 3.95745 W，P2 = 1.04167 W"; empty as the currents
+    std::string warning;     // "R1 超过额定功率 1/8 W", or the minimum load missed; empty when none
     std::string worst_case;  // this answer's output and leg powers at the tolerances' corners
 
     // "★两个：R1 = …，R2 = …；输出 3.3 V，精确；I1 = …；P1 = …；R1 超过…".

@@ -15,10 +15,7 @@
 template <typename Tables>
 class RecentTables {
 public:
-    explicit RecentTables(std::size_t kept)
-        : kept_(kept)
-    {
-    }
+    explicit RecentTables(std::size_t kept) : kept_(kept) {}
 
     // The tables of `parts`; `build(parts)` makes them when none are held.
     template <typename Build>

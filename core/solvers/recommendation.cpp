@@ -31,7 +31,13 @@ std::optional<std::size_t> recommended_answer(std::span<const AnswerFit> answers
 std::optional<int> usual_series_tolerance(std::string_view series_name)
 {
     static constexpr std::array<std::pair<std::string_view, int>, 7> usual = {{
-        {"E3", 2000}, {"E6", 2000}, {"E12", 1000}, {"E24", 500}, {"E48", 200}, {"E96", 100}, {"E192", 50},
+        {"E3", 2000},
+        {"E6", 2000},
+        {"E12", 1000},
+        {"E24", 500},
+        {"E48", 200},
+        {"E96", 100},
+        {"E192", 50},
     }};
     for (const auto& [name, tolerance] : usual)
         if (name == series_name)

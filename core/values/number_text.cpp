@@ -16,8 +16,8 @@ std::string number_to_text(double value)
     // Scientific form with 15 significant digits, "d.dddddddddddddde+XX";
     // to_chars ignores the C locale, so the point is always '.'.
     char buffer[48];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                            std::chars_format::scientific, 14);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
     const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t e = scientific.find('e');
     std::string digits = std::string(1, scientific[0]) + std::string(scientific.substr(2, e - 2));
@@ -64,8 +64,7 @@ double text_to_number(std::string_view text)
         return 0.0;
 
     double value = 0.0;
-    const auto result = std::from_chars(text.data() + number_start, text.data() + i, value,
-                                        std::chars_format::fixed);
+    const auto result = std::from_chars(text.data() + number_start, text.data() + i, value, std::chars_format::fixed);
     if (result.ec == std::errc::result_out_of_range)
         value = significant_integer_digits > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -value : value;
@@ -93,7 +92,8 @@ std::int64_t to_integer(double value)
 double rounded_to_figures(double value, int figures)
 {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, figures - 1).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, figures - 1).ptr;
     double result = value;
     std::from_chars(buffer, end, result, std::chars_format::scientific);
     return result;

@@ -33,7 +33,8 @@ bool has_digit(std::string_view text)
 std::size_t letter_exponent(char letter)
 {
     switch (letter) {
-    case 'K': case 'k': return 3;
+    case 'K':
+    case 'k': return 3;
     case 'M': return 6;
     default: return 0;
     }
@@ -148,12 +149,9 @@ BoxVerdict resistance_box_verdict(std::string_view text)
     switch (read_resistance_text(text).kind) {
     case ResistanceText::Number:
         return is_plain_decimal(normalise_typed_text(text)) ? BoxVerdict::Value : BoxVerdict::Refused;
-    case ResistanceText::Ohms:
-        return BoxVerdict::Value;
-    case ResistanceText::Incomplete:
-        return BoxVerdict::OnTheWay;
-    default:
-        return BoxVerdict::Refused;
+    case ResistanceText::Ohms: return BoxVerdict::Value;
+    case ResistanceText::Incomplete: return BoxVerdict::OnTheWay;
+    default: return BoxVerdict::Refused;
     }
 }
 
@@ -161,12 +159,9 @@ double typed_ohms(std::string_view text, double unit_factor)
 {
     const ResistanceText read = read_resistance_text(text);
     switch (read.kind) {
-    case ResistanceText::Number:
-        return text_to_number(text) * unit_factor;
-    case ResistanceText::Ohms:
-        return read.ohms;
-    default:
-        return std::numeric_limits<double>::quiet_NaN();
+    case ResistanceText::Number: return text_to_number(text) * unit_factor;
+    case ResistanceText::Ohms: return read.ohms;
+    default: return std::numeric_limits<double>::quiet_NaN();
     }
 }
 

@@ -18,16 +18,47 @@ struct Suffix {
 };
 
 constexpr std::array<Suffix, 12> resistance_suffixes = {{
-    {"", {}}, {"Ω", 0}, {"R", 0}, {"r", 0}, {"K", 3}, {"k", 3},
-    {"KΩ", 3}, {"kΩ", 3}, {"M", 6}, {"MΩ", 6}, {"G", 9}, {"GΩ", 9},
+    {"", {}},
+    {"Ω", 0},
+    {"R", 0},
+    {"r", 0},
+    {"K", 3},
+    {"k", 3},
+    {"KΩ", 3},
+    {"kΩ", 3},
+    {"M", 6},
+    {"MΩ", 6},
+    {"G", 9},
+    {"GΩ", 9},
 }};
 constexpr std::array<Suffix, 13> voltage_suffixes = {{
-    {"", {}}, {"V", 0}, {"v", 0}, {"m", -3}, {"mV", -3}, {"mv", -3}, {"u", -6},
-    {"uV", -6}, {"uv", -6}, {"k", 3}, {"kV", 3}, {"kv", 3}, {"KV", 3},
+    {"", {}},
+    {"V", 0},
+    {"v", 0},
+    {"m", -3},
+    {"mV", -3},
+    {"mv", -3},
+    {"u", -6},
+    {"uV", -6},
+    {"uv", -6},
+    {"k", 3},
+    {"kV", 3},
+    {"kv", 3},
+    {"KV", 3},
 }};
 constexpr std::array<Suffix, 12> current_suffixes = {{
-    {"", {}}, {"A", 0}, {"a", 0}, {"m", -3}, {"mA", -3}, {"ma", -3},
-    {"u", -6}, {"uA", -6}, {"ua", -6}, {"n", -9}, {"nA", -9}, {"na", -9},
+    {"", {}},
+    {"A", 0},
+    {"a", 0},
+    {"m", -3},
+    {"mA", -3},
+    {"ma", -3},
+    {"u", -6},
+    {"uA", -6},
+    {"ua", -6},
+    {"n", -9},
+    {"nA", -9},
+    {"na", -9},
 }};
 constexpr std::array<Suffix, 1> number_suffixes = {{{"", {}}}};
 constexpr std::array<Suffix, 2> percent_suffixes = {{{"", {}}, {"%", {}}}};
@@ -48,8 +79,10 @@ std::span<const Suffix> suffixes_of(Quantity quantity)
 std::optional<int> code_letter_exponent(char letter)
 {
     switch (letter) {
-    case 'R': case 'r': return 0;
-    case 'K': case 'k': return 3;
+    case 'R':
+    case 'r': return 0;
+    case 'K':
+    case 'k': return 3;
     case 'M': return 6;
     case 'G': return 9;
     default: return std::nullopt;
@@ -68,7 +101,11 @@ std::string normalised(std::string_view typed)
 {
     std::string text = normalise_typed_text(typed);
     constexpr std::array<std::pair<std::string_view, std::string_view>, 5> forms = {{
-        {"\u2212", "-"}, {"\u00B5", "u"}, {"\u03BC", "u"}, {"\u00A0", " "}, {"\u3000", " "},
+        {"\u2212", "-"},
+        {"\u00B5", "u"},
+        {"\u03BC", "u"},
+        {"\u00A0", " "},
+        {"\u3000", " "},
     }};
     for (const auto& [form, ascii] : forms)
         for (std::size_t at = text.find(form); at != std::string::npos; at = text.find(form, at))
@@ -161,8 +198,8 @@ TypedValue read_typed_value(std::string_view typed, const ValueBox& box, int typ
     if (whole.empty() && fraction.empty())
         return refused(unreadable);
     if (!code && at + 1 < text.size() && (text[at] == 'e' || text[at] == 'E') &&
-        (is_digit(text[at + 1]) || ((text[at + 1] == '-' || text[at + 1] == '+') && at + 2 < text.size() &&
-                                    is_digit(text[at + 2])))) {
+        (is_digit(text[at + 1]) ||
+         ((text[at + 1] == '-' || text[at + 1] == '+') && at + 2 < text.size() && is_digit(text[at + 2])))) {
         ++at;
         const bool below = text[at] == '-';
         if (text[at] == '-' || text[at] == '+')

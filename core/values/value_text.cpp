@@ -39,7 +39,8 @@ DecimalValue decimal_rounded(double value, int figures)
 {
     // Scientific notation with figures − 1 decimals: "2.78824e+03".
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, figures - 1).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, figures - 1).ptr;
     DecimalValue decimal{0, 0};
     int decimals = 0;
     bool after_point = false;

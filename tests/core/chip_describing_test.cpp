@@ -18,9 +18,9 @@ struct Entry {
     const char* marking;
     int band_count_index;
     int unit_index;
-    const char* typed;            // what 编辑框1 takes, or "" when the value goes nowhere
-    std::vector<int> rows;        // the chosen resistor's bands after Enter
-    const char* bands_or_why;     // painted_bands_text, or why_not
+    const char* typed;         // what 编辑框1 takes, or "" when the value goes nowhere
+    std::vector<int> rows;     // the chosen resistor's bands after Enter
+    const char* bands_or_why;  // painted_bands_text, or why_not
 };
 
 }  // namespace

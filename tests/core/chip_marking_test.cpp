@@ -96,7 +96,11 @@ TEST(ChipMarking, ReadsEveryForm)
         {"４Ｒ７", {"4.7 Ω ±5%"}, "4R7"},
         {"０１ｃ", {"10 KΩ ±1%"}, "01C"},
         {"  472\t", {"4.7 KΩ ±5%"}, "472"},
-        {"\u3000" "01C" "\u3000\n", {"10 KΩ ±1%"}, "01C"},
+        {"\u3000"
+         "01C"
+         "\u3000\n",
+         {"10 KΩ ±1%"},
+         "01C"},
     };
     for (const Reads& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -144,10 +148,9 @@ TEST(ChipMarking, SaysHowTheAmbiguousCodesReadAndWhy)
 TEST(ChipMarking, RefusesWhatIsNoMarking)
 {
     const char* const refused[] = {
-        "",      "   ",   "97A",  "00B",  "01Q",  "4R7R", "1",    "47",   "12345", "4K7",
-        "47K",   "1M0",   "001",  "0009", "R",    "RR0",  "4.7",  "-472", "4 7 2", "01C5",
-        "1R",    "L",     "Ω",    "47Ω",  "4R7Ω", "01",   "A01",  "1A1",  "0A",    "00R0R",
-        "４.７", "\xff",  "４ｒ７ｒ",
+        "",    "   ", "97A",  "00B", "01Q", "4R7R", "1",    "47",    "12345", "4K7",  "47K",
+        "1M0", "001", "0009", "R",   "RR0", "4.7",  "-472", "4 7 2", "01C5",  "1R",   "L",
+        "Ω",   "47Ω", "4R7Ω", "01",  "A01", "1A1",  "0A",   "00R0R", "４.７", "\xff", "４ｒ７ｒ",
     };
     for (const char* text : refused) {
         SCOPED_TRACE(text);

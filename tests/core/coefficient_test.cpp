@@ -25,10 +25,14 @@ FakeControls enter_coefficient(AppState& state, const char* text, int band_count
 // The sixth band is the 6-band resistor's only, so 组合框1 does not choose it.
 TEST(CoefficientKeyDown, PaintsTheSixthBandWithEveryCoefficientColour)
 {
-    const struct { const char* text; const char* name; ColourRef colour; } cases[] = {
-        {"250", "黑色", 0x000000}, {"100", "棕色", 0x0060C0}, {"50", "红色", 0x0000FF},
-        {"15", "橙色", 0x0080FF},  {"25", "黄色", 0x00D8D8},  {"20", "绿色", 0x00E080},
-        {"10", "蓝色", 0xFF0000},  {"5", "紫色", 0xFF0090},   {"1", "灰色", 0x808080},
+    const struct {
+        const char* text;
+        const char* name;
+        ColourRef colour;
+    } cases[] = {
+        {"250", "黑色", 0x000000},   {"100", "棕色", 0x0060C0},        {"50", "红色", 0x0000FF},
+        {"15", "橙色", 0x0080FF},    {"25", "黄色", 0x00D8D8},         {"20", "绿色", 0x00E080},
+        {"10", "蓝色", 0xFF0000},    {"5", "紫色", 0xFF0090},          {"1", "灰色", 0x808080},
         {"050.0", "红色", 0x0000FF}, {"1.00000005", "灰色", 0x808080}, {"100ppm", "棕色", 0x0060C0},
     };
     for (const auto& c : cases)

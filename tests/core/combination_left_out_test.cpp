@@ -36,9 +36,19 @@ TEST(LeftOutReading, TakesWhatTheResistanceBoxTakesBetweenBlanksAndCommas)
 
 TEST(LeftOutReading, NamesTheFirstTextThatIsNoValue)
 {
-    const struct { const char* typed; const char* named; } rows[] = {
-        {"4.7 abc 22", "abc"}, {"4K7，4.7K2", "4.7K2"}, {"0", "0"}, {"22 -5", "-5"},
-        {"47Ωx", "47Ωx"}, {"1m", "1m"}, {"K", "K"}, {"1..2", "1..2"}, {".", "."},
+    const struct {
+        const char* typed;
+        const char* named;
+    } rows[] = {
+        {"4.7 abc 22", "abc"},
+        {"4K7，4.7K2", "4.7K2"},
+        {"0", "0"},
+        {"22 -5", "-5"},
+        {"47Ωx", "47Ωx"},
+        {"1m", "1m"},
+        {"K", "K"},
+        {"1..2", "1..2"},
+        {".", "."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -51,18 +61,17 @@ TEST(LeftOutReading, NamesTheFirstTextThatIsNoValue)
 TEST(CombinationReply, UsesNoValueLeftOut)
 {
     std::optional<Unit> unit;  // the unit selector's choice
-    unit = units[1];  // KΩ
+    unit = units[1];           // KΩ
     const StandardSeries& e12 = series_named("E12");
     // 4.3 KΩ is 3.3 KΩ + 1 KΩ; without 3.3 KΩ and 1 KΩ the pairs change.
     // ★ on the pair in series: -0.233 % is within a tenth of E12's ±10 %.
     const CombinationReply reply = combination_reply("4.3", unit, e12, "3.3，1");
     ASSERT_TRUE(reply.answered);
-    EXPECT_EQ(reply.text,
-              "一个：3.9\u00A0KΩ，-9.3%\n"
-              "★两个串联：3.9\u00A0KΩ + 390\u00A0Ω = 4.29\u00A0KΩ，-0.233%\n"
-              "两个并联：47\u00A0KΩ ∥ 4.7\u00A0KΩ = 4.27273\u00A0KΩ，-0.634%\n"
-              "三个：2.7\u00A0KΩ + 1.5\u00A0KΩ + 100\u00A0Ω = 4.3\u00A0KΩ，精确\n"
-              "四个：1.5\u00A0KΩ + 1.5\u00A0KΩ + 1.2\u00A0KΩ + 100\u00A0Ω = 4.3\u00A0KΩ，精确");
+    EXPECT_EQ(reply.text, "一个：3.9\u00A0KΩ，-9.3%\n"
+                          "★两个串联：3.9\u00A0KΩ + 390\u00A0Ω = 4.29\u00A0KΩ，-0.233%\n"
+                          "两个并联：47\u00A0KΩ ∥ 4.7\u00A0KΩ = 4.27273\u00A0KΩ，-0.634%\n"
+                          "三个：2.7\u00A0KΩ + 1.5\u00A0KΩ + 100\u00A0Ω = 4.3\u00A0KΩ，精确\n"
+                          "四个：1.5\u00A0KΩ + 1.5\u00A0KΩ + 1.2\u00A0KΩ + 100\u00A0Ω = 4.3\u00A0KΩ，精确");
     EXPECT_EQ(reply.text.find("3.3\u00A0KΩ"), std::string::npos);
 
     const CombinationReply refused = combination_reply("4.3", unit, e12, "3.3 abc");

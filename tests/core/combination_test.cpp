@@ -29,9 +29,10 @@ Target target_of(const std::string& ohms)
 const char* form_name(Form form)
 {
     static const char* const names[] = {
-        "single", "series", "parallel", "series3", "parallel3", "R1+(R2||R3)", "R1||(R2+R3)",
-        "series4", "parallel4", "(R1||R2)+(R3||R4)", "(R1+R2)||(R3+R4)", "R1+R2+(R3||R4)", "R1||R2||(R3+R4)",
-        "R1+(R2||R3||R4)", "R1||(R2+R3+R4)", "R1+(R2||(R3+R4))", "R1||(R2+(R3||R4))"};
+        "single",           "series",           "parallel",        "series3",         "parallel3",
+        "R1+(R2||R3)",      "R1||(R2+R3)",      "series4",         "parallel4",       "(R1||R2)+(R3||R4)",
+        "(R1+R2)||(R3+R4)", "R1+R2+(R3||R4)",   "R1||R2||(R3+R4)", "R1+(R2||R3||R4)", "R1||(R2+R3+R4)",
+        "R1+(R2||(R3+R4))", "R1||(R2+(R3||R4))"};
     return names[int(form)];
 }
 
@@ -54,8 +55,7 @@ void expect_same_as_brute_force(const StandardSeries& series, const std::string&
 {
     SCOPED_TRACE(std::string(series.name) + " " + ohms + " Ω");
     const Target target = target_of(ohms);
-    EXPECT_EQ(described(best_combinations(series, target)),
-              described(brute_force::combinations(series, target)));
+    EXPECT_EQ(described(best_combinations(series, target)), described(brute_force::combinations(series, target)));
 }
 
 // The four-part line against every network of four parts.
@@ -70,9 +70,16 @@ void expect_four_same_as_brute_force(const StandardSeries& series, const std::st
 
 TEST(CombinationParts, EverySeriesOffersSevenDecadesAndTenMegohms)
 {
-    const struct { const char* series; std::size_t count; Centiohms second; Centiohms next_to_last; } rows[] = {
-        {"E3", 22, 220, 470'000'000},  {"E12", 85, 120, 820'000'000},
-        {"E24", 169, 110, 910'000'000}, {"E192", 1345, 101, 988'000'000},
+    const struct {
+        const char* series;
+        std::size_t count;
+        Centiohms second;
+        Centiohms next_to_last;
+    } rows[] = {
+        {"E3", 22, 220, 470'000'000},
+        {"E12", 85, 120, 820'000'000},
+        {"E24", 169, 110, 910'000'000},
+        {"E192", 1345, 101, 988'000'000},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.series);
@@ -96,10 +103,12 @@ TEST_P(SearchEqualsBruteForce, OnE12AndE24)
         expect_same_as_brute_force(series_named(series), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, SearchEqualsBruteForce, testing::Values(
-    "4700", "1", "10000000", "910", "0.01", "0.00000001", "0.3", "0.34", "0.5",  // standard values and below every part
-    "4300", "5000", "10.5", "666.667", "666.6666666666666", "1234.5678", "7777777", "99.99",
-    "30000000", "29999999.99", "25000000", "21000000", "15500000"));  // up to three 10 MΩ in series
+INSTANTIATE_TEST_SUITE_P(Targets, SearchEqualsBruteForce,
+                         testing::Values("4700", "1", "10000000", "910", "0.01", "0.00000001", "0.3", "0.34",
+                                         "0.5",  // standard values and below every part
+                                         "4300", "5000", "10.5", "666.667", "666.6666666666666", "1234.5678", "7777777",
+                                         "99.99", "30000000", "29999999.99", "25000000", "21000000",
+                                         "15500000"));  // up to three 10 MΩ in series
 
 // Just beside a part's value and near the top of the range, in the sparse
 // series: there the loops over R1 stop early, and a stop taken too soon or
@@ -113,10 +122,11 @@ TEST_P(BesidePartsEqualsBruteForce, OnE3AndE6)
         expect_same_as_brute_force(series_named(series), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, BesidePartsEqualsBruteForce, testing::Values(
-    "4699000", "4701000", "999990", "1000010", "9999999", "10000001", "9999990", "10000010",
-    "2199999", "2200001", "6799000", "6801000", "0.99", "1.01", "4.69", "4.71", "21.99", "22.01",
-    "469.9", "470.1", "14999999", "19999999", "20000001", "29999000"));
+INSTANTIATE_TEST_SUITE_P(Targets, BesidePartsEqualsBruteForce,
+                         testing::Values("4699000", "4701000", "999990", "1000010", "9999999", "10000001", "9999990",
+                                         "10000010", "2199999", "2200001", "6799000", "6801000", "0.99", "1.01", "4.69",
+                                         "4.71", "21.99", "22.01", "469.9", "470.1", "14999999", "19999999", "20000001",
+                                         "29999000"));
 
 // Targets of `figures` random significant figures, from 0.1 Ω up to 30 MΩ,
 // evenly over the decades, as exact decimal text in ohms.
@@ -125,7 +135,7 @@ std::vector<std::string> random_targets(unsigned seed, int count, int figures)
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<int> decade(-1, 7);
     std::uniform_int_distribution<std::int64_t> significand(std::int64_t(std::pow(10, figures - 1)),
-                                                             std::int64_t(std::pow(10, figures)) - 1);
+                                                            std::int64_t(std::pow(10, figures)) - 1);
     std::vector<std::string> targets;
     while (int(targets.size()) < count) {
         // significand × 10^(decade − figures + 1) ohms
@@ -169,10 +179,11 @@ TEST_P(FourPartsEqualBruteForce, OnE3AndE6)
         expect_four_same_as_brute_force(series_named(series), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FourPartsEqualBruteForce, testing::Values(
-    "4700", "1", "10000000", "0.01", "0.25", "0.2", "0.3", "0.34", "0.99", "1.01", "4699000", "4701000",
-    "999990", "1000010", "9999999", "10000001", "469.9", "470.1", "29999999.99", "30000000",
-    "25000000", "21000000", "4321", "666.6666666666666", "1234.5678", "7777777", "3.7", "5.3", "13.2"));
+INSTANTIATE_TEST_SUITE_P(Targets, FourPartsEqualBruteForce,
+                         testing::Values("4700", "1", "10000000", "0.01", "0.25", "0.2", "0.3", "0.34", "0.99", "1.01",
+                                         "4699000", "4701000", "999990", "1000010", "9999999", "10000001", "469.9",
+                                         "470.1", "29999999.99", "30000000", "25000000", "21000000", "4321",
+                                         "666.6666666666666", "1234.5678", "7777777", "3.7", "5.3", "13.2"));
 
 // E12 has 85 parts and 160 million networks of four, counted as the brute
 // force tries them: a few targets only.
@@ -229,9 +240,9 @@ TEST(LeftOutValues, AllButOnePartLeaveThatPartInEveryLine)
     std::vector<Centiohms> left_out(series_parts(series).begin(), series_parts(series).end());
     left_out.erase(std::find(left_out.begin(), left_out.end(), 2200));  // 22 Ω
     const CombinationAnswer answer = best_combinations(series, target_of("50"), left_out);
-    EXPECT_EQ(described(answer), (std::vector<std::string>{
-        "single 2200 = 2200/1", "series 2200 2200 = 4400/1", "parallel 2200 2200 = 4840000/4400",
-        "series3 2200 2200 2200 = 6600/1"}));
+    EXPECT_EQ(described(answer),
+              (std::vector<std::string>{"single 2200 = 2200/1", "series 2200 2200 = 4400/1",
+                                        "parallel 2200 2200 = 4840000/4400", "series3 2200 2200 2200 = 6600/1"}));
     EXPECT_EQ(describe(answer.four), "R1+R2+(R3||R4) 2200 2200 2200 2200 = 24200000/4400");  // 55 Ω
     const std::vector<char> usable = usable_parts(series, left_out);
     EXPECT_EQ(std::count(usable.begin(), usable.end(), 1), 1);
@@ -250,23 +261,19 @@ TEST(KnownAnswers, BestOfEachCount)
     const KnownAnswer rows[] = {
         // 5 KΩ is 10 KΩ ∥ 10 KΩ exactly, and two parts beat three; 4.7 KΩ + 270 Ω
         // and 4.7 KΩ + 330 Ω are equally far off: the smaller second part wins.
-        {"5 KΩ", "E12", "5000",
-         make_combination(Form::Single, 470000), make_combination(Form::Series, 470000, 27000),
-         make_combination(Form::Parallel, 1000000, 1000000),
-         make_combination(Form::Series3, 220000, 180000, 100000), Form::Parallel},
+        {"5 KΩ", "E12", "5000", make_combination(Form::Single, 470000), make_combination(Form::Series, 470000, 27000),
+         make_combination(Form::Parallel, 1000000, 1000000), make_combination(Form::Series3, 220000, 180000, 100000),
+         Form::Parallel},
         // A standard value alone; 3.9 KΩ and 4.7 KΩ are equally far from 4.3 KΩ: the smaller wins.
-        {"4.3 KΩ", "E12", "4300",
-         make_combination(Form::Single, 390000), make_combination(Form::Series, 330000, 100000),
-         make_combination(Form::Parallel, 470000, 4700000),
+        {"4.3 KΩ", "E12", "4300", make_combination(Form::Single, 390000),
+         make_combination(Form::Series, 330000, 100000), make_combination(Form::Parallel, 470000, 4700000),
          make_combination(Form::Series3, 180000, 150000, 100000), Form::Series},
-        {"4.7 KΩ", "E12", "4700",
-         make_combination(Form::Single, 470000), make_combination(Form::Series, 470000, 100),
-         make_combination(Form::Parallel, 470000, 1000000000),
-         make_combination(Form::Series3, 220000, 150000, 100000), Form::Single},
+        {"4.7 KΩ", "E12", "4700", make_combination(Form::Single, 470000), make_combination(Form::Series, 470000, 100),
+         make_combination(Form::Parallel, 470000, 1000000000), make_combination(Form::Series3, 220000, 150000, 100000),
+         Form::Single},
         // 20 Ω: 10 + 10 and 18 + 2 make it, 120 ∥ 24 and 220 ∥ 22 too: the
         // smaller largest part wins each time.
-        {"20 Ω", "E24", "20",
-         make_combination(Form::Single, 2000), make_combination(Form::Series, 1000, 1000),
+        {"20 Ω", "E24", "20", make_combination(Form::Single, 2000), make_combination(Form::Series, 1000, 1000),
          make_combination(Form::Parallel, 12000, 2400), make_combination(Form::Series3, 820, 620, 560), Form::Single},
     };
     for (const KnownAnswer& row : rows) {
@@ -299,7 +306,7 @@ TEST(ExactArithmetic, ErrorsCompareExactly)
 {
     const Target target = target_of("666.6666666666666");
     const Fraction third = make_combination(Form::Parallel, 100000, 200000).value;  // above by 2/3 × 10^-13
-    const Fraction below = {UInt128(66666666666666), 100000000000};  // below by 6 × 10^-13
+    const Fraction below = {UInt128(66666666666666), 100000000000};                 // below by 6 × 10^-13
     EXPECT_LT(compare_errors(third, below, target), 0);
     EXPECT_GT(compare_errors(below, third, target), 0);
     EXPECT_EQ(compare_errors(third, third, target), 0);
@@ -326,8 +333,8 @@ struct StockCase {
     const char* why;
     std::vector<StockValue> box;
     const char* ohms;
-    int line;                  // 0 one part … 4 four parts
-    std::string expected;      // as `describe` writes it
+    int line;              // 0 one part … 4 four parts
+    std::string expected;  // as `describe` writes it
 };
 
 class StockQuantities : public ::testing::TestWithParam<StockCase> {};
@@ -350,26 +357,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StockCase{"two 1.5 K make 3 K", {{100000, unknown}, {150000, 2}}, "3000", 1, "series 150000 150000 = 300000/1"},
         StockCase{"one 1.5 K cannot pair with itself",
-                  {{100000, unknown}, {150000, 1}, {220000, unknown}}, "3000", 1, "series 220000 100000 = 320000/1"},
+                  {{100000, unknown}, {150000, 1}, {220000, unknown}},
+                  "3000",
+                  1,
+                  "series 220000 100000 = 320000/1"},
         StockCase{"an unknown quantity is no limit", {{150000, unknown}}, "3000", 1, "series 150000 150000 = 300000/1"},
-        StockCase{"one 10 K cannot be halved", {{470000, unknown}, {1000000, 1}}, "5000", 2,
+        StockCase{"one 10 K cannot be halved",
+                  {{470000, unknown}, {1000000, 1}},
+                  "5000",
+                  2,
                   "parallel 1000000 470000 = 470000000000/1470000"},
-        StockCase{"a quantity of 0 is not there", {{100000, unknown}, {150000, 0}}, "1500", 0, "single 100000 = 100000/1"},
-        StockCase{"two 1 K are not three", {{100000, 2}, {1000000, 1}}, "3000", 3,
+        StockCase{
+            "a quantity of 0 is not there", {{100000, unknown}, {150000, 0}}, "1500", 0, "single 100000 = 100000/1"},
+        StockCase{"two 1 K are not three",
+                  {{100000, 2}, {1000000, 1}},
+                  "3000",
+                  3,
                   "R1+(R2||R3) 100000 1000000 100000 = 210000000000/1100000"},
-        StockCase{"three 1 K are not four", {{1000, unknown}, {100000, 3}}, "4000", 4,
+        StockCase{"three 1 K are not four",
+                  {{1000, unknown}, {100000, 3}},
+                  "4000",
+                  4,
                   "series4 100000 100000 100000 1000 = 301000/1"},
         StockCase{"two parts make no three", {{100000, 1}, {200000, 1}}, "3000", 3, "none"},
         StockCase{"two parts make no four", {{100000, 1}, {200000, 1}}, "3000", 4, "none"},
         StockCase{"one part makes no pair", {{100000, 1}}, "2000", 1, "none"},
         StockCase{"a hundredth of an ohm is a part", {{1, 4}}, "0.04", 4, "series4 1 1 1 1 = 4/1"},
-        StockCase{"10 MΩ is the largest part", {{1'000'000'000, unknown}}, "30000000", 3,
+        StockCase{"10 MΩ is the largest part",
+                  {{1'000'000'000, unknown}},
+                  "30000000",
+                  3,
                   "series3 1000000000 1000000000 1000000000 = 3000000000/1"}));
 
 TEST(Stock, ValuesBeyondTheSearchAreNamedAndQuantitiesOfNoneLeftOut)
 {
-    const std::vector<StockValue> box = {
-        {1, unknown}, {100000, 0}, {470000, 7}, {1'000'000'000, 1}, {2'200'000'000, 5}, {100'000'000'000, unknown}};
+    const std::vector<StockValue> box = {{1, unknown},       {100000, 0},        {470000, 7},
+                                         {1'000'000'000, 1}, {2'200'000'000, 5}, {100'000'000'000, unknown}};
     std::vector<Centiohms> too_large;
     const std::vector<Centiohms> left_out = {470000};
     const PartStock stock = part_stock(box, left_out, &too_large);
@@ -500,7 +523,7 @@ TEST(ValueDirectory, AgreesWithAScanOfTheList)
             EXPECT_GE(high, first) << wanted;
             const double width = wanted * 1e-6 * double(random() % 100);
             const bool any = std::lower_bound(values.begin(), values.end(), wanted - width) !=
-                                 std::upper_bound(values.begin(), values.end(), wanted + width);
+                             std::upper_bound(values.begin(), values.end(), wanted + width);
             if (any) {
                 EXPECT_TRUE(directory.any_within(wanted - width, wanted + width)) << wanted << " ± " << width;
             }

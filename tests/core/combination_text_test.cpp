@@ -16,7 +16,11 @@ std::string fraction_text(const Target& target)
 
 TEST(TargetFromOhmsText, ReadsExactlyInCentiohmsOrSaysWhyNot)
 {
-    const struct { const char* ohms; const char* centiohms; std::string_view message; } rows[] = {
+    const struct {
+        const char* ohms;
+        const char* centiohms;
+        std::string_view message;
+    } rows[] = {
         {"4300", "430000/1", {}},
         {"4300.00", "430000/1", {}},
         {"0004.7", "470/1", {}},
@@ -32,7 +36,7 @@ TEST(TargetFromOhmsText, ReadsExactlyInCentiohmsOrSaysWhyNot)
         {"30000000.01", "", target_range_message},
         {"123456789012", "", target_range_message},
         {"1234567890123456789012345", "", target_range_message},
-        {"1.000000000000000000000001", "", target_digits_message},   // 25 figures
+        {"1.000000000000000000000001", "", target_digits_message},           // 25 figures
         {"0.000000000000000000000000000000001", "", target_digits_message},  // 33 places
         {"", "", target_range_message},
         {"4.3.1", "", unreadable_target_message},
@@ -60,12 +64,16 @@ TEST(CombinationReply, ReadsTheBoxInTheUnitOfTheUnitSelector)
     EXPECT_EQ(combination_reply("4300Ω", unit, e12).text, in_kilohms.text);  // a unit sign: ohms
     EXPECT_EQ(combination_reply("4.3k", unit, e12).text, in_kilohms.text);
 
-    const struct { const char* typed; std::string_view message; } refused[] = {
+    const struct {
+        const char* typed;
+        std::string_view message;
+    } refused[] = {
         {"", empty_target_message},
         {"4.7K2", "无法识别的目标阻值：请填阻值，如 4.7、4K7、10k、1MΩ"},
         {"3,3", "目标阻值请用小数点，如 3.3"},
         {"10k 1%", "无法识别的目标阻值：请填阻值，如 4.7、4K7、10k、1MΩ"},
-        {"31", target_range_message}, {"-1", target_range_message},
+        {"31", target_range_message},
+        {"-1", target_range_message},
     };
     for (const auto& row : refused) {
         const CombinationReply reply = combination_reply(row.typed, unit, e12);
@@ -85,12 +93,11 @@ TEST(CombinationReply, FromABoxTheLinesSayWhatItCannotMake)
     const StockChoice box{"样品", {{100000, 1}, {150000, 2}, {2'200'000'000, 3}, {100'000'000'000, std::nullopt}}};
     const CombinationReply reply = combination_reply("3000", ohms, box);
     ASSERT_TRUE(reply.answered);
-    EXPECT_EQ(reply.text,
-              "一个：1.5\u00A0KΩ，-50%\n"
-              "★两个串联：1.5\u00A0KΩ + 1.5\u00A0KΩ = 3\u00A0KΩ，精确\n"
-              "两个并联：1.5\u00A0KΩ ∥ 1.5\u00A0KΩ = 750\u00A0Ω，-75%\n"
-              "三个：1.5\u00A0KΩ + (1.5\u00A0KΩ ∥ 1\u00A0KΩ) = 2.1\u00A0KΩ，-30%\n"
-              "四个：元件盒中的阻值不够四个");
+    EXPECT_EQ(reply.text, "一个：1.5\u00A0KΩ，-50%\n"
+                          "★两个串联：1.5\u00A0KΩ + 1.5\u00A0KΩ = 3\u00A0KΩ，精确\n"
+                          "两个并联：1.5\u00A0KΩ ∥ 1.5\u00A0KΩ = 750\u00A0Ω，-75%\n"
+                          "三个：1.5\u00A0KΩ + (1.5\u00A0KΩ ∥ 1\u00A0KΩ) = 2.1\u00A0KΩ，-30%\n"
+                          "四个：元件盒中的阻值不够四个");
     EXPECT_EQ(reply.note, std::string(too_large_left_out_message) + "22\u00A0MΩ、1\u00A0GΩ");
 
     const CombinationReply none = combination_reply("3000", ohms, StockChoice{"空", {{100000, 0}}});

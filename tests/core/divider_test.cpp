@@ -33,8 +33,8 @@ DividerGoal divider_goal(double in, double out, Centiohms lower, Centiohms upper
     return goal;
 }
 
-DividerGoal feedback_goal(DividerMode mode, double reference, double out, std::uint64_t pin_nanoamps,
-                          Centiohms lower, Centiohms upper)
+DividerGoal feedback_goal(DividerMode mode, double reference, double out, std::uint64_t pin_nanoamps, Centiohms lower,
+                          Centiohms upper)
 {
     DividerGoal goal;
     goal.mode = mode;
@@ -117,8 +117,8 @@ TEST(DividerSearch, EqualsBruteForceOnATableOfCases)
         {e12, divider_goal(12, 0.5, kilohms(20), kilohms(50))},
         {e12, divider_goal(3.3, 1.65, k1, m1)},  // exact: equal legs
         {e12, feedback_goal(FeedbackAcrossR2, 0.8, 3.3, 0, k1, m1)},
-        {e12, feedback_goal(FeedbackAcrossR2, 0.8, 3.3, 2000, k1, m1)},      // 2 µA into the pin
-        {e6, feedback_goal(FeedbackAcrossR2, 1.2, 1.25, 100'000, k1, m1)},   // the pin alone lifts Vout past 1.25 V
+        {e12, feedback_goal(FeedbackAcrossR2, 0.8, 3.3, 2000, k1, m1)},     // 2 µA into the pin
+        {e6, feedback_goal(FeedbackAcrossR2, 1.2, 1.25, 100'000, k1, m1)},  // the pin alone lifts Vout past 1.25 V
         {e12, feedback_goal(FeedbackAcrossR1, 1.25, 5, 0, kilohms(0.2), kilohms(5))},
         {e12, feedback_goal(FeedbackAcrossR1, 1.25, 5, 50'000, kilohms(0.2), kilohms(5))},  // 50 µA out of the pin
         {e24, feedback_goal(FeedbackAcrossR1, 2.495, 12, 1000, kilohms(30), kilohms(33))},
@@ -158,9 +158,11 @@ TEST(DividerSearch, FindsTheExpectedAnswersOfTheTable)
     // Totals from 10 MΩ to 1 GΩ: 10 M / 10 M is exact, 1 M / 10 M the only
     // exact tenth (its larger leg the list's last single).
     const DividerGoal high_one = ratio_goal(DividerMode::Ratio, 1, 1, kilohms(10'000), kilohms(1'000'000));
-    EXPECT_EQ(describe(best_dividers(e24, high_one).two), describe(Divider{single(kilohms(10'000)), single(kilohms(10'000))}));
+    EXPECT_EQ(describe(best_dividers(e24, high_one).two),
+              describe(Divider{single(kilohms(10'000)), single(kilohms(10'000))}));
     const DividerGoal tenth = ratio_goal(DividerMode::Ratio, 1, 10, kilohms(10'000), kilohms(12'000));
-    EXPECT_EQ(describe(best_dividers(e12, tenth).two), describe(Divider{single(kilohms(1000)), single(kilohms(10'000))}));
+    EXPECT_EQ(describe(best_dividers(e12, tenth).two),
+              describe(Divider{single(kilohms(1000)), single(kilohms(10'000))}));
     // 5 V into 1.25 V between 1 MΩ and 550 MΩ: 3.9 M / 1.3 M is exact.
     const DividerGoal battery = divider_goal(5, 1.25, kilohms(1000), kilohms(550'000));
     const DividerAnswer monitor = best_dividers(e24, battery);
@@ -177,8 +179,8 @@ TEST(DividerSearch, FindsTheExpectedAnswersOfTheTable)
     // 2:1 exactly from two E24 parts totals 3 × R2: 36K and 45K, not between.
     const DividerGoal narrow = ratio_goal(DividerMode::Ratio, 2, 1, kilohms(37), kilohms(44));
     EXPECT_FALSE(is_exact(*best_dividers(e24, narrow).two, narrow));
-    EXPECT_TRUE(is_exact(*best_dividers(e24, ratio_goal(DividerMode::Ratio, 2, 1, kilohms(1), kilohms(1000))).two,
-                         narrow));
+    EXPECT_TRUE(
+        is_exact(*best_dividers(e24, ratio_goal(DividerMode::Ratio, 2, 1, kilohms(1), kilohms(1000))).two, narrow));
 }
 
 // A seeded random goal of a random mode within the limits given; gains and
@@ -186,7 +188,9 @@ TEST(DividerSearch, FindsTheExpectedAnswersOfTheTable)
 DividerGoal random_goal(std::mt19937_64& random, Centiohms lower, Centiohms upper, double ratio_low, double ratio_high,
                         double pin_high)
 {
-    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
     const auto log_uniform = [&](double low, double high) { return std::exp(uniform(std::log(low), std::log(high))); };
     const auto mode = DividerMode(random() % 6);
     switch (mode) {
@@ -251,7 +255,8 @@ TEST(DividerQuantity, ThePinCurrentFlowsThroughItsResistor)
         Divider divider;
     } cases[] = {
         // 1 V × 2 + 10 µA × 10 KΩ = 2.1 V.
-        {feedback_goal(DividerMode::FeedbackAcrossR2, 1, 2.1, 10'000, 0, 0), {single(kilohms(10)), single(kilohms(10))}},
+        {feedback_goal(DividerMode::FeedbackAcrossR2, 1, 2.1, 10'000, 0, 0),
+         {single(kilohms(10)), single(kilohms(10))}},
         // 1.25 V × (1 + 720/240) + 50 µA × 720 Ω = 5.036 V.
         {feedback_goal(DividerMode::FeedbackAcrossR1, 1.25, 5.036, 50'000, 0, 0),
          {single(kilohms(0.24)), single(kilohms(0.72))}},
@@ -291,13 +296,17 @@ TEST(DividerTieRule, DecidesEqualErrorsInItsOrder)
         {"total 5K as near as 20K: the smaller R1", equal(kilohms(2.5)), equal(kilohms(10))},
         {"both above the middle: the smaller", equal(kilohms(6)), equal(kilohms(7))},
         {"both below the middle: the larger", equal(kilohms(4)), equal(kilohms(3))},
-        {"errors of 1/4 either side, the same total: the smaller R1", {single(kilohms(27)), single(kilohms(36))},
+        {"errors of 1/4 either side, the same total: the smaller R1",
+         {single(kilohms(27)), single(kilohms(36))},
          {single(kilohms(35)), single(kilohms(28))}},
-        {"a series R1 before a parallel one", {{Joint::Series, {kilohms(5), kilohms(5)}}, single(kilohms(10))},
+        {"a series R1 before a parallel one",
+         {{Joint::Series, {kilohms(5), kilohms(5)}}, single(kilohms(10))},
          {{Joint::Parallel, {kilohms(20), kilohms(20)}}, single(kilohms(10))}},
-        {"then the same for R2", {{Joint::Series, {kilohms(3), kilohms(2)}}, {Joint::Series, {kilohms(4), kilohms(1)}}},
+        {"then the same for R2",
+         {{Joint::Series, {kilohms(3), kilohms(2)}}, {Joint::Series, {kilohms(4), kilohms(1)}}},
          {{Joint::Series, {kilohms(3), kilohms(2)}}, {Joint::Parallel, {kilohms(10), kilohms(10)}}}},
-        {"the smaller larger part", {{Joint::Series, {kilohms(6), kilohms(4)}}, {Joint::Series, {kilohms(5), kilohms(5)}}},
+        {"the smaller larger part",
+         {{Joint::Series, {kilohms(6), kilohms(4)}}, {Joint::Series, {kilohms(5), kilohms(5)}}},
          {{Joint::Series, {kilohms(7), kilohms(3)}}, {Joint::Series, {kilohms(5), kilohms(5)}}}},
     };
     for (const auto& c : cases) {
@@ -324,7 +333,9 @@ TEST(DividerTieRule, OrdersLegsOfEqualValueByTheirJointFirst)
         {"R1 single before parallel", {fifteen, in_parallel}, {in_parallel, fifteen}},
         {"R1 series before parallel", {in_series, in_parallel}, {in_parallel, in_series}},
         {"R2 single before series", {in_series, fifteen}, {in_series, in_series}},
-        {"then the smaller larger part", {in_series, in_series}, {in_series, {Joint::Series, {kilohms(12), kilohms(3)}}}},
+        {"then the smaller larger part",
+         {in_series, in_series},
+         {in_series, {Joint::Series, {kilohms(12), kilohms(3)}}}},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(better(c.better_one, c.worse_one, one)) << c.name;
@@ -393,8 +404,8 @@ TEST(DividerWorstCase, EqualsTheExtremesOfEveryCorner)
             };
             const long double r1 = leg(c.divider.r1, 0);
             const long double r2 = leg(c.divider.r2, std::size_t(part_count(c.divider.r1)));
-            const long double reference = c.goal.reference_microvolts *
-                (1 + ((corner >> parts.size()) & 1 ? 1 : -1) * c.reference_tolerance / 10000.0L);
+            const long double reference = c.goal.reference_microvolts * (1 + ((corner >> parts.size()) & 1 ? 1 : -1) *
+                                                                                 c.reference_tolerance / 10000.0L);
             const long double pin = c.goal.pin_nanoamps * 1e-5L;  // µV per centiohm
             long double made = 0;
             switch (c.goal.mode) {
@@ -445,17 +456,23 @@ TEST_P(DividerStock, BestWithinTheQuantities)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DividerStock,
-    ::testing::Values(
-        StockDividerCase{"one 4.7 K and one 10 K cannot halve 10 V", {{470000, 1}, {1000000, 1}},
-                         divider_goal(10, 5, kilohms(1), kilohms(100)), {"470000 / 1000000", "none", "none"}},
-        StockDividerCase{"two 10 K halve 10 V and make no three", {{1000000, 2}},
-                         divider_goal(10, 5, kilohms(1), kilohms(100)), {"1000000 / 1000000", "none", "none"}},
-        StockDividerCase{"three 10 K and one 20 K make 2 : 1 of four parts only inexactly",
-                         {{1000000, 3}, {2000000, 1}}, ratio_goal(DividerMode::Ratio, 2, 1, kilohms(1), kilohms(100)),
-                         {"2000000 / 1000000", "1000000 / 1000000||1000000", "2000000+1000000 / 1000000+1000000"}},
-        StockDividerCase{"a value of quantity 0 is not there", {{1000000, 0}, {2000000, 1}, {3300000, 1}},
-                         ratio_goal(DividerMode::Ratio, 1, 2, kilohms(1), kilohms(100)),
-                         {"2000000 / 3300000", "none", "none"}}));
+    ::testing::Values(StockDividerCase{"one 4.7 K and one 10 K cannot halve 10 V",
+                                       {{470000, 1}, {1000000, 1}},
+                                       divider_goal(10, 5, kilohms(1), kilohms(100)),
+                                       {"470000 / 1000000", "none", "none"}},
+                      StockDividerCase{"two 10 K halve 10 V and make no three",
+                                       {{1000000, 2}},
+                                       divider_goal(10, 5, kilohms(1), kilohms(100)),
+                                       {"1000000 / 1000000", "none", "none"}},
+                      StockDividerCase{
+                          "three 10 K and one 20 K make 2 : 1 of four parts only inexactly",
+                          {{1000000, 3}, {2000000, 1}},
+                          ratio_goal(DividerMode::Ratio, 2, 1, kilohms(1), kilohms(100)),
+                          {"2000000 / 1000000", "1000000 / 1000000||1000000", "2000000+1000000 / 1000000+1000000"}},
+                      StockDividerCase{"a value of quantity 0 is not there",
+                                       {{1000000, 0}, {2000000, 1}, {3300000, 1}},
+                                       ratio_goal(DividerMode::Ratio, 1, 2, kilohms(1), kilohms(100)),
+                                       {"2000000 / 3300000", "none", "none"}}));
 
 // Each case above answers otherwise with no limit on its quantities.
 TEST_P(DividerStock, AnswersOtherwiseWithoutTheQuantities)
@@ -482,8 +499,8 @@ TEST(DividerStockSearch, EqualsBruteForceOnRandomBoxes)
         const int count = int(random() % 12) + 1;
         const std::size_t dense_from = std::size_t(random() % (e12_parts.size() - 24));
         for (int i = 0; i < count; ++i) {
-            const auto value = round % 2 ? e12_parts[dense_from + random() % 24]
-                                         : Centiohms(log_uniform(random, 100, 1e9));
+            const auto value =
+                round % 2 ? e12_parts[dense_from + random() % 24] : Centiohms(log_uniform(random, 100, 1e9));
             values.push_back(value);
             if (random() % 4 == 0 && value <= 500'000'000)
                 values.push_back(value * 2);
@@ -529,11 +546,16 @@ TEST(DividerSearch, EqualsBruteForceWithNoLimits)
 {
     using enum DividerMode;
     const DividerGoal round_goals[] = {
-        ratio_goal(Ratio, 1, 1, 0, 0),       ratio_goal(Ratio, 10, 1, 0, 0),
-        ratio_goal(Ratio, 1, 100, 0, 0),     ratio_goal(InvertingGain, 2, 1, 0, 0),
-        ratio_goal(NonInvertingGain, 2, 1, 0, 0), ratio_goal(NonInvertingGain, 101, 1, 0, 0),
-        divider_goal(5, 2.5, 0, 0),          divider_goal(10, 1, 0, 0),
-        feedback_goal(FeedbackAcrossR2, 1.25, 2.5, 0, 0, 0), feedback_goal(FeedbackAcrossR1, 1.25, 5, 0, 0, 0),
+        ratio_goal(Ratio, 1, 1, 0, 0),
+        ratio_goal(Ratio, 10, 1, 0, 0),
+        ratio_goal(Ratio, 1, 100, 0, 0),
+        ratio_goal(InvertingGain, 2, 1, 0, 0),
+        ratio_goal(NonInvertingGain, 2, 1, 0, 0),
+        ratio_goal(NonInvertingGain, 101, 1, 0, 0),
+        divider_goal(5, 2.5, 0, 0),
+        divider_goal(10, 1, 0, 0),
+        feedback_goal(FeedbackAcrossR2, 1.25, 2.5, 0, 0, 0),
+        feedback_goal(FeedbackAcrossR1, 1.25, 5, 0, 0, 0),
         feedback_goal(FeedbackAcrossR2, 0.8, 3.3, 100, 0, 0),
     };
     for (const int series : {e3, e6})

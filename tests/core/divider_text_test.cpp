@@ -60,8 +60,10 @@ TEST(DividerReply, AnswersADividerWithItsLinesTheWorstCaseAndTheDrawing)
     EXPECT_EQ(reply.recommended, 0u);
     // 5 V × 8.645K / (8.645K + 4.935K) and 5 V × 9.555K / (9.555K + 4.465K),
     // and the power at the corner that loads each leg most.
-    EXPECT_EQ(reply.worst_case(), nb("最坏情况（电阻 ±5%）：3.18299_V … 3.40763_V；功率最高 P1 = 669.002_µW，P2 = 1.25748_mW"));
-    EXPECT_EQ(reply.worst_case(1).substr(0, nb("最坏情况（电阻 ±5%）：3.18598_V").size()), nb("最坏情况（电阻 ±5%）：3.18598_V"));
+    EXPECT_EQ(reply.worst_case(),
+              nb("最坏情况（电阻 ±5%）：3.18299_V … 3.40763_V；功率最高 P1 = 669.002_µW，P2 = 1.25748_mW"));
+    EXPECT_EQ(reply.worst_case(1).substr(0, nb("最坏情况（电阻 ±5%）：3.18598_V").size()),
+              nb("最坏情况（电阻 ±5%）：3.18598_V"));
     const DividerDrawing drawn = reply.drawing(1);
     EXPECT_EQ(drawn.mode, DividerMode::Divider);
     EXPECT_EQ(drawn.tolerance, 500);
@@ -81,15 +83,34 @@ TEST(DividerReply, OpensWithTheQuestionAsRead)
         Change change;
         std::string question;
     } rows[] = {
-        {"a divider", [](DividerRequest& r) { r.input_voltage = "12V"; r.output_voltage = "5"; },
+        {"a divider",
+         [](DividerRequest& r) {
+             r.input_voltage = "12V";
+             r.output_voltage = "5";
+         },
          nb("分压 12_V → 5_V · E24 · 1_KΩ–1_MΩ")},
         {"a feedback divider, millivolts typed",
-         [](DividerRequest& r) { r.mode = DividerMode::FeedbackAcrossR2; r.reference_voltage = "800m"; r.output_voltage = "3.3"; },
+         [](DividerRequest& r) {
+             r.mode = DividerMode::FeedbackAcrossR2;
+             r.reference_voltage = "800m";
+             r.output_voltage = "3.3";
+         },
          nb("反馈分压 Vref 800_mV → 3.3_V · E24 · 1_KΩ–1_MΩ")},
-        {"a gain in E96, limits as the code", [](DividerRequest& r) {
-             r.mode = DividerMode::NonInvertingGain; r.gain = "11"; r.series = 5; r.lower_limit = "4K7"; r.upper_limit = "1M";
-         }, nb("同相增益 11 · E96 · 4.7_KΩ–1_MΩ")},
-        {"a ratio", [](DividerRequest& r) { r.mode = DividerMode::Ratio; r.ratio = "0.47"; r.upper_limit = "100K"; },
+        {"a gain in E96, limits as the code",
+         [](DividerRequest& r) {
+             r.mode = DividerMode::NonInvertingGain;
+             r.gain = "11";
+             r.series = 5;
+             r.lower_limit = "4K7";
+             r.upper_limit = "1M";
+         },
+         nb("同相增益 11 · E96 · 4.7_KΩ–1_MΩ")},
+        {"a ratio",
+         [](DividerRequest& r) {
+             r.mode = DividerMode::Ratio;
+             r.ratio = "0.47";
+             r.upper_limit = "100K";
+         },
          nb("比值 0.47 · E24 · 1_KΩ–100_KΩ")},
         {"refused: no question", [](DividerRequest& r) { r.output_voltage = "3,3"; }, ""},
     };
@@ -110,10 +131,12 @@ TEST(DividerReply, WritesEachModesQuantityAndTolerances)
     feedback.reference_tolerance = "1.5";
     feedback.tolerance = 5;  // ±1 %
     const DividerReply fed = divider_reply(feedback);
-    EXPECT_EQ(texts(fed), (std::vector<std::string>{nb("★两个：R1 = 75_KΩ，R2 = 24_KΩ；输出 3.3_V，精确；"
-                                                       "I1 = 33.3333_µA，I2 = 33.3333_µA；P1 = 83.3333_µW，P2 = 26.6667_µW")}));
+    EXPECT_EQ(texts(fed),
+              (std::vector<std::string>{nb("★两个：R1 = 75_KΩ，R2 = 24_KΩ；输出 3.3_V，精确；"
+                                           "I1 = 33.3333_µA，I2 = 33.3333_µA；P1 = 83.3333_µW，P2 = 26.6667_µW")}));
     EXPECT_EQ(fed.notes, (std::vector<std::string>{"三个、四个：两个已精确"}));
-    EXPECT_TRUE(fed.worst_case().starts_with(nb("最坏情况（电阻 ±1%，参考 ±1.5%）：3.20174_V … 3.40076_V；"))) << fed.worst_case();
+    EXPECT_TRUE(fed.worst_case().starts_with(nb("最坏情况（电阻 ±1%，参考 ±1.5%）：3.20174_V … 3.40076_V；")))
+        << fed.worst_case();
     EXPECT_EQ(fed.drawing(0).tolerance, 100);
 
     DividerRequest gain;
@@ -132,7 +155,8 @@ TEST(DividerReply, WritesEachModesQuantityAndTolerances)
     tiny.input_voltage = "12";
     tiny.output_voltage = "0.001";
     // 120K/10 makes the same ratio; 36K + 3 lies nearer the middle, 31.6K.
-    EXPECT_TRUE(divider_reply(tiny).lines.at(0).text().starts_with(nb("★两个：R1 = 36_KΩ，R2 = 3_Ω；输出 999.917_µV，-0.00833%")));
+    EXPECT_TRUE(divider_reply(tiny).lines.at(0).text().starts_with(
+        nb("★两个：R1 = 36_KΩ，R2 = 3_Ω；输出 999.917_µV，-0.00833%")));
 }
 
 // Limits written as 编辑框1 takes them, or as a number in the limits' unit;
@@ -305,10 +329,12 @@ TEST(DividerReply, RefusesBadInputWithALineNamingTheBox)
         DividerBox box;
     } cases[] = {
         {"Vin empty", [](DividerRequest& r) { r.input_voltage = ""; }, "请输入输入电压", DividerBox::InputVoltage},
-        {"Vin letters", [](DividerRequest& r) { r.input_voltage = "abc"; }, "无法识别的输入电压：请填电压，如 3.3、500mV、3.3V", DividerBox::InputVoltage},
-        {"Vin with a decimal comma", [](DividerRequest& r) { r.input_voltage = "3,3"; }, "输入电压请用小数点，如 3.3", DividerBox::InputVoltage},
-        {"Vout two points", [](DividerRequest& r) { r.output_voltage = "3.3.3"; }, "无法识别的输出电压：请填电压，如 3.3、500mV、3.3V",
-         DividerBox::OutputVoltage},
+        {"Vin letters", [](DividerRequest& r) { r.input_voltage = "abc"; },
+         "无法识别的输入电压：请填电压，如 3.3、500mV、3.3V", DividerBox::InputVoltage},
+        {"Vin with a decimal comma", [](DividerRequest& r) { r.input_voltage = "3,3"; }, "输入电压请用小数点，如 3.3",
+         DividerBox::InputVoltage},
+        {"Vout two points", [](DividerRequest& r) { r.output_voltage = "3.3.3"; },
+         "无法识别的输出电压：请填电压，如 3.3、500mV、3.3V", DividerBox::OutputVoltage},
         {"Vout finer than 1 µV", [](DividerRequest& r) { r.output_voltage = "3.3000001"; }, "输出电压最多 6 位小数",
          DividerBox::OutputVoltage},
         {"Vout negative", [](DividerRequest& r) { r.output_voltage = "-1"; }, "输出电压须大于 0 V 且不超过 10000 V",
@@ -317,59 +343,140 @@ TEST(DividerReply, RefusesBadInputWithALineNamingTheBox)
          DividerBox::OutputVoltage},
         {"Vin above 10 kV", [](DividerRequest& r) { r.input_voltage = "10000.000001"; },
          "输入电压须大于 0 V 且不超过 10000 V", DividerBox::InputVoltage},
-        {"Vout at Vin", [](DividerRequest& r) { r.output_voltage = "5"; }, "输出电压等于输入电压：不需要分压，输出直接接输入",
-         DividerBox::OutputVoltage},
+        {"Vout at Vin", [](DividerRequest& r) { r.output_voltage = "5"; },
+         "输出电压等于输入电压：不需要分压，输出直接接输入", DividerBox::OutputVoltage},
         {"Vout above Vin", [](DividerRequest& r) { r.output_voltage = "6"; }, "输出电压须低于输入电压",
          DividerBox::OutputVoltage},
-        {"Vout at Vref", [&](DividerRequest& r) { feedback(r); r.output_voltage = "0.8"; },
+        {"Vout at Vref",
+         [&](DividerRequest& r) {
+             feedback(r);
+             r.output_voltage = "0.8";
+         },
          "输出电压等于参考电压：输出直接接反馈脚，不需要分压电阻", DividerBox::OutputVoltage},
-        {"Vout below Vref", [&](DividerRequest& r) { feedback(r); r.output_voltage = "0.7"; }, "输出电压须高于参考电压",
-         DividerBox::OutputVoltage},
+        {"Vout below Vref",
+         [&](DividerRequest& r) {
+             feedback(r);
+             r.output_voltage = "0.7";
+         },
+         "输出电压须高于参考电压", DividerBox::OutputVoltage},
         {"an exponent beyond the range", [](DividerRequest& r) { r.input_voltage = "1e30"; },
          "输入电压须大于 0 V 且不超过 10000 V", DividerBox::InputVoltage},
-        {"a limit with a stray letter", [](DividerRequest& r) { r.upper_limit = "1Mx"; }, "无法识别的总阻值上限：请填阻值，如 4.7、4K7、10k、1MΩ",
-         DividerBox::UpperLimit},
-        {"a gain input of letters", [](DividerRequest& r) { r.mode = DividerMode::InvertingGain; r.gain = "10"; r.input_voltage = "1VV"; },
+        {"a limit with a stray letter", [](DividerRequest& r) { r.upper_limit = "1Mx"; },
+         "无法识别的总阻值上限：请填阻值，如 4.7、4K7、10k、1MΩ", DividerBox::UpperLimit},
+        {"a gain input of letters",
+         [](DividerRequest& r) {
+             r.mode = DividerMode::InvertingGain;
+             r.gain = "10";
+             r.input_voltage = "1VV";
+         },
          "无法识别的输入电压：请填电压，如 3.3、500mV、3.3V", DividerBox::InputVoltage},
-        {"a negative ratio", [](DividerRequest& r) { r.mode = DividerMode::Ratio; r.ratio = "-2"; },
+        {"a negative ratio",
+         [](DividerRequest& r) {
+             r.mode = DividerMode::Ratio;
+             r.ratio = "-2";
+         },
          "比值须大于 0 且不超过 100000000", DividerBox::Ratio},
-        {"a negative non-inverting gain", [](DividerRequest& r) { r.mode = DividerMode::NonInvertingGain; r.gain = "-2"; },
+        {"a negative non-inverting gain",
+         [](DividerRequest& r) {
+             r.mode = DividerMode::NonInvertingGain;
+             r.gain = "-2";
+         },
          "增益须大于 0 且不超过 100000000", DividerBox::Gain},
-        {"Vref empty", [&](DividerRequest& r) { feedback(r); r.reference_voltage = " "; }, "请输入参考电压",
-         DividerBox::ReferenceVoltage},
-        {"pin current negative", [&](DividerRequest& r) { feedback(r); r.pin_current = "-1"; },
+        {"Vref empty",
+         [&](DividerRequest& r) {
+             feedback(r);
+             r.reference_voltage = " ";
+         },
+         "请输入参考电压", DividerBox::ReferenceVoltage},
+        {"pin current negative",
+         [&](DividerRequest& r) {
+             feedback(r);
+             r.pin_current = "-1";
+         },
          "引脚电流须在 0 到 1000 µA 之间", DividerBox::PinCurrent},
-        {"pin current above 1 mA", [&](DividerRequest& r) { feedback(r); r.pin_current = "1000.001"; },
+        {"pin current above 1 mA",
+         [&](DividerRequest& r) {
+             feedback(r);
+             r.pin_current = "1000.001";
+         },
          "引脚电流须在 0 到 1000 µA 之间", DividerBox::PinCurrent},
-        {"pin current finer than 1 nA", [&](DividerRequest& r) { feedback(r); r.pin_current = "0.0001"; },
+        {"pin current finer than 1 nA",
+         [&](DividerRequest& r) {
+             feedback(r);
+             r.pin_current = "0.0001";
+         },
          "引脚电流最多 3 位小数", DividerBox::PinCurrent},
-        {"reference tolerance 100 %", [&](DividerRequest& r) { feedback(r); r.reference_tolerance = "100"; },
+        {"reference tolerance 100 %",
+         [&](DividerRequest& r) {
+             feedback(r);
+             r.reference_tolerance = "100";
+         },
          "参考电压误差须不小于 0% 且小于 100%", DividerBox::ReferenceTolerance},
         {"non-inverting gain below 1",
-         [](DividerRequest& r) { r.mode = DividerMode::NonInvertingGain; r.gain = "0.5"; }, "同相增益不能低于 1",
-         DividerBox::Gain},
-        {"non-inverting gain 1: a follower", [](DividerRequest& r) { r.mode = DividerMode::NonInvertingGain; r.gain = "1"; },
+         [](DividerRequest& r) {
+             r.mode = DividerMode::NonInvertingGain;
+             r.gain = "0.5";
+         },
+         "同相增益不能低于 1", DividerBox::Gain},
+        {"non-inverting gain 1: a follower",
+         [](DividerRequest& r) {
+             r.mode = DividerMode::NonInvertingGain;
+             r.gain = "1";
+         },
          "增益为 1：电压跟随器，输出直接接反相输入，不需要电阻", DividerBox::Gain},
-        {"ADJ minimum load 0", [](DividerRequest& r) { r.mode = DividerMode::FeedbackAcrossR1; r.reference_voltage = "1.25"; r.minimum_load = "0"; },
+        {"ADJ minimum load 0",
+         [](DividerRequest& r) {
+             r.mode = DividerMode::FeedbackAcrossR1;
+             r.reference_voltage = "1.25";
+             r.minimum_load = "0";
+         },
          "最小负载电流须大于 0 mA 且不超过 1000 mA", DividerBox::MinimumLoad},
-        {"inverting gain 0", [](DividerRequest& r) { r.mode = DividerMode::InvertingGain; r.gain = "0"; },
+        {"inverting gain 0",
+         [](DividerRequest& r) {
+             r.mode = DividerMode::InvertingGain;
+             r.gain = "0";
+         },
          "增益须大于 0 且不超过 100000000", DividerBox::Gain},
-        {"ratio above 10^8", [](DividerRequest& r) { r.mode = DividerMode::Ratio; r.ratio = "100000000.000000001"; },
+        {"ratio above 10^8",
+         [](DividerRequest& r) {
+             r.mode = DividerMode::Ratio;
+             r.ratio = "100000000.000000001";
+         },
          "比值须大于 0 且不超过 100000000", DividerBox::Ratio},
-        {"ratio beyond the legs", [](DividerRequest& r) { r.mode = DividerMode::Ratio; r.ratio = "40000001"; },
+        {"ratio beyond the legs",
+         [](DividerRequest& r) {
+             r.mode = DividerMode::Ratio;
+             r.ratio = "40000001";
+         },
          "比值超出电阻能组成的范围", DividerBox::Ratio},
-        {"ratio below the legs", [](DividerRequest& r) { r.mode = DividerMode::Ratio; r.ratio = "0.000000024"; },
+        {"ratio below the legs",
+         [](DividerRequest& r) {
+             r.mode = DividerMode::Ratio;
+             r.ratio = "0.000000024";
+         },
          "比值超出电阻能组成的范围", DividerBox::Ratio},
-        {"Vout a hair above 0", [](DividerRequest& r) { r.input_voltage = "1000"; r.output_voltage = "0.00001"; },
+        {"Vout a hair above 0",
+         [](DividerRequest& r) {
+             r.input_voltage = "1000";
+             r.output_voltage = "0.00001";
+         },
          "输出电压超出电阻能组成的范围", DividerBox::OutputVoltage},
         {"lower limit above upper", [](DividerRequest& r) { r.lower_limit = "2M"; }, "总阻值下限不能高于上限",
          DividerBox::LowerLimit},
-        {"lower limit beyond 40 MΩ", [](DividerRequest& r) { r.lower_limit = "50M"; r.upper_limit = "100M"; },
+        {"lower limit beyond 40 MΩ",
+         [](DividerRequest& r) {
+             r.lower_limit = "50M";
+             r.upper_limit = "100M";
+         },
          "总阻值下限超出电阻能组成的范围", DividerBox::LowerLimit},
-        {"upper limit below 1 Ω", [](DividerRequest& r) { r.lower_limit = "0.1"; r.upper_limit = "R5"; },
+        {"upper limit below 1 Ω",
+         [](DividerRequest& r) {
+             r.lower_limit = "0.1";
+             r.upper_limit = "R5";
+         },
          "总阻值上限低于电阻能组成的最小值", DividerBox::UpperLimit},
-        {"lower limit half a code", [](DividerRequest& r) { r.lower_limit = "4K7K"; }, "无法识别的总阻值下限：请填阻值，如 4.7、4K7、10k、1MΩ",
-         DividerBox::LowerLimit},
+        {"lower limit half a code", [](DividerRequest& r) { r.lower_limit = "4K7K"; },
+         "无法识别的总阻值下限：请填阻值，如 4.7、4K7、10k、1MΩ", DividerBox::LowerLimit},
         {"upper limit finer than 0.01 Ω", [](DividerRequest& r) { r.upper_limit = "1.000005K"; },
          "总阻值上限最多 2 位小数", DividerBox::UpperLimit},
     };
@@ -426,11 +533,24 @@ TEST(DividerReply, ReadsAnInvertingGainsMagnitude)
 
 TEST(DividerChoices, TolerancesAreTheSeriesUsualOneOrABands)
 {
-    const struct { int series; int choice; int tolerance; const char* text; } cases[] = {
-        {0, 0, 2000, "系列常用（±20%）"}, {2, 0, 1000, "系列常用（±10%）"}, {3, 0, 500, "系列常用（±5%）"},
-        {4, 0, 200, "系列常用（±2%）"},  {5, 0, 100, "系列常用（±1%）"},  {6, 0, 50, "系列常用（±0.5%）"},
-        {7, 0, 100, "系列常用（±1%）"},  {3, 1, 5, "±0.05%"},            {3, 3, 25, "±0.25%"},
-        {6, 8, 1000, "±10%"},             {8, 0, 500, "元件盒按 ±5%"},       {8, 2, 10, "±0.1%"},
+    const struct {
+        int series;
+        int choice;
+        int tolerance;
+        const char* text;
+    } cases[] = {
+        {0, 0, 2000, "系列常用（±20%）"},
+        {2, 0, 1000, "系列常用（±10%）"},
+        {3, 0, 500, "系列常用（±5%）"},
+        {4, 0, 200, "系列常用（±2%）"},
+        {5, 0, 100, "系列常用（±1%）"},
+        {6, 0, 50, "系列常用（±0.5%）"},
+        {7, 0, 100, "系列常用（±1%）"},
+        {3, 1, 5, "±0.05%"},
+        {3, 3, 25, "±0.25%"},
+        {6, 8, 1000, "±10%"},
+        {8, 0, 500, "元件盒按 ±5%"},
+        {8, 2, 10, "±0.1%"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(chosen_tolerance(c.series, c.choice), c.tolerance) << c.series << " " << c.choice;

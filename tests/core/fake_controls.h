@@ -60,10 +60,7 @@ public:
         colours.at(index(slot)) = colour;
         writes.push_back("colours " + std::to_string(slot) + " " + hex(colour));
     }
-    int combo_index(ComboBox box) const override
-    {
-        return box == ComboBox::BandCount ? band_count_index : unit_index;
-    }
+    int combo_index(ComboBox box) const override { return box == ComboBox::BandCount ? band_count_index : unit_index; }
     std::string edit_text(EditBox box) const override { return text_of(*this, box); }
     void set_edit_text(EditBox box, std::string_view text) override
     {
@@ -91,7 +88,7 @@ private:
     template <typename Self>
     static auto text_of(Self& self, EditBox box) -> decltype((self.resistance_text))
     {
-        return box == EditBox::Resistance ? self.resistance_text
+        return box == EditBox::Resistance  ? self.resistance_text
                : box == EditBox::Tolerance ? self.tolerance_text
                                            : self.coefficient_text;
     }

@@ -11,11 +11,10 @@ TEST(LabelColours, ColourDifferenceIsTheDistanceInCielab)
         ColourRef first, second;
         double difference;
     } cases[] = {
-        {0x000000, 0xFFFFFF, 100.0},     // L* 0 to 100
-        {0x808080, 0x808080, 0.0},
-        {0x808080, 0xFFFFFF, 46.4150},   // grey 128: L* 53.585, a* = b* = 0
-        {0x0000FF, 0x000000, 117.3447},  // red: L* 53.233, a* 80.109, b* 67.220
-        {0x00FF00, 0x000000, 148.4745},  // green: L* 87.737, a* −86.185, b* 83.181
+        {0x000000, 0xFFFFFF, 100.0},                                    // L* 0 to 100
+        {0x808080, 0x808080, 0.0},      {0x808080, 0xFFFFFF, 46.4150},  // grey 128: L* 53.585, a* = b* = 0
+        {0x0000FF, 0x000000, 117.3447},                                 // red: L* 53.233, a* 80.109, b* 67.220
+        {0x00FF00, 0x000000, 148.4745},                                 // green: L* 87.737, a* −86.185, b* 83.181
     };
     for (const auto& c : cases)
         EXPECT_NEAR(colour_difference(c.first, c.second), c.difference, 0.05) << std::hex << c.first << " " << c.second;
@@ -27,11 +26,12 @@ TEST(LabelColours, GoldAndSilverStandApartFromTheirNeighbours)
     const struct {
         int one, other;
     } pairs[] = {
-        {row::gold, row::yellow}, {row::gold, row::orange}, {row::gold, row::brown},
+        {row::gold, row::yellow},  {row::gold, row::orange}, {row::gold, row::brown},
         {row::silver, row::white}, {row::silver, row::gray},
     };
     for (const auto& pair : pairs) {
-        const std::string name = std::string(palette_row(pair.one).name) + " – " + std::string(palette_row(pair.other).name);
+        const std::string name =
+            std::string(palette_row(pair.one).name) + " – " + std::string(palette_row(pair.other).name);
         // Brown sits close to ochre; it keeps a smaller distance, still plain.
         const double least = pair.other == row::brown ? 25 : least_band_difference;
         EXPECT_GE(colour_difference(label_band_colour(pair.one), label_band_colour(pair.other)), least) << name;

@@ -20,7 +20,8 @@ LabelContent full_content(const char* note = "抽屉 A3 左")
 bool inside(const LabelRect& inner, const LabelRect& rect)
 {
     constexpr double slack = 1e-6;
-    return rect.x >= inner.x - slack && rect.y >= inner.y - slack && rect.x + rect.width <= inner.x + inner.width + slack &&
+    return rect.x >= inner.x - slack && rect.y >= inner.y - slack &&
+           rect.x + rect.width <= inner.x + inner.width + slack &&
            rect.y + rect.height <= inner.y + inner.height + slack;
 }
 
@@ -59,16 +60,17 @@ TEST(LabelLayout, ARoomyLabelHoldsEveryPart)
     EXPECT_TRUE(layout.dropped.empty());
     EXPECT_FALSE(layout.squeezed);
     EXPECT_GE(layout.scale, 1.0);
-    EXPECT_EQ(laid_out_parts(layout), (std::vector<LabelPart>{LabelPart::Code, LabelPart::Value, LabelPart::FourBand,
-                                                               LabelPart::FiveBand, LabelPart::ChipCodes,
-                                                               LabelPart::Quantity, LabelPart::Note}));
+    EXPECT_EQ(laid_out_parts(layout),
+              (std::vector<LabelPart>{LabelPart::Code, LabelPart::Value, LabelPart::FourBand, LabelPart::FiveBand,
+                                      LabelPart::ChipCodes, LabelPart::Quantity, LabelPart::Note}));
     ASSERT_EQ(layout.bands.size(), 2u);
     EXPECT_EQ(layout.bands[0].bands.size(), 4u);
     EXPECT_EQ(layout.bands[1].bands.size(), 5u);
     // In its lines: code and value, then the two band forms side by side,
     // then the chip codes, then quantity and note.
     const auto text_of = [&](LabelPart part) {
-        return *std::find_if(layout.texts.begin(), layout.texts.end(), [&](const PlacedText& t) { return t.part == part; });
+        return *std::find_if(layout.texts.begin(), layout.texts.end(),
+                             [&](const PlacedText& t) { return t.part == part; });
     };
     const auto middle = [](const LabelRect& r) { return r.y + r.height / 2; };
     EXPECT_NEAR(middle(text_of(LabelPart::Code).box), middle(text_of(LabelPart::Value).box), 1e-9);
@@ -88,8 +90,10 @@ TEST(LabelLayout, ARoomyLabelHoldsEveryPart)
 TEST(LabelLayout, NothingOverflowsOrOverlapsOnAnyStock)
 {
     const std::vector<LabelContent> contents = {
-        full_content(), full_content("一条很长很长的备注，写着这一格里放的是什么以及从哪里买来"),
-        label_content({10, std::nullopt, {}}, {1000, 1000}), label_content({499'000, 3, {}}, {100, 100}),
+        full_content(),
+        full_content("一条很长很长的备注，写着这一格里放的是什么以及从哪里买来"),
+        label_content({10, std::nullopt, {}}, {1000, 1000}),
+        label_content({499'000, 3, {}}, {100, 100}),
         label_content({9'900'000'000, 7, "高阻"}, {5, 5}),
     };
     std::vector<LabelStock> stocks;
@@ -100,7 +104,8 @@ TEST(LabelLayout, NothingOverflowsOrOverlapsOnAnyStock)
     for (const LabelStock& stock : stocks)
         for (const LabelContent& content : contents)
             for (const auto& [black_and_white, band_letters, style_name] :
-                 {std::tuple(false, false, ""), std::tuple(false, true, " 色环写字"), std::tuple(true, false, " 黑白")}) {
+                 {std::tuple(false, false, ""), std::tuple(false, true, " 色环写字"),
+                  std::tuple(true, false, " 黑白")}) {
                 LabelStyle style;
                 style.black_and_white = black_and_white;
                 style.band_letters = band_letters;
@@ -164,12 +169,9 @@ TEST(LabelLayout, WhichPartsASizeKeeps)
         double width, height;
         std::size_t dropped;  // the first this many of drop_order
     } cases[] = {
-        {"thermal 50 × 30", 50, 30, 0},
-        {"A4 4 × 10", 48.5, 25.4, 0},
-        {"A4 5 × 13", 38.1, 21.2, 0},
-        {"tape 12 × 30, the parts flowing", 30, 12, 0},
-        {"tape 12 × 20: no note", 20, 12, 1},
-        {"tape 12 × 15: code, value and 4 bands", 15, 12, 4},
+        {"thermal 50 × 30", 50, 30, 0},       {"A4 4 × 10", 48.5, 25.4, 0},
+        {"A4 5 × 13", 38.1, 21.2, 0},         {"tape 12 × 30, the parts flowing", 30, 12, 0},
+        {"tape 12 × 20: no note", 20, 12, 1}, {"tape 12 × 15: code, value and 4 bands", 15, 12, 4},
         {"12 × 8: the code alone", 12, 8, 6},
     };
     for (const auto& c : cases) {
@@ -232,8 +234,8 @@ TEST(LabelLayout, PaddingGrowsWithTheLabel)
     const struct {
         double width, height, padding;
     } cases[] = {
-        {10, 10, 0.8},        {20, 12, 0.8},  {30, 20, 1.2},  {63.5, 38.1, 2.286},
-        {45.7, 25.4, 1.524},  {100, 25, 1.5}, {100, 50, 2.5}, {210, 297, 2.5},
+        {10, 10, 0.8},       {20, 12, 0.8},  {30, 20, 1.2},  {63.5, 38.1, 2.286},
+        {45.7, 25.4, 1.524}, {100, 25, 1.5}, {100, 50, 2.5}, {210, 297, 2.5},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(label_padding(c.width, c.height), c.padding, 1e-9) << c.width << " × " << c.height;

@@ -45,8 +45,8 @@ TEST(LabelStock, PresetsPlaceTheirLabelsOnThePage)
         EXPECT_NEAR(last.x, c.last_x, 1e-9) << c.key;
         EXPECT_NEAR(last.y, c.last_y, 1e-9) << c.key;
         // The sheets are centred: as much room right and below as left and above.
-        EXPECT_NEAR(stock.page_width - (last.x + stock.label_width), c.key == std::string("letter-3x10") ? 4.7625 : first.x,
-                    1e-9)
+        EXPECT_NEAR(stock.page_width - (last.x + stock.label_width),
+                    c.key == std::string("letter-3x10") ? 4.7625 : first.x, 1e-9)
             << c.key;
         EXPECT_NEAR(stock.page_height - (last.y + stock.label_height), first.y, 1e-9) << c.key;
         EXPECT_EQ(label_place(stock, c.per_page, 1).page, 1) << c.key;
@@ -74,8 +74,8 @@ TEST(LabelStock, PagesNeededCountTheStartPlace)
         int start;
         int pages;
     } cases[] = {
-        {0, 1, 0},  {1, 1, 1},   {40, 1, 1},  {41, 1, 2}, {45, 1, 2}, {80, 1, 2},
-        {40, 2, 2}, {39, 2, 1},  {1, 40, 1},  {2, 40, 2}, {5, 0, 1},  {2, 99, 2},  // start clamped to 1 .. 40
+        {0, 1, 0},  {1, 1, 1},  {40, 1, 1}, {41, 1, 2}, {45, 1, 2}, {80, 1, 2},
+        {40, 2, 2}, {39, 2, 1}, {1, 40, 1}, {2, 40, 2}, {5, 0, 1},  {2, 99, 2},  // start clamped to 1 .. 40
     };
     for (const auto& c : cases)
         EXPECT_EQ(pages_needed(sheet, c.count, c.start), c.pages) << c.count << " from " << c.start;
@@ -234,10 +234,17 @@ TEST(LabelStock, AnOffsetThatPushesLabelsOffThePageIsMeasured)
         PrintOffset offset;
         double beyond;
     } cases[] = {
-        {"a4-4x10", {0, 0}, 0},       {"a4-4x10", {8, 0}, 0},       {"a4-4x10", {-8, 0}, 0},
-        {"a4-4x10", {20, 0}, 12},     {"a4-4x10", {-20, 0}, 12},    {"a4-4x10", {0, -21.5}, 0},
-        {"a4-4x10", {0, 20}, 0},      {"a4-4x10", {0, 22}, 0.5},    {"a4-4x10", {-9, 22}, 1},
-        {"a4-4x10-52.5x29.7", {0.5, 0}, 0.5}, {"a4-4x10-52.5x29.7", {0, -0.2}, 0.2},
+        {"a4-4x10", {0, 0}, 0},
+        {"a4-4x10", {8, 0}, 0},
+        {"a4-4x10", {-8, 0}, 0},
+        {"a4-4x10", {20, 0}, 12},
+        {"a4-4x10", {-20, 0}, 12},
+        {"a4-4x10", {0, -21.5}, 0},
+        {"a4-4x10", {0, 20}, 0},
+        {"a4-4x10", {0, 22}, 0.5},
+        {"a4-4x10", {-9, 22}, 1},
+        {"a4-4x10-52.5x29.7", {0.5, 0}, 0.5},
+        {"a4-4x10-52.5x29.7", {0, -0.2}, 0.2},
         {"thermal-40x30", {1, 1}, 1},
     };
     for (const auto& c : cases)

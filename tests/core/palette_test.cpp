@@ -30,8 +30,8 @@ TEST(Palette, PickerCaptionIsTheNameWithASpace)
 
 TEST(AcceptTable, OffersExactlyTheColoursWithAMeaningForTheRole)
 {
-    for (BandRole role : {BandRole::FirstDigit, BandRole::LaterDigit, BandRole::MultiplierBand,
-                          BandRole::ToleranceBand, BandRole::CoefficientBand})
+    for (BandRole role : {BandRole::FirstDigit, BandRole::LaterDigit, BandRole::MultiplierBand, BandRole::ToleranceBand,
+                          BandRole::CoefficientBand})
         for (int row = 1; row <= palette_size; ++row)
             EXPECT_EQ(accepts(role, row), band_meaning(palette_row(row), role).has_value())
                 << "role " << static_cast<int>(role) << " row " << row;
@@ -39,8 +39,8 @@ TEST(AcceptTable, OffersExactlyTheColoursWithAMeaningForTheRole)
 
 TEST(AcceptTable, BrownRedGreenAndBlueAreOfferedForEveryRole)
 {
-    for (BandRole role : {BandRole::FirstDigit, BandRole::LaterDigit, BandRole::MultiplierBand,
-                          BandRole::ToleranceBand, BandRole::CoefficientBand})
+    for (BandRole role : {BandRole::FirstDigit, BandRole::LaterDigit, BandRole::MultiplierBand, BandRole::ToleranceBand,
+                          BandRole::CoefficientBand})
         for (int row : {row::brown, row::red, row::green, row::blue})
             EXPECT_TRUE(accepts(role, row));
 }
@@ -61,8 +61,11 @@ TEST(SlotTable, SlotsNameTheirElementAndStartAsTheResistorsReadOneThousandAndTen
 TEST(Palette, TemperatureCoefficientsAreThoseOfIec60062Of2016)
 {
     using namespace row;
-    const struct { int row; double ppm; } coefficients[] = {
-        {black, 250}, {brown, 100}, {red, 50}, {orange, 15}, {yellow, 25},
+    const struct {
+        int row;
+        double ppm;
+    } coefficients[] = {
+        {black, 250}, {brown, 100}, {red, 50},   {orange, 15}, {yellow, 25},
         {green, 20},  {blue, 10},   {purple, 5}, {gray, 1},
     };
     int with_coefficient = 0;
@@ -80,10 +83,14 @@ TEST(Palette, TemperatureCoefficientsAreThoseOfIec60062Of2016)
 TEST(SlotTable, TheSixBandResistorIsTheFiveBandOneWithATemperatureCoefficient)
 {
     using enum BandRole;
-    const struct { const char* control; BandRole role; int row; } six_band[] = {
-        {"色环按钮6_1", FirstDigit, row::brown},     {"色环按钮6_2", LaterDigit, row::black},
-        {"色环按钮6_3", LaterDigit, row::black},     {"色环按钮6_4", MultiplierBand, row::red},
-        {"色环按钮6_5", ToleranceBand, row::brown},  {"色环按钮6_6", CoefficientBand, row::brown},
+    const struct {
+        const char* control;
+        BandRole role;
+        int row;
+    } six_band[] = {
+        {"色环按钮6_1", FirstDigit, row::brown},    {"色环按钮6_2", LaterDigit, row::black},
+        {"色环按钮6_3", LaterDigit, row::black},    {"色环按钮6_4", MultiplierBand, row::red},
+        {"色环按钮6_5", ToleranceBand, row::brown}, {"色环按钮6_6", CoefficientBand, row::brown},
     };
     for (int place = 1; place <= 6; ++place) {
         const SlotInfo& slot = slot_info(9 + place);

@@ -10,7 +10,8 @@ constexpr std::optional<std::int64_t> unknown = std::nullopt;
 
 PartsCollection two_boxes()
 {
-    return {{PartBox{"0603 样品本", "1%", {{100, 5}, {470000, 20}}}, PartBox{"直插 1/4W 电阻包", "", {{1000000, unknown}}}}};
+    return {{PartBox{"0603 样品本", "1%", {{100, 5}, {470000, 20}}},
+             PartBox{"直插 1/4W 电阻包", "", {{1000000, unknown}}}}};
 }
 
 }  // namespace
@@ -52,14 +53,24 @@ TEST(PartBoxes, RefuseWhatTheyCannotHoldAndChangeNothing)
         std::string (*change)(PartsCollection&);
         const char* refusal;
     } rows[] = {
-        {"a value below 0.01 Ω", [](PartsCollection& p) { return add_values(p, "0603 样品本", {{47, 1}, {0, 1}}); },
+        {"a value below 0.01 Ω",
+         [](PartsCollection& p) {
+             return add_values(p, "0603 样品本", {{47, 1}, {0, 1}});
+         },
          "元件盒只收 0.01 Ω 到 1 GΩ 的阻值"},
         {"a value above 1 GΩ",
-         [](PartsCollection& p) { return add_values(p, "0603 样品本", {{largest_part_value + 1, 1}}); },
+         [](PartsCollection& p) {
+             return add_values(p, "0603 样品本", {{largest_part_value + 1, 1}});
+         },
          "元件盒只收 0.01 Ω 到 1 GΩ 的阻值"},
-        {"a box that is gone", [](PartsCollection& p) { return add_values(p, "别的", {{47, 1}}); }, "没有元件盒「别的」"},
+        {"a box that is gone",
+         [](PartsCollection& p) {
+             return add_values(p, "别的", {{47, 1}});
+         },
+         "没有元件盒「别的」"},
         {"a taken name", [](PartsCollection& p) { return add_box(p, " 0603 样品本 "); }, "已有元件盒「0603 样品本」"},
-        {"an empty name", [](PartsCollection& p) { return rename_box(p, "0603 样品本", " \n "); }, "元件盒名称不能为空"},
+        {"an empty name", [](PartsCollection& p) { return rename_box(p, "0603 样品本", " \n "); },
+         "元件盒名称不能为空"},
         {"a renaming onto another box",
          [](PartsCollection& p) { return rename_box(p, "0603 样品本", "直插 1/4W 电阻包"); },
          "已有元件盒「直插 1/4W 电阻包」"},
@@ -70,10 +81,14 @@ TEST(PartBoxes, RefuseWhatTheyCannotHoldAndChangeNothing)
         {"a change into no value", [](PartsCollection& p) { return change_value(p, "0603 样品本", 100, 0); },
          "元件盒只收 0.01 Ω 到 1 GΩ 的阻值"},
         {"a sum beyond the largest quantity",
-         [](PartsCollection& p) { return add_values(p, "0603 样品本", {{470000, 1}, {100, largest_quantity}}); },
+         [](PartsCollection& p) {
+             return add_values(p, "0603 样品本", {{470000, 1}, {100, largest_quantity}});
+         },
          "「1R」的数量相加为 1000000004，超过 999999999"},
         {"a sum beyond it within one addition",
-         [](PartsCollection& p) { return add_values(p, "0603 样品本", {{47, 600'000'000}, {47, 400'000'000}}); },
+         [](PartsCollection& p) {
+             return add_values(p, "0603 样品本", {{47, 600'000'000}, {47, 400'000'000}});
+         },
          "「R47」的数量相加为 1000000000，超过 999999999"},
         {"a note of a value not held", [](PartsCollection& p) { return set_value_note(p, "0603 样品本", 101, "x"); },
          "元件盒「0603 样品本」中已没有这个阻值"},

@@ -10,12 +10,18 @@ TEST(PartsHolding, TakesTheValuesABoxCanHoldExactly)
         DecimalValue value;
         std::optional<Centiohms> centiohms;
     } rows[] = {
-        {{47, 2}, 470000},       {{4700, 0}, 470000},      {{470000, -2}, 470000}, {{4700000, -3}, 470000},
-        {{1, -2}, 1},            {{1, 9}, 100000000000},   {{100, 7}, 100000000000},
-        {{5, -3}, std::nullopt},  // 5 mΩ
+        {{47, 2}, 470000},
+        {{4700, 0}, 470000},
+        {{470000, -2}, 470000},
+        {{4700000, -3}, 470000},
+        {{1, -2}, 1},
+        {{1, 9}, 100000000000},
+        {{100, 7}, 100000000000},
+        {{5, -3}, std::nullopt},     // 5 mΩ
         {{4701, -3}, std::nullopt},  // finer than 0.01 Ω
         {{1001, 6}, std::nullopt},   // above 1 GΩ
-        {{1, 30}, std::nullopt},     {{0, 0}, std::nullopt},
+        {{1, 30}, std::nullopt},
+        {{0, 0}, std::nullopt},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.value.figures) + "e" + std::to_string(row.value.exponent));

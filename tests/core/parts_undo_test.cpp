@@ -29,9 +29,16 @@ TEST(PartsUndo, EveryKindOfChangeIsPutBack)
         const char* name;
         Change change;
     } rows[] = {
-        {"an add of new values", [](PartsCollection& p) { return add_values(p, sample, {{47, 1}, {220, unknown}}); }},
-        {"an add to a quantity held", [](PartsCollection& p) { return add_values(p, sample, {{470000, 5}}); }},
-        {"an import with a note", [](PartsCollection& p) {
+        {"an add of new values",
+         [](PartsCollection& p) {
+             return add_values(p, sample, {{47, 1}, {220, unknown}});
+         }},
+        {"an add to a quantity held",
+         [](PartsCollection& p) {
+             return add_values(p, sample, {{470000, 5}});
+         }},
+        {"an import with a note",
+         [](PartsCollection& p) {
              set_box_note(p, "直插 1/4W 电阻包", "1/4 W");
              return add_values(p, "直插 1/4W 电阻包", {{1000000, 3, "新"}, {47, 1}});
          }},
@@ -39,20 +46,26 @@ TEST(PartsUndo, EveryKindOfChangeIsPutBack)
         {"a box's note", [](PartsCollection& p) { return set_box_note(p, sample, "5%"); }},
         {"a value's note", [](PartsCollection& p) { return set_value_note(p, sample, 100, ""); }},
         {"a value changed into another", [](PartsCollection& p) { return change_value(p, sample, 100, 470000); }},
-        {"values removed", [](PartsCollection& p) { return remove_values(p, sample, {100, 470000}); }},
+        {"values removed",
+         [](PartsCollection& p) {
+             return remove_values(p, sample, {100, 470000});
+         }},
         {"a rename", [](PartsCollection& p) { return rename_box(p, sample, "0805"); }},
         {"a box made", [](PartsCollection& p) { return add_box(p, "新盒"); }},
         {"the first box removed", [](PartsCollection& p) { return remove_box(p, sample); }},
         {"the last box removed", [](PartsCollection& p) { return remove_box(p, "直插 1/4W 电阻包"); }},
-        {"two boxes made", [](PartsCollection& p) {
+        {"two boxes made",
+         [](PartsCollection& p) {
              add_box(p, "一");
              return add_box(p, "二");
          }},
-        {"every box replaced", [](PartsCollection& p) {
+        {"every box replaced",
+         [](PartsCollection& p) {
              p = {{PartBox{"新", "", {{47, 1}}}}};
              return std::string();
          }},
-        {"a box renamed and another made", [](PartsCollection& p) {
+        {"a box renamed and another made",
+         [](PartsCollection& p) {
              rename_box(p, sample, "0805");
              return add_box(p, "新盒");
          }},
@@ -86,7 +99,9 @@ TEST(PartsUndo, ChangesComeBackInTheReverseOrderStepByStep)
         [](PartsCollection& p) { return remove_box(p, sample); },
         [](PartsCollection& p) { return remove_box(p, "直插 1/4W 电阻包"); },
         [](PartsCollection& p) { return add_box(p, sample); },
-        [](PartsCollection& p) { return add_values(p, sample, {{47, 1}}); },
+        [](PartsCollection& p) {
+            return add_values(p, sample, {{47, 1}});
+        },
     };
     for (const Change& change : changes) {
         PartsCollection next = states.back();

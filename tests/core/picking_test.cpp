@@ -15,8 +15,9 @@ TEST(ApplyAcceptTable, DisablesTheColoursTheBandCannotTake)
     const std::set<int> multiplier = {purple, gray, white};
     const std::set<int> tolerance = {black, orange, yellow, white};
     const std::set<int> coefficient = {silver, gold, white};
-    const std::set<int> disabled_by_slot[] = {first, later, multiplier, tolerance, first,      later, later, multiplier,
-                                              tolerance, first, later,      later,     multiplier, tolerance, coefficient};
+    const std::set<int> disabled_by_slot[] = {first, later, multiplier, tolerance, first,
+                                              later, later, multiplier, tolerance, first,
+                                              later, later, multiplier, tolerance, coefficient};
     for (int slot = 1; slot <= 15; ++slot) {
         AppState state;
         state.current_slot = slot;

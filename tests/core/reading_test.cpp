@@ -77,8 +77,11 @@ TEST(DecodeBands, ReadsEveryBandIntoBandValues)
 TEST(DecodeBands, ReadsEveryCoefficientColourOfTheSixthBand)
 {
     using namespace row;
-    const struct { int row; double ppm; } coefficients[] = {
-        {black, 250}, {brown, 100}, {red, 50}, {orange, 15}, {yellow, 25},
+    const struct {
+        int row;
+        double ppm;
+    } coefficients[] = {
+        {black, 250}, {brown, 100}, {red, 50},   {orange, 15}, {yellow, 25},
         {green, 20},  {blue, 10},   {purple, 5}, {gray, 1},
     };
     for (const auto& c : coefficients) {
@@ -110,8 +113,8 @@ TEST(DecodeBands, AnUnrecognisedColourKeepsTheEarlierReading)
     controls.set_band(4, row::red);
     decode_bands(state, controls);  // 2 and 2 % stored
 
-    controls.set_band(1, row::black);  // black is no first digit
-    controls.set_band(4, row::black);  // nor a tolerance
+    controls.set_band(1, row::black);   // black is no first digit
+    controls.set_band(4, row::black);   // nor a tolerance
     controls.colours.at(2) = 0x0000FE;  // a colour outside the palette
     controls.tolerance_text = "typed";
     decode_bands(state, controls);

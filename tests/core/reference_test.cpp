@@ -95,7 +95,8 @@ std::string names(const std::vector<int>& rows)
 {
     std::string text;
     for (int row : rows)
-        text += (text.empty() ? "" : " ") + (row >= 1 && row <= palette_size ? std::string(palette_row(row).name) : "?");
+        text +=
+            (text.empty() ? "" : " ") + (row >= 1 && row <= palette_size ? std::string(palette_row(row).name) : "?");
     return text;
 }
 
@@ -113,7 +114,8 @@ std::string random_text(std::mt19937& random, int unit_index)
         return "0." + std::string(static_cast<std::size_t>(-exponent), '0') + digits;
     if (exponent >= size)
         return digits + std::string(static_cast<std::size_t>(exponent - size), '0');
-    return digits.substr(0, static_cast<std::size_t>(exponent)) + "." + digits.substr(static_cast<std::size_t>(exponent));
+    return digits.substr(0, static_cast<std::size_t>(exponent)) + "." +
+           digits.substr(static_cast<std::size_t>(exponent));
 }
 
 // A colour outside the palette: a band the encoder does not paint keeps it.
@@ -156,7 +158,8 @@ TEST(reference, EnterPaintsTheCutDigitsOfTheTypedText)
             painted.pop_back();  // the tolerance band, which Enter here never paints
             const std::optional<std::vector<int>> expected = expected_rows(ohms, resistor);
             const std::vector<std::string> expected_errors =
-                expected ? std::vector<std::string>{} : std::vector<std::string>{std::string(invalid_resistance_message)};
+                expected ? std::vector<std::string>{}
+                         : std::vector<std::string>{std::string(invalid_resistance_message)};
             const std::vector<int> expected_painted =
                 expected ? *expected : std::vector<int>(static_cast<std::size_t>(resistor.band_count - 1), 0);
             (expected ? accepted : rejected) += 1;

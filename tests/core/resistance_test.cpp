@@ -37,7 +37,10 @@ std::string describe(const Typed& typed)
 TEST(ResistanceKeyDown, PaintsTheDigitAndMultiplierBands)
 {
     using namespace row;
-    const struct { Typed typed; std::vector<int> bands; } cases[] = {
+    const struct {
+        Typed typed;
+        std::vector<int> bands;
+    } cases[] = {
         {{"4", 1, 0}, {yellow, black, red}},
         {{"1.234", 1, 0}, {brown, red, red}},
         {{"0.1", 0, 0}, {brown, black, silver}},
@@ -48,7 +51,7 @@ TEST(ResistanceKeyDown, PaintsTheDigitAndMultiplierBands)
         {{"4.7", 2, 0}, {yellow, purple, green}},
         {{"4.799", 1, 0}, {yellow, purple, red}},  // cut, not rounded
         {{"0.47", 0, 0}, {yellow, purple, silver}},
-        {{"99.5", 2, 0}, {white, white, blue}},     // above the largest code: cut to 99 MΩ
+        {{"99.5", 2, 0}, {white, white, blue}},  // above the largest code: cut to 99 MΩ
         {{"4.7", 1, 1}, {yellow, purple, black, brown}},
         {{"1", 0, 1}, {brown, black, black, silver}},
         {{"100", 0, 1}, {brown, black, black, black}},
@@ -86,10 +89,12 @@ TEST(ResistanceKeyDown, PaintsTheDigitAndMultiplierBands)
 // the other resistors keep their colours.
 TEST(ResistanceKeyDown, PaintsTheSixBandResistorAsTheFiveBandOne)
 {
-    const struct { const char* text; int unit_index; } cases[] = {
-        {"1", 0},     {"0.99999995", 0}, {"4.7", 1},     {"1.234", 1},   {"4.799", 1}, {"10.7", 0},
-        {"100", 0},   {"0.47", 1},       {"0.3", 1},     {"4K7", 0},     {"999.9", 2}, {"999999999", 0},
-        {"1000", 0},  {"0.0000067", 2},
+    const struct {
+        const char* text;
+        int unit_index;
+    } cases[] = {
+        {"1", 0},    {"0.99999995", 0}, {"4.7", 1}, {"1.234", 1}, {"4.799", 1},     {"10.7", 0}, {"100", 0},
+        {"0.47", 1}, {"0.3", 1},        {"4K7", 0}, {"999.9", 2}, {"999999999", 0}, {"1000", 0}, {"0.0000067", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(describe({c.text, c.unit_index, 2}));
@@ -112,7 +117,10 @@ TEST(ResistanceKeyDown, PaintsTheSixBandResistorAsTheFiveBandOne)
 
 TEST(ResistanceKeyDown, RejectsValuesOutsideTheResistorsRangeAndKeepsThem)
 {
-    const struct { Typed typed; double kept; } cases[] = {
+    const struct {
+        Typed typed;
+        double kept;
+    } cases[] = {
         {{"0.09", 0, 0}, 0.09},
         {{"0", 0, 0}, 0},
         {{"-5", 1, 0}, -5000},
@@ -185,8 +193,10 @@ TEST(ResistanceKeyDown, IgnoresEveryKeyButEnter)
 
 TEST(EncodeResistance, PaintsCaptionThenColoursBandByBandAndLeavesTheLastColourPicked)
 {
-    const struct { const char* name; const char* colour; } bands[] = {
-        {"棕色", "0x0060C0"}, {"红色", "0x0000FF"}, {"橙色", "0x0080FF"}, {"棕色", "0x0060C0"}};
+    const struct {
+        const char* name;
+        const char* colour;
+    } bands[] = {{"棕色", "0x0060C0"}, {"红色", "0x0000FF"}, {"橙色", "0x0080FF"}, {"棕色", "0x0060C0"}};
     for (const int band_count_index : {1, 2}) {  // the 5-band and 6-band resistors
         AppState state;
         const FakeControls controls = enter(state, {"1.234", 1, band_count_index});

@@ -135,15 +135,18 @@ TEST(ReadResistanceText, ReadsTheCodeOrTellsWhyNot)
 
 TEST(NormaliseTypedText, MakesFullWidthFormsAsciiAndTheOhmSignOmega)
 {
-    const struct { const char* text; const char* normalised; } cases[] = {
+    const struct {
+        const char* text;
+        const char* normalised;
+    } cases[] = {
         {"４Ｋ７", "4K7"},
         {"＋－．", "+-."},
         {"ｒｋｍＭ", "rkmM"},
         {"4。7", "4.7"},
-        {"！～", "!~"},            // the ends of the full-width block
+        {"！～", "!~"},                    // the ends of the full-width block
         {"\uFF5F\uFF00", "\uFF5F\uFF00"},  // just outside it
         {"\u2126", "\u03A9"},
-        {"阻值 4K7", "阻值 4K7"},  // blanks and other characters stay
+        {"阻值 4K7", "阻值 4K7"},    // blanks and other characters stay
         {"4\xEF\xBC", "4\xEF\xBC"},  // a cut sequence stays as it is
         {"\xEF\xBC\x14", "\xEF\xBC\x14"},
     };
@@ -161,11 +164,14 @@ TEST(IsPlainDecimal, TakesASignDigitsAndOnePoint)
 
 TEST(ResistanceBoxVerdict, TakesPlainDecimalsAndTheCodeAndLetsItsBeginningsStand)
 {
-    const struct { const char* text; BoxVerdict verdict; } cases[] = {
-        {"", BoxVerdict::Value},      {"-", BoxVerdict::Value},          {"-4.7", BoxVerdict::Value},
-        {"４．７", BoxVerdict::Value}, {"4K7", BoxVerdict::Value},        {"４Ｋ７Ω", BoxVerdict::Value},
-        {"K", BoxVerdict::OnTheWay},  {"47\u2126", BoxVerdict::OnTheWay}, {"5%", BoxVerdict::Refused},
-        {"1e5", BoxVerdict::Refused}, {"4.7K2", BoxVerdict::Refused},    {"1m5", BoxVerdict::Refused},
+    const struct {
+        const char* text;
+        BoxVerdict verdict;
+    } cases[] = {
+        {"", BoxVerdict::Value},       {"-", BoxVerdict::Value},           {"-4.7", BoxVerdict::Value},
+        {"４．７", BoxVerdict::Value}, {"4K7", BoxVerdict::Value},         {"４Ｋ７Ω", BoxVerdict::Value},
+        {"K", BoxVerdict::OnTheWay},   {"47\u2126", BoxVerdict::OnTheWay}, {"5%", BoxVerdict::Refused},
+        {"1e5", BoxVerdict::Refused},  {"4.7K2", BoxVerdict::Refused},     {"1m5", BoxVerdict::Refused},
     };
     for (const auto& c : cases)
         EXPECT_EQ(resistance_box_verdict(c.text), c.verdict) << "text \"" << c.text << "\"";
@@ -173,7 +179,11 @@ TEST(ResistanceBoxVerdict, TakesPlainDecimalsAndTheCodeAndLetsItsBeginningsStand
 
 TEST(TypedOhms, ScalesANumberByTheUnitButNotTheCode)
 {
-    const struct { const char* text; double unit_factor; double ohms; } cases[] = {
+    const struct {
+        const char* text;
+        double unit_factor;
+        double ohms;
+    } cases[] = {
         {"4.7", 1000, 4.7 * 1000},
         {"4.7", 1000000, 4.7 * 1000000},
         {"2.01", 1000000, 2.01 * 1000000},  // a number is scaled as a double, as before
@@ -194,13 +204,14 @@ TEST(TypedOhms, ScalesANumberByTheUnitButNotTheCode)
 TEST(ResistanceKeyDown, TheCodeIsInOhmsWhateverTheUnit)
 {
     using namespace row;
-    const struct { const char* text; int band_count_index; std::vector<int> bands; } cases[] = {
-        {"4K7", 0, {yellow, purple, red, gold}},
-        {"R47", 0, {yellow, purple, silver, gold}},
-        {"R1", 0, {brown, black, silver, gold}},
-        {"1M5", 1, {brown, green, black, yellow, gold}},
-        {"999M", 1, {white, white, white, blue, gold}},
-        {"99M", 0, {white, white, blue, gold}},
+    const struct {
+        const char* text;
+        int band_count_index;
+        std::vector<int> bands;
+    } cases[] = {
+        {"4K7", 0, {yellow, purple, red, gold}},          {"R47", 0, {yellow, purple, silver, gold}},
+        {"R1", 0, {brown, black, silver, gold}},          {"1M5", 1, {brown, green, black, yellow, gold}},
+        {"999M", 1, {white, white, white, blue, gold}},   {"99M", 0, {white, white, blue, gold}},
         {"4k99", 1, {yellow, white, white, brown, gold}},
     };
     for (const auto& c : cases)
@@ -220,15 +231,13 @@ TEST(ResistanceKeyDown, TheCodeIsInOhmsWhateverTheUnit)
 
 TEST(ResistanceKeyDown, TheCodeOutOfRangeOrIncompleteIsAnInvalidValue)
 {
-    const struct { const char* text; int band_count_index; bool stored_nan; } cases[] = {
-        {"100M", 0, false},
-        {"R09", 0, false},
-        {"R99", 1, false},
-        {"1000M", 1, false},
-        {"4.7K2", 0, true},
-        {"K", 1, true},
-        {"47Ω", 0, true},
-        {"1m5", 0, true},
+    const struct {
+        const char* text;
+        int band_count_index;
+        bool stored_nan;
+    } cases[] = {
+        {"100M", 0, false}, {"R09", 0, false}, {"R99", 1, false}, {"1000M", 1, false},
+        {"4.7K2", 0, true}, {"K", 1, true},    {"47Ω", 0, true},  {"1m5", 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

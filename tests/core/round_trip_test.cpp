@@ -70,8 +70,8 @@ Outcome round_trip(const std::vector<int>& rows, int band_count, int unit_index,
     const std::string back = painted(controls, band_count);
     Outcome outcome;
     outcome.passed = back == code && controls.errors.empty();
-    outcome.report = std::to_string(band_count) + "-band " + code + " in " + unit_names[unit_index] +
-                     ": text \"" + text + "\" painted " + back +
+    outcome.report = std::to_string(band_count) + "-band " + code + " in " + unit_names[unit_index] + ": text \"" +
+                     text + "\" painted " + back +
                      (controls.errors.empty() ? "" : ", message \"" + controls.errors.front() + "\"");
     return outcome;
 }
@@ -110,8 +110,13 @@ TEST(round_trip, EveryCodeInEveryUnitPaintsItsOwnBands)
 
 TEST(round_trip, EveryCodeWrittenInTheResistorCodePaintsItsOwnBandsInEveryUnit)
 {
-    for (const auto& [ohms, code] : {std::pair{"4700", "4K7"}, {"0.47", "R47"}, {"1500000", "1M5"},
-                                     {"470", "470R"}, {"999000000", "999M"}, {"0.1", "R1"}, {"10", "10R"}})
+    for (const auto& [ohms, code] : {std::pair{"4700", "4K7"},
+                                     {"0.47", "R47"},
+                                     {"1500000", "1M5"},
+                                     {"470", "470R"},
+                                     {"999000000", "999M"},
+                                     {"0.1", "R1"},
+                                     {"10", "10R"}})
         ASSERT_EQ(as_code(ohms), code);
     expect_every_code_in_every_unit_paints_its_own_bands(true);
 }

@@ -51,8 +51,8 @@ TEST(StandardSeries, TablesHaveTheirCountsAndFiguresInOrder)
         const int lowest = series.figures == 2 ? 10 : 100;
         EXPECT_EQ(series.values.front(), lowest);
         EXPECT_LT(series.values.back(), lowest * 10);
-        EXPECT_TRUE(std::adjacent_find(series.values.begin(), series.values.end(), std::greater_equal<>())
-                    == series.values.end())
+        EXPECT_TRUE(std::adjacent_find(series.values.begin(), series.values.end(), std::greater_equal<>()) ==
+                    series.values.end())
             << "not strictly ascending";
     }
 }
@@ -61,8 +61,8 @@ TEST(StandardSeries, TablesHaveTheirCountsAndFiguresInOrder)
 // catches a mistyped value in any of the tables.
 TEST(StandardSeries, EachSeriesIsEverySecondValueOfTheNext)
 {
-    for (const auto& [coarse, fine] : {std::pair{"E3", "E6"}, {"E6", "E12"}, {"E12", "E24"}, {"E48", "E96"},
-                                       {"E96", "E192"}}) {
+    for (const auto& [coarse, fine] :
+         {std::pair{"E3", "E6"}, {"E6", "E12"}, {"E12", "E24"}, {"E48", "E96"}, {"E96", "E192"}}) {
         SCOPED_TRACE(coarse);
         const std::span<const int> fine_values = series_named(fine).values;
         std::vector<int> every_second;

@@ -26,12 +26,32 @@ TEST(TextEncoding, TakesUtf8AndGb18030AndRefusesOthersByName)
         {"GBK with a title row", gbk_csv, TextEncoding::Gb18030, ""},
         {"GBK without a title row", "4K7,20,\xBE\xAB\xC3\xDC\n", TextEncoding::Gb18030, ""},
         {"GB18030's four-byte form", "4K7,1,\x81\x30\x81\x30\n", TextEncoding::Gb18030, ""},
-        {"UTF-16 with its mark", std::string("\xFF\xFE" "4\0K\0" "7\0", 8), std::nullopt, "UTF-16"},
-        {"UTF-16 big-endian", std::string("\xFE\xFF\0" "4", 4), std::nullopt, "UTF-16"},
-        {"UTF-32", std::string("\xFF\xFE\0\0" "4\0\0\0", 8), std::nullopt, "UTF-32"},
-        {"UTF-16 without a mark", std::string("4\0K\0" "7\0", 6), std::nullopt, "UTF-16"},
+        {"UTF-16 with its mark",
+         std::string("\xFF\xFE"
+                     "4\0K\0"
+                     "7\0",
+                     8),
+         std::nullopt, "UTF-16"},
+        {"UTF-16 big-endian",
+         std::string("\xFE\xFF\0"
+                     "4",
+                     4),
+         std::nullopt, "UTF-16"},
+        {"UTF-32",
+         std::string("\xFF\xFE\0\0"
+                     "4\0\0\0",
+                     8),
+         std::nullopt, "UTF-32"},
+        {"UTF-16 without a mark",
+         std::string("4\0K\0"
+                     "7\0",
+                     6),
+         std::nullopt, "UTF-16"},
         {"Latin-1", "4K7,1,caf\xE9\n", std::nullopt, "Latin-1"},
-        {"a UTF-8 mark over other bytes", "\xEF\xBB\xBF" "4K7,1,\xBE\xAB\n", std::nullopt, "UTF-8"},
+        {"a UTF-8 mark over other bytes",
+         "\xEF\xBB\xBF"
+         "4K7,1,\xBE\xAB\n",
+         std::nullopt, "UTF-8"},
         {"a GBK lead byte cut at the end", "4K7,1,\xBE", std::nullopt, "GB18030"},
     };
     for (const auto& row : rows) {

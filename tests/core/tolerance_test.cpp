@@ -25,11 +25,14 @@ FakeControls enter_tolerance(AppState& state, const char* text, int band_count_i
 
 TEST(ToleranceKeyDown, PaintsTheToleranceBandOfTheChosenResistor)
 {
-    const struct { const char* text; const char* name; ColourRef colour; } cases[] = {
-        {"0.05", "灰色", 0x808080}, {"0.1", "紫色", 0xFF0090}, {"0.25", "蓝色", 0xFF0000},
-        {"0.5", "绿色", 0x00E080},  {"1", "棕色", 0x0060C0},   {"2", "红色", 0x0000FF},
-        {"5", "金色", 0x00FFFF},    {"10", "银色", 0xECECEC},  {"5%", "金色", 0x00FFFF},
-        {"05.00", "金色", 0x00FFFF},
+    const struct {
+        const char* text;
+        const char* name;
+        ColourRef colour;
+    } cases[] = {
+        {"0.05", "灰色", 0x808080}, {"0.1", "紫色", 0xFF0090},   {"0.25", "蓝色", 0xFF0000}, {"0.5", "绿色", 0x00E080},
+        {"1", "棕色", 0x0060C0},    {"2", "红色", 0x0000FF},     {"5", "金色", 0x00FFFF},    {"10", "银色", 0xECECEC},
+        {"5%", "金色", 0x00FFFF},   {"05.00", "金色", 0x00FFFF},
     };
     for (const auto& c : cases)
         for (const auto& [index, band] : {std::pair{0, 4}, std::pair{1, 9}, std::pair{2, 14}}) {

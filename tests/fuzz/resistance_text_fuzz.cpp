@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (verdict != BoxVerdict::Refused)
         for (std::size_t i = 0; i < normalised.size();) {
             std::size_t length = 1;
-            while (i + length < normalised.size() && (static_cast<unsigned char>(normalised[i + length]) & 0xC0) == 0x80)
+            while (i + length < normalised.size() &&
+                   (static_cast<unsigned char>(normalised[i + length]) & 0xC0) == 0x80)
                 ++length;
             const std::string shorter = normalised.substr(0, i) + normalised.substr(i + length);
             FUZZ_CHECK(resistance_box_verdict(shorter) != BoxVerdict::Refused);

@@ -58,11 +58,11 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("container");  // empty: the window itself
         QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("text");  // a regular expression for the whole text
+        QTest::addColumn<QString>("text");   // a regular expression for the whole text
         QTest::addColumn<QSize>("picture");  // 0 x 0: no picture
 
-        const auto row = [](const char* name, const char* kind, const char* container, QRect geometry,
-                            const char* text, QSize picture = {0, 0}) {
+        const auto row = [](const char* name, const char* kind, const char* container, QRect geometry, const char* text,
+                            QSize picture = {0, 0}) {
             QTest::newRow(name) << kind << QString::fromUtf8(container) << geometry << QString::fromUtf8(text)
                                 << picture;
         };

@@ -161,12 +161,18 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("item");
-        QTest::newRow("组合框1 at start") << "组合框1" << 0 << "色环数" << "4色环";
-        QTest::newRow("组合框1 on 5色环") << "组合框1" << 1 << "色环数" << "5色环";
-        QTest::newRow("组合框1 on 6色环") << "组合框1" << 2 << "色环数" << "6色环";
-        QTest::newRow("组合框2 at start") << "组合框2" << 0 << "单位" << "Ω";
-        QTest::newRow("组合框2 on KΩ") << "组合框2" << 1 << "单位" << "KΩ";
-        QTest::newRow("组合框2 on MΩ") << "组合框2" << 2 << "单位" << "MΩ";
+        QTest::newRow("组合框1 at start") << "组合框1" << 0 << "色环数"
+                                          << "4色环";
+        QTest::newRow("组合框1 on 5色环") << "组合框1" << 1 << "色环数"
+                                          << "5色环";
+        QTest::newRow("组合框1 on 6色环") << "组合框1" << 2 << "色环数"
+                                          << "6色环";
+        QTest::newRow("组合框2 at start") << "组合框2" << 0 << "单位"
+                                          << "Ω";
+        QTest::newRow("组合框2 on KΩ") << "组合框2" << 1 << "单位"
+                                       << "KΩ";
+        QTest::newRow("组合框2 on MΩ") << "组合框2" << 2 << "单位"
+                                       << "MΩ";
     }
 
     void combo_box_reads_its_item_as_the_value()
@@ -231,11 +237,11 @@ private slots:
         edit->setText(QStringLiteral("5"));  // a text to select
         main_->child<QWidget>(from)->setFocus();
         QStringList order;
-        const QMetaObject::Connection focus = connect(qApp, &QApplication::focusChanged, this,
-                                                      [&](QWidget*, QWidget* now) {
-                                                          if (now == edit)
-                                                              order << "focus reported";
-                                                      });
+        const QMetaObject::Connection focus =
+            connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+                if (now == edit)
+                    order << "focus reported";
+            });
         const QMetaObject::Connection selection = connect(edit, &QLineEdit::selectionChanged, this, [&] {
             if (edit->hasSelectedText())
                 order << "text selected";
@@ -268,16 +274,30 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("band");
         QTest::addColumn<QString>("name");
-        QTest::newRow("pick 金 色 for the 3rd band") << "pick" << "色环按钮4_3" << "第三环：金色";
-        QTest::newRow("47 Ω: 4-band 2nd band purple") << "resistance" << "色环按钮4_2" << "第二环：紫色";
-        QTest::newRow("47 Ω: 4-band multiplier black") << "resistance" << "色环按钮4_3" << "第三环：黑色";
-        QTest::newRow("47 Ω: 5-band multiplier gold") << "resistance 5-band" << "色环按钮5_4" << "第四环：金色";
-        QTest::newRow("1 %: 4-band tolerance brown") << "tolerance" << "色环按钮4_4" << "第四环（误差）：棕色";
-        QTest::newRow("0.5 %: 5-band tolerance green") << "tolerance 5-band" << "色环按钮5_5"
-                                                        << "第五环（误差）：绿色";
-        QTest::newRow("pick 黑 色, the first offered, for the coefficient")
-            << "pick first" << "色环按钮6_6" << "第六环（温度系数）：黑色";
-        QTest::newRow("15 ppm/K: coefficient orange") << "coefficient" << "色环按钮6_6" << "第六环（温度系数）：橙色";
+        QTest::newRow("pick 金 色 for the 3rd band") << "pick"
+                                                     << "色环按钮4_3"
+                                                     << "第三环：金色";
+        QTest::newRow("47 Ω: 4-band 2nd band purple") << "resistance"
+                                                      << "色环按钮4_2"
+                                                      << "第二环：紫色";
+        QTest::newRow("47 Ω: 4-band multiplier black") << "resistance"
+                                                       << "色环按钮4_3"
+                                                       << "第三环：黑色";
+        QTest::newRow("47 Ω: 5-band multiplier gold") << "resistance 5-band"
+                                                      << "色环按钮5_4"
+                                                      << "第四环：金色";
+        QTest::newRow("1 %: 4-band tolerance brown") << "tolerance"
+                                                     << "色环按钮4_4"
+                                                     << "第四环（误差）：棕色";
+        QTest::newRow("0.5 %: 5-band tolerance green") << "tolerance 5-band"
+                                                       << "色环按钮5_5"
+                                                       << "第五环（误差）：绿色";
+        QTest::newRow("pick 黑 色, the first offered, for the coefficient") << "pick first"
+                                                                            << "色环按钮6_6"
+                                                                            << "第六环（温度系数）：黑色";
+        QTest::newRow("15 ppm/K: coefficient orange") << "coefficient"
+                                                      << "色环按钮6_6"
+                                                      << "第六环（温度系数）：橙色";
     }
 
     void band_names_follow_their_colours()
@@ -353,15 +373,9 @@ private slots:
         QCursor::setPos(pointer);
         band->setFocus();
         switch (opening) {
-        case Opening::Space:
-            QTest::keyClick(band, Qt::Key_Space);
-            break;
-        case Opening::Return:
-            QTest::keyClick(band, Qt::Key_Return);
-            break;
-        case Opening::KeypadEnter:
-            QTest::keyClick(band, Qt::Key_Enter, Qt::KeypadModifier);
-            break;
+        case Opening::Space: QTest::keyClick(band, Qt::Key_Space); break;
+        case Opening::Return: QTest::keyClick(band, Qt::Key_Return); break;
+        case Opening::KeypadEnter: QTest::keyClick(band, Qt::Key_Enter, Qt::KeypadModifier); break;
         case Opening::Mouse:
             QTest::mouseClick(band, Qt::LeftButton);  // moves no pointer: the click stands for one at `pointer`
             break;
@@ -376,8 +390,8 @@ private slots:
     {
         QTest::addColumn<QList<int>>("keys");  // in the picker of the 5-band 2nd band, from 黑 色
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Down Down Return picks 红 色") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
-                                                 << "红色";
+        QTest::newRow("Down Down Return picks 红 色")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "红色";
         QTest::newRow("Escape keeps 黑 色") << QList<int>{Qt::Key_Escape} << "黑色";
     }
 
@@ -402,13 +416,13 @@ private slots:
     {
         QTest::addColumn<int>("band_count");
         QTest::addColumn<QStringList>("page");
-        QTest::newRow("4-band page") << 0 << QStringList{"色环按钮4_1", "色环按钮4_2", "色环按钮4_3", "色环按钮4_4", "按钮4"};
-        QTest::newRow("5-band page") << 1
-                                     << QStringList{"色环按钮5_1", "色环按钮5_2", "色环按钮5_3", "色环按钮5_4",
-                                                    "色环按钮5_5", "按钮5"};
-        QTest::newRow("6-band page") << 2
-                                     << QStringList{"色环按钮6_1", "色环按钮6_2", "色环按钮6_3", "色环按钮6_4",
-                                                    "色环按钮6_5", "色环按钮6_6", "按钮6", "编辑框3"};
+        QTest::newRow("4-band page") << 0
+                                     << QStringList{"色环按钮4_1", "色环按钮4_2", "色环按钮4_3", "色环按钮4_4",
+                                                    "按钮4"};
+        QTest::newRow("5-band page") << 1 << QStringList{"色环按钮5_1", "色环按钮5_2", "色环按钮5_3",
+                                                         "色环按钮5_4", "色环按钮5_5", "按钮5"};
+        QTest::newRow("6-band page") << 2 << QStringList{"色环按钮6_1", "色环按钮6_2", "色环按钮6_3", "色环按钮6_4",
+                                                         "色环按钮6_5", "色环按钮6_6", "按钮6",       "编辑框3"};
     }
 
     void tab_reaches_the_shown_page_only()
@@ -422,8 +436,9 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             reached << QApplication::focusWidget()->objectName();
         } while (QApplication::focusWidget() != main_->child<QWidget>("编辑框1") && reached.size() < 40);
-        const QStringList expected = QStringList{"组合框2", "编辑框2", "按钮2", "工具箱按钮", "按钮1", "qt_tabwidget_tabbar"} + page
-                                     + QStringList{"组合框1", "编辑框1"};
+        const QStringList expected =
+            QStringList{"组合框2", "编辑框2", "按钮2", "工具箱按钮", "按钮1", "qt_tabwidget_tabbar"} + page +
+            QStringList{"组合框1", "编辑框1"};
         QCOMPARE(reached, expected);
     }
 };

@@ -125,7 +125,8 @@ void ChipPageTest::the_chip_tab_shows_the_page_and_nothing_else_happens()
     QCOMPARE(main_->captions(0), QStringList({"黄色", "紫色", "金色", "金色"}));
     QVERIFY(main_->errors.isEmpty());
     // Its markings start from the bands of the moment it is first shown.
-    QCOMPARE(band_markings(), QString("色环阻值 4.7 Ω 的贴片标记：\n三位码：4R7\n四位码：4R70\nEIA-96：无，不是 E96 阻值"));
+    QCOMPARE(band_markings(),
+             QString("色环阻值 4.7 Ω 的贴片标记：\n三位码：4R7\n四位码：4R70\nEIA-96：无，不是 E96 阻值"));
     QVERIFY(reading().isEmpty());
 
     // Shown again later, it is the same page.
@@ -162,7 +163,10 @@ void ChipPageTest::the_page_names_its_controls_and_tab_reaches_the_chip()
 {
     click_chip_tab();
     type_marking("01C");
-    const struct { const char* control; const char* name; } names[] = {
+    const struct {
+        const char* control;
+        const char* name;
+    } names[] = {
         {"贴片标记", "贴片标记"},
         {"贴片读数", "贴片读数"},
         {"色环阻值的贴片标记", "色环阻值的贴片标记"},
@@ -211,9 +215,9 @@ void ChipPageTest::a_marking_paints_the_chosen_resistor_and_writes_the_value_box
     QTest::newRow("68C 5-band") << "68C" << 1 << 1 << "49.9" << QStringList{"黄色", "白色", "白色", "红色", "金色"}
                                 << "5色环：黄色、白色、白色、红色";
     QTest::newRow("full-width ４Ｒ７") << "４Ｒ７" << 0 << 0 << "4.7" << QStringList{"黄色", "紫色", "金色", "金色"}
-                                    << "4色环：黄色、紫色、金色";
-    QTest::newRow("10R: the likelier 10 Ω") << "10R" << 0 << 0 << "10" << QStringList{"棕色", "黑色", "黑色", "金色"}
-                                           << "4色环：棕色、黑色、黑色";
+                                       << "4色环：黄色、紫色、金色";
+    QTest::newRow("10R: the likelier 10 Ω")
+        << "10R" << 0 << 0 << "10" << QStringList{"棕色", "黑色", "黑色", "金色"} << "4色环：棕色、黑色、黑色";
     QTest::newRow("4702 5-band") << " 4702 " << 1 << 0 << "47000" << QStringList{"黄色", "紫色", "黑色", "红色", "金色"}
                                  << "5色环：黄色、紫色、黑色、红色";
     QTest::newRow("68C 6-band") << "68C" << 2 << 1 << "49.9"
@@ -292,7 +296,8 @@ void ChipPageTest::the_markings_follow_the_bands()
     QVERIFY(main_->picker());
     picker_entry(main_->picker(), row::yellow)->click();
     QTRY_VERIFY(!main_->picker());
-    QCOMPARE(band_markings(), QString("色环阻值 4 KΩ 的贴片标记：\n三位码：402\n四位码：4001\nEIA-96：无，不是 E96 阻值"));
+    QCOMPARE(band_markings(),
+             QString("色环阻值 4 KΩ 的贴片标记：\n三位码：402\n四位码：4001\nEIA-96：无，不是 E96 阻值"));
 
     // Enter in 编辑框1.
     main_->choose(0, 1);
@@ -328,7 +333,8 @@ void ChipPageTest::the_resistors_pages_look_as_without_the_chip_page()
     tabs()->setCurrentIndex(page);
     main_->child<QLineEdit>("编辑框1")->setFocus();
     QTabBar* bar = tabs()->tabBar();
-    const QRect chip_tab(bar->mapTo(&main_->window, bar->tabRect(chip_tab_index()).topLeft()), bar->tabRect(chip_tab_index()).size());
+    const QRect chip_tab(bar->mapTo(&main_->window, bar->tabRect(chip_tab_index()).topLeft()),
+                         bar->tabRect(chip_tab_index()).size());
     const QImage with_page = main_->window.grab().toImage();
 
     tabs()->removeTab(chip_tab_index());

@@ -25,13 +25,13 @@
 namespace {
 
 // The answer for 4.3 KΩ in E12, under its question.
-const QString answer_4k3_e12 = QStringLiteral(
-    "目标 4.3\u00A0KΩ · E12\n"
-    "一个：3.9\u00A0KΩ，-9.3%\n"
-    "★两个串联：3.3\u00A0KΩ + 1\u00A0KΩ = 4.3\u00A0KΩ，精确\n"
-    "两个并联：47\u00A0KΩ ∥ 4.7\u00A0KΩ = 4.27273\u00A0KΩ，-0.634%\n"
-    "三个：1.8\u00A0KΩ + 1.5\u00A0KΩ + 1\u00A0KΩ = 4.3\u00A0KΩ，精确\n"
-    "四个：1.5\u00A0KΩ + 1.5\u00A0KΩ + 1.2\u00A0KΩ + 100\u00A0Ω = 4.3\u00A0KΩ，精确");
+const QString answer_4k3_e12 =
+    QStringLiteral("目标 4.3\u00A0KΩ · E12\n"
+                   "一个：3.9\u00A0KΩ，-9.3%\n"
+                   "★两个串联：3.3\u00A0KΩ + 1\u00A0KΩ = 4.3\u00A0KΩ，精确\n"
+                   "两个并联：47\u00A0KΩ ∥ 4.7\u00A0KΩ = 4.27273\u00A0KΩ，-0.634%\n"
+                   "三个：1.8\u00A0KΩ + 1.5\u00A0KΩ + 1\u00A0KΩ = 4.3\u00A0KΩ，精确\n"
+                   "四个：1.5\u00A0KΩ + 1.5\u00A0KΩ + 1.2\u00A0KΩ + 100\u00A0Ω = 4.3\u00A0KΩ，精确");
 
 }  // namespace
 
@@ -162,10 +162,12 @@ void CombinationPageTest::a_target_without_answer_empties_the_table_data()
     QTest::newRow("0") << "0" << to_qstring(target_range_message);
     QTest::newRow("negative") << "-5" << to_qstring(target_range_message);
     QTest::newRow("above 30 MΩ") << "30.000001M" << to_qstring(target_range_message);
-    QTest::newRow("a decimal comma, not filtered into 33") << "3,3" << "目标阻值请用小数点，如 3.3";
+    QTest::newRow("a decimal comma, not filtered into 33") << "3,3"
+                                                           << "目标阻值请用小数点，如 3.3";
     QTest::newRow("a paste with a tolerance, refused whole") << "10k 1%"
-                                                              << "无法识别的目标阻值：请填阻值，如 4.7、4K7、10k、1MΩ";
-    QTest::newRow("m is not mega") << "1m" << "目标阻值：m 是毫，兆欧请写 M，如 1M";
+                                                             << "无法识别的目标阻值：请填阻值，如 4.7、4K7、10k、1MΩ";
+    QTest::newRow("m is not mega") << "1m"
+                                   << "目标阻值：m 是毫，兆欧请写 M，如 1M";
     QTest::newRow("25 figures") << "1.000000000000000000000001" << to_qstring(target_digits_message);
 }
 
@@ -244,7 +246,8 @@ void CombinationPageTest::values_left_out_leave_every_line()
     QCOMPARE(lines.size(), 5);
     QVERIFY(lines[4].startsWith("四个："));
     for (const QString& line : lines)
-        QVERIFY2(!line.contains("3.3\u00A0KΩ") && !(left_out.contains('1') && line.contains(" 1\u00A0KΩ")), qPrintable(line));
+        QVERIFY2(!line.contains("3.3\u00A0KΩ") && !(left_out.contains('1') && line.contains(" 1\u00A0KΩ")),
+                 qPrintable(line));
     // ★ there: -0.233 % is within a tenth of E12's ±10 %.
     QVERIFY(lines[1].startsWith("★两个串联：3.9\u00A0KΩ + 390\u00A0Ω"));
     this->left_out()->clear();
@@ -329,7 +332,8 @@ void CombinationPageTest::a_box_of_my_parts_is_a_choice_and_answers_within_its_q
         QCOMPARE(store.change([&](PartsCollection& held) {
             held = collection;
             return std::string();
-        }), QString());
+        }),
+                 QString());
     };
     set_collection({{{"样品", "", {{100000, 1}, {150000, 2}}}, {"空盒", "", {}}}});
     QCOMPARE(series()->count(), 8);  // E3 … E192, then the one box with values
@@ -351,7 +355,8 @@ void CombinationPageTest::a_box_of_my_parts_is_a_choice_and_answers_within_its_q
     auto again = std::make_unique<ToolboxWindow>(design_tools());
     again->show();
     QTRY_COMPARE(child<QComboBox>(again.get(), "系列")->currentText(), "我的：样品");
-    QTRY_VERIFY(child<AnswerTable>(again.get(), "组合结果")->plain_text().contains("1.5\u00A0KΩ + 1\u00A0KΩ = 2.5\u00A0KΩ"));
+    QTRY_VERIFY(
+        child<AnswerTable>(again.get(), "组合结果")->plain_text().contains("1.5\u00A0KΩ + 1\u00A0KΩ = 2.5\u00A0KΩ"));
     again.reset();
 
     // Renamed in 我的电阻: the choice follows it and answers as before.
@@ -392,9 +397,11 @@ void CombinationPageTest::every_change_renews_or_clears_the_answer_data()
     QTest::newRow("a unit picked") << "pick unit" << QStringLiteral("目标 5.6\u00A0Ω · E24") << "";
     QTest::newRow("a value pasted") << "paste" << renewed << "";
     QTest::newRow("an edit undone by Ctrl+Z") << "undo" << QStringLiteral("目标 5.6\u00A0KΩ · E24") << "";
-    QTest::newRow("a value left out, Tab") << "left out, Tab"
-                                           << QStringLiteral("目标 5.6\u00A0KΩ · E24 · 不用 5.6\u00A0KΩ") << "";
-    QTest::newRow("a refused target, Tab") << "refuse" << "" << "目标阻值请用小数点，如 3.3";
+    QTest::newRow("a value left out, Tab")
+        << "left out, Tab" << QStringLiteral("目标 5.6\u00A0KΩ · E24 · 不用 5.6\u00A0KΩ") << "";
+    QTest::newRow("a refused target, Tab") << "refuse"
+                                           << ""
+                                           << "目标阻值请用小数点，如 3.3";
 }
 
 // 5.6 KΩ answered, then one change: at once no answer stands for the old
@@ -454,9 +461,9 @@ void CombinationPageTest::every_change_renews_or_clears_the_answer()
     }
     QVERIFY(answer() != before);
 
-    expect_renewed_or_refused({[this] { return answer(); }, [this] { return this->message(); },
-                               main_->child<QLabel>("组合问题"), table()},
-                              question, message);
+    expect_renewed_or_refused(
+        {[this] { return answer(); }, [this] { return this->message(); }, main_->child<QLabel>("组合问题"), table()},
+        question, message);
     if (!question.isEmpty())
         QCOMPARE(table()->rowCount(), 5);
 }
@@ -475,7 +482,8 @@ void CombinationPageTest::a_box_too_large_is_refused_with_a_line()
     QCOMPARE(store.change([&](PartsCollection& held) {
         held = {{{"大盒", "", box_of(largest_box_for_tools + 1)}}};
         return std::string();
-    }), QString());
+    }),
+             QString());
     type_and_enter(target(), "3000");
     series()->setCurrentText("我的：大盒");
     QTRY_COMPARE(message(), QStringLiteral("元件盒“大盒”有 %1 个阻值，多于本工具能搜索的 %2 个：请分成较小的元件盒")
@@ -487,7 +495,8 @@ void CombinationPageTest::a_box_too_large_is_refused_with_a_line()
     QCOMPARE(store.change([](PartsCollection& held) {
         held = starting_collection();
         return std::string();
-    }), QString());
+    }),
+             QString());
 }
 
 QTEST_MAIN(CombinationPageTest)

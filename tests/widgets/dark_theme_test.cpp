@@ -39,8 +39,9 @@ int count_pixels(const QImage& image, const QRect& area, const QColor& colour, i
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            count += qAbs(pixel.red() - colour.red()) <= tolerance && qAbs(pixel.green() - colour.green()) <= tolerance
-                     && qAbs(pixel.blue() - colour.blue()) <= tolerance;
+            count += qAbs(pixel.red() - colour.red()) <= tolerance &&
+                     qAbs(pixel.green() - colour.green()) <= tolerance &&
+                     qAbs(pixel.blue() - colour.blue()) <= tolerance;
         }
     return count;
 }

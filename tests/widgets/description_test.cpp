@@ -68,8 +68,8 @@ void DescriptionTest::cleanup()
 QString DescriptionTest::description() const
 {
     const auto* value_box = main_->child<QLineEdit>("编辑框1");
-    const QString choice = main_->child<QComboBox>("组合框1")->currentText() + "，单位："
-                           + main_->child<QComboBox>("组合框2")->currentText() + "\n";
+    const QString choice = main_->child<QComboBox>("组合框1")->currentText() + "，单位：" +
+                           main_->child<QComboBox>("组合框2")->currentText() + "\n";
     const QString tooltip = value_box->toolTip();
     if (value_box->accessibleDescription() != (tooltip.isEmpty() ? tooltip : choice + tooltip))
         return "accessible description differs: " + value_box->accessibleDescription();
@@ -97,7 +97,7 @@ void DescriptionTest::none_before_the_first_paint_read_or_choice()
 {
     QCOMPARE(description(), QString());
     type_and_enter(main_->child<QLineEdit>("编辑框1"), "0");  // rejected: no band painted
-    QVERIFY(pick("色环按钮5_2", row::purple));  // a band of the resistor 组合框1 does not choose
+    QVERIFY(pick("色环按钮5_2", row::purple));                // a band of the resistor 组合框1 does not choose
     QCOMPARE(main_->child<ColourButton>("色环按钮5_2")->text(), QString("紫色"));
     QCOMPARE(description(), QString());
     QCOMPARE(main_->errors.size(), 1);
@@ -140,8 +140,8 @@ void DescriptionTest::follows_enter_data()
     QTest::newRow("held exactly: 4.7 KΩ")
         << "编辑框1" << 1 << "4.7"
         << lines({"色环：4.7 KΩ ±5%", "范围：4.465 ~ 4.935 KΩ", "标准系列：E3、E6、E12、E24、E192"});
-    QTest::newRow("tolerance band: 1 %")
-        << "编辑框2" << 0 << "1" << lines({"色环：1000 Ω ±1%", "范围：990 ~ 1010 Ω", all_series});
+    QTest::newRow("tolerance band: 1 %") << "编辑框2" << 0 << "1"
+                                         << lines({"色环：1000 Ω ±1%", "范围：990 ~ 1010 Ω", all_series});
 }
 
 void DescriptionTest::follows_enter()
@@ -217,7 +217,8 @@ void DescriptionTest::tells_which_boxes_hold_the_value()
                 add_box(collection, name);
         add_values(collection, "0603 样品本", {{100000, 50}});
         return add_values(collection, "直插电阻包", {{100000, std::nullopt}});
-    }), QString());
+    }),
+             QString());
     QTest::mouseClick(main_->child<QPushButton>("按钮4"), Qt::LeftButton);  // 1000 Ω
     QCOMPARE(last_line(), "我的电阻：0603 样品本 50 只、直插电阻包 数量未知");
     type_and_enter(main_->child<QLineEdit>("编辑框1"), "4K7");

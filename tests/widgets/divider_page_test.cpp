@@ -35,7 +35,7 @@ namespace {
 using Typed = QMap<QString, QString>;  // box name -> text typed into it
 
 // The boxes of the page, by their names.
-const QStringList every_box = {"输入电压", "参考电压", "参考电压误差", "输出电压", "引脚电流",
+const QStringList every_box = {"输入电压", "参考电压", "参考电压误差", "输出电压",   "引脚电流",
                                "增益",     "比值",     "总阻值下限",   "总阻值上限", "最小负载电流"};
 
 // The page's size in 工具箱 at scale 1.
@@ -110,7 +110,10 @@ private slots:
 
 private:
     template <typename T = QWidget>
-    T* find(const QString& name) const { return child<T>(page_, name); }
+    T* find(const QString& name) const
+    {
+        return child<T>(page_, name);
+    }
     QComboBox* list(const QString& name) const { return find<QComboBox>(name); }
     QTableWidget* table() const { return find<QTableWidget>("分压结果"); }
     QString message() const { return find<QLabel>("分压提示")->text(); }
@@ -223,20 +226,19 @@ void DividerPageTest::each_mode_shows_its_boxes_and_answers_data()
     QTest::newRow("divider, 5 V to 3.3 V, full-width digits")
         << 0 << QStringList{"输入电压", "输出电压"} + limits << Typed{{"输入电压", "５"}, {"输出电压", "３．３"}}
         << "★两个：R1 = 4.7\u00A0KΩ，R2 = 9.1\u00A0KΩ；输出 3.2971\u00A0V，-0.0878%";
-    QTest::newRow("FB, 0.8 V to 3.3 V")
-        << 1 << QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流"} + limits
-        << Typed{{"参考电压", "0.8"}, {"输出电压", "3.3"}} << "★两个：R1 = 75\u00A0KΩ，R2 = 24\u00A0KΩ；输出 3.3\u00A0V，精确";
+    QTest::newRow("FB, 0.8 V to 3.3 V") << 1 << QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流"} + limits
+                                        << Typed{{"参考电压", "0.8"}, {"输出电压", "3.3"}}
+                                        << "★两个：R1 = 75\u00A0KΩ，R2 = 24\u00A0KΩ；输出 3.3\u00A0V，精确";
     QTest::newRow("ADJ, 1.25 V to 5 V, its minimum load in place of the upper limit")
         << 2 << QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流", "总阻值下限", "最小负载电流"}
         << Typed{{"参考电压", "1.25"}, {"输出电压", "5"}, {"总阻值下限", "100"}} << "★两个：R1 = ";
-    QTest::newRow("non-inverting gain 11")
-        << 3 << QStringList{"增益", "输入电压"} + limits << Typed{{"增益", "11"}}
-        << "★两个：R1 = 30\u00A0KΩ，R2 = 3\u00A0KΩ；增益 11，精确";
+    QTest::newRow("non-inverting gain 11") << 3 << QStringList{"增益", "输入电压"} + limits << Typed{{"增益", "11"}}
+                                           << "★两个：R1 = 30\u00A0KΩ，R2 = 3\u00A0KΩ；增益 11，精确";
     QTest::newRow("inverting gain -10, read as 10")
         << 4 << QStringList{"增益", "输入电压"} + limits << Typed{{"增益", "-10"}}
         << "★两个：R1 = 30\u00A0KΩ，R2 = 3\u00A0KΩ；增益 10，精确";
-    QTest::newRow("ratio 0.5")
-        << 5 << QStringList{"比值"} + limits << Typed{{"比值", "0.5"}} << "★两个：R1 = 11\u00A0KΩ，R2 = 22\u00A0KΩ；比值 0.5，精确";
+    QTest::newRow("ratio 0.5") << 5 << QStringList{"比值"} + limits << Typed{{"比值", "0.5"}}
+                               << "★两个：R1 = 11\u00A0KΩ，R2 = 22\u00A0KΩ；比值 0.5，精确";
 }
 
 // What the page shows is what the core answers for the texts typed, with
@@ -294,11 +296,16 @@ void DividerPageTest::no_stale_answer_stays_under_a_new_question_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("message");  // empty: answered anew
-    QTest::newRow("a reference picked from the list") << "pick 0.8" << "";
-    QTest::newRow("the mode changed to a gain not yet given") << "mode" << "请输入增益";
-    QTest::newRow("a refused output voltage") << "refuse" << "输出电压须高于参考电压";
-    QTest::newRow("the upper limit below the lower") << "limits" << "总阻值下限不能高于上限";
-    QTest::newRow("a reference typed and left by Tab, no Enter") << "type 0.8" << "";
+    QTest::newRow("a reference picked from the list") << "pick 0.8"
+                                                      << "";
+    QTest::newRow("the mode changed to a gain not yet given") << "mode"
+                                                              << "请输入增益";
+    QTest::newRow("a refused output voltage") << "refuse"
+                                              << "输出电压须高于参考电压";
+    QTest::newRow("the upper limit below the lower") << "limits"
+                                                     << "总阻值下限不能高于上限";
+    QTest::newRow("a reference typed and left by Tab, no Enter") << "type 0.8"
+                                                                 << "";
 }
 
 // Regulator 1.25 V to 5 V, then a change: the answer is either renewed
@@ -353,15 +360,33 @@ void DividerPageTest::a_refusal_clears_the_answer_and_says_why_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Vin empty") << "输入电压" << "" << "请输入输入电压";
-    QTest::newRow("Vout at Vin") << "输出电压" << "5" << "输出电压等于输入电压：不需要分压，输出直接接输入";
-    QTest::newRow("Vout above Vin") << "输出电压" << "6" << "输出电压须低于输入电压";
-    QTest::newRow("Vout 0") << "输出电压" << "0" << "输出电压须大于 0 V 且不超过 10000 V";
-    QTest::newRow("Vout finer than 1 µV") << "输出电压" << "3.3000001" << "输出电压最多 6 位小数";
-    QTest::newRow("a point alone") << "输入电压" << "." << "无法识别的输入电压：请填电压，如 3.3、500mV、3.3V";
-    QTest::newRow("a decimal comma") << "输出电压" << "3,3" << "输出电压请用小数点，如 3.3";
-    QTest::newRow("lower limit above the upper") << "总阻值下限" << "2M" << "总阻值下限不能高于上限";
-    QTest::newRow("lower limit half a code") << "总阻值下限" << "K" << "无法识别的总阻值下限：请填阻值，如 4.7、4K7、10k、1MΩ";
+    QTest::newRow("Vin empty") << "输入电压"
+                               << ""
+                               << "请输入输入电压";
+    QTest::newRow("Vout at Vin") << "输出电压"
+                                 << "5"
+                                 << "输出电压等于输入电压：不需要分压，输出直接接输入";
+    QTest::newRow("Vout above Vin") << "输出电压"
+                                    << "6"
+                                    << "输出电压须低于输入电压";
+    QTest::newRow("Vout 0") << "输出电压"
+                            << "0"
+                            << "输出电压须大于 0 V 且不超过 10000 V";
+    QTest::newRow("Vout finer than 1 µV") << "输出电压"
+                                          << "3.3000001"
+                                          << "输出电压最多 6 位小数";
+    QTest::newRow("a point alone") << "输入电压"
+                                   << "."
+                                   << "无法识别的输入电压：请填电压，如 3.3、500mV、3.3V";
+    QTest::newRow("a decimal comma") << "输出电压"
+                                     << "3,3"
+                                     << "输出电压请用小数点，如 3.3";
+    QTest::newRow("lower limit above the upper") << "总阻值下限"
+                                                 << "2M"
+                                                 << "总阻值下限不能高于上限";
+    QTest::newRow("lower limit half a code") << "总阻值下限"
+                                             << "K"
+                                             << "无法识别的总阻值下限：请填阻值，如 4.7、4K7、10k、1MΩ";
 }
 
 // A question without an answer leaves none of the old one, says why on the
@@ -407,11 +432,13 @@ void DividerPageTest::every_caption_and_choice_fits()
     QWidget* contents = find<QScrollArea>("分压答案")->widget();
     QList<QWidget*> shown;
     for (QWidget* control : contents->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (control->isVisible() && !(qobject_cast<QLabel*>(control) && static_cast<QLabel*>(control)->text().isEmpty()))
+        if (control->isVisible() &&
+            !(qobject_cast<QLabel*>(control) && static_cast<QLabel*>(control)->text().isEmpty()))
             shown << control;
     QVERIFY(shown.size() >= 14);
     for (QWidget* control : shown) {
-        const QString name = control->objectName().isEmpty() ? control->property("text").toString() : control->objectName();
+        const QString name =
+            control->objectName().isEmpty() ? control->property("text").toString() : control->objectName();
         QVERIFY2(contents->rect().contains(control->geometry()), qPrintable(name));
         for (QWidget* other : shown)
             QVERIFY2(other == control || !other->geometry().intersects(control->geometry()), qPrintable(name));
@@ -553,7 +580,8 @@ void DividerPageTest::everything_is_in_view_at_the_toolbox_size_data()
     QTest::addColumn<Typed>("typed");
     QTest::newRow("divider 5 V to 3.3 V") << 0 << Typed{{"输入电压", "5"}, {"输出电压", "3.3"}};
     QTest::newRow("divider, four parts listed") << 0 << Typed{{"输入电压", "12"}, {"输出电压", "1.2345"}};
-    QTest::newRow("watts over the rating") << 0 << Typed{{"输入电压", "24"}, {"输出电压", "5"}, {"总阻值下限", "100"}, {"总阻值上限", "200"}};
+    QTest::newRow("watts over the rating")
+        << 0 << Typed{{"输入电压", "24"}, {"输出电压", "5"}, {"总阻值下限", "100"}, {"总阻值上限", "200"}};
     QTest::newRow("FB, with pin current and reference tolerance")
         << 1 << Typed{{"参考电压", "0.8"}, {"参考电压误差", "1"}, {"输出电压", "3.3"}, {"引脚电流", "0.5"}};
     QTest::newRow("ADJ") << 2 << Typed{{"参考电压", "1.25"}, {"输出电压", "12"}, {"总阻值下限", "100"}};
@@ -589,7 +617,8 @@ void DividerPageTest::everything_is_in_view_at_the_toolbox_size()
             QVERIFY(answers->viewport()->rect().contains(answers->visualRect(cell)));
             // The text with a few pixels of margin either side, so that no line is elided.
             const QSize text = answers->fontMetrics().size(0, cell.data().toString()) + QSize(6, 0);
-            QVERIFY2(text.width() <= answers->visualRect(cell).width() && text.height() <= answers->visualRect(cell).height(),
+            QVERIFY2(text.width() <= answers->visualRect(cell).width() &&
+                         text.height() <= answers->visualRect(cell).height(),
                      qPrintable(cell.data().toString()));
         }
     auto* worst = find<QLabel>("最坏情况");
@@ -611,7 +640,8 @@ void DividerPageTest::a_smaller_page_scrolls_rather_than_cuts()
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     scroll->horizontalScrollBar()->setValue(0);
     auto* worst = find<QLabel>("最坏情况");
-    QTRY_VERIFY(scroll->viewport()->rect().intersects(QRect(worst->mapTo(scroll->viewport(), QPoint(0, 0)), worst->size())));
+    QTRY_VERIFY(
+        scroll->viewport()->rect().intersects(QRect(worst->mapTo(scroll->viewport(), QPoint(0, 0)), worst->size())));
 }
 
 // On a page twice as large the drawing is drawn at twice its size, still
@@ -673,8 +703,8 @@ void DividerPageTest::the_drawing_shows_the_answers_parts()
     QTRY_VERIFY(circuit()->height() >= circuit()->sizeHint().height());
     const QImage image = circuit()->grab().toImage();
     const qreal ratio = image.devicePixelRatio() * circuit()->zoom();
-    const QColor body = image.pixelColor(QPoint(circuit()->parts().front().body.center().x(),
-                                                circuit()->parts().front().body.top() + 2) * ratio);
+    const QColor body = image.pixelColor(
+        QPoint(circuit()->parts().front().body.center().x(), circuit()->parts().front().body.top() + 2) * ratio);
     for (const DividerCircuit::DrawnPart& part : circuit()->parts()) {
         const PartBands bands = part_bands(part.value, best.tolerance);
         QCOMPARE(int(part.bands.size()), bands.band_count());
@@ -706,8 +736,8 @@ void DividerPageTest::tab_reads_the_page_in_order_data()
     QTest::newRow("divider") << 0 << top + QStringList{"输入电压", "输出电压"} + bottom;
     QTest::newRow("FB") << 1 << top + QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流"} + bottom;
     QTest::newRow("ADJ") << 2
-                         << top + QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流", "电阻误差", "额定功率",
-                                              "总阻值下限", "总阻值单位", "最小负载电流", "分压结果"};
+                         << top + QStringList{"参考电压", "参考电压误差", "输出电压",   "引脚电流",     "电阻误差",
+                                              "额定功率", "总阻值下限",   "总阻值单位", "最小负载电流", "分压结果"};
     QTest::newRow("gain") << 3 << top + QStringList{"增益", "输入电压"} + bottom;
     QTest::newRow("ratio") << 5 << top + QStringList{"比值"} + bottom;
 }
@@ -800,7 +830,8 @@ void DividerPageTest::the_inputs_are_kept_and_nonsense_is_not()
     settings.setValue("upper_limit", QStringList{"a", "b"});
     DividerPage defaults;
     for (const char* key : {"mode", "series", "power", "upper_limit"})
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("setting 分压/%1 was .*back to its default").arg(key)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("setting 分压/%1 was .*back to its default").arg(key)));
     defaults.restore_inputs(settings);
     QCOMPARE(child<QComboBox>(&defaults, "计算方式")->currentIndex(), 0);
     QCOMPARE(child<QComboBox>(&defaults, "分压系列")->currentText(), "E24");
@@ -942,12 +973,14 @@ void DividerPageTest::every_change_renews_or_clears_the_answer_data()
     QTest::newRow("Vout edited, Tab") << "edit, Tab" << renewed << "";
     QTest::newRow("Vout edited, the table clicked") << "edit, click" << renewed << "";
     QTest::newRow("Vout edited, a pause in typing") << "edit, pause" << renewed << "";
-    QTest::newRow("a series picked by key") << "pick series"
-                                            << QStringLiteral("分压 5\u00A0V → 3.3\u00A0V · E48 · 1\u00A0KΩ–1\u00A0MΩ") << "";
+    QTest::newRow("a series picked by key")
+        << "pick series" << QStringLiteral("分压 5\u00A0V → 3.3\u00A0V · E48 · 1\u00A0KΩ–1\u00A0MΩ") << "";
     QTest::newRow("a value pasted") << "paste" << renewed << "";
-    QTest::newRow("an edit undone by Ctrl+Z") << "undo"
-                                              << QStringLiteral("分压 5\u00A0V → 3.3\u00A0V · E24 · 1\u00A0KΩ–1\u00A0MΩ") << "";
-    QTest::newRow("a refused Vout, Tab") << "refuse" << "" << "输出电压请用小数点，如 3.3";
+    QTest::newRow("an edit undone by Ctrl+Z")
+        << "undo" << QStringLiteral("分压 5\u00A0V → 3.3\u00A0V · E24 · 1\u00A0KΩ–1\u00A0MΩ") << "";
+    QTest::newRow("a refused Vout, Tab") << "refuse"
+                                         << ""
+                                         << "输出电压请用小数点，如 3.3";
 }
 
 // 5 V to 3.3 V answered, then one change: at once neither the answer nor
@@ -1000,9 +1033,9 @@ void DividerPageTest::every_change_renews_or_clears_the_answer()
     }
     QVERIFY(answer() != before);
 
-    expect_renewed_or_refused({[this] { return answer(); }, [this] { return this->message(); },
-                               find<QLabel>("分压问题"), table()},
-                              question, message);
+    expect_renewed_or_refused(
+        {[this] { return answer(); }, [this] { return this->message(); }, find<QLabel>("分压问题"), table()}, question,
+        message);
     if (QTest::currentTestFailed())
         return;
     // The drawing and the worst case come and go with the answer.

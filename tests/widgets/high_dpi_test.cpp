@@ -28,12 +28,13 @@ void HighDpiTest::pictures_are_drawn_at_twice_their_size()
     MainWindow window(state);
     QCOMPARE(window.size(), QSize(376, 263));
     std::unique_ptr<QDialog> about(create_about_window());
-    const struct { QWidget* window; const char* name; QSize logical; } boxes[] = {
-        {&window, "图片框1", {300, 70}},
-        {&window, "图片框2", {300, 70}},
-        {&window, "图片框3", {300, 70}},
-        {about.get(), "图片框1", {150, 60}},
-        {about.get(), "图片框2", {100, 100}},
+    const struct {
+        QWidget* window;
+        const char* name;
+        QSize logical;
+    } boxes[] = {
+        {&window, "图片框1", {300, 70}},     {&window, "图片框2", {300, 70}},      {&window, "图片框3", {300, 70}},
+        {about.get(), "图片框1", {150, 60}}, {about.get(), "图片框2", {100, 100}},
     };
     for (const auto& box : boxes) {
         const auto* label = child<QLabel>(box.window, box.name);

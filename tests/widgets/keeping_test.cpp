@@ -26,7 +26,6 @@ namespace {
 
 const std::string my_box(first_box_name);
 
-
 // Answers each modal window in turn as it shows: a button of a message box
 // by its text, a file dialog by a path.
 class Answerer : public QObject {

@@ -174,7 +174,8 @@ private slots:
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY(info.waitForFinished(60'000));
-        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(60'000));
@@ -244,8 +245,8 @@ private slots:
         QVERIFY(spoiled.job().contents.empty());  // 输入的阻值, with nothing typed
         QCOMPARE(child<QComboBox>(spoiled, "来源")->currentText(), QStringLiteral("输入的阻值"));
         // Each value reset is named, with what the file held.
-        for (const char* named : {"stock（a9-sheet）", "start（9999）", "offset_right（eleven）", "black_and_white（maybe）",
-                                  "parts（11x）"})
+        for (const char* named : {"stock（a9-sheet）", "start（9999）", "offset_right（eleven）",
+                                  "black_and_white（maybe）", "parts（11x）"})
             QVERIFY2(message(spoiled).contains(QString::fromUtf8(named)), qPrintable(message(spoiled)));
     }
 
@@ -266,7 +267,8 @@ private slots:
         QLineEdit* typed = child<QLineEdit>(page, "标签阻值");
         typed->setFocus();
         typed->paste();
-        QTRY_VERIFY2_WITH_TIMEOUT(page.job().contents.size() == 10'000, qPrintable(message(page) + typed->text().left(40)), 20'000);
+        QTRY_VERIFY2_WITH_TIMEOUT(page.job().contents.size() == 10'000,
+                                  qPrintable(message(page) + typed->text().left(40)), 20'000);
         QCOMPARE(page.job().contents[0].code, std::string("4R7"));
         QCOMPARE(page.job().contents[1].value, std::string("0 Ω 跳线"));
         QCOMPARE(page.job().contents.back().code, column.back().toStdString());
@@ -315,12 +317,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("kept");
         QTest::addColumn<QString>("said");
-        QTest::newRow("offset 25 mm") << "水平偏移" << "25" << 0.0 << "水平偏移须在 -20.00 mm 与 20.00 mm 之间：25 mm 未采用";
-        QTest::newRow("offset −50 mm") << "垂直偏移" << "-50" << 0.0 << "垂直偏移须在 -20.00 mm 与 20.00 mm 之间：-50 mm 未采用";
-        QTest::newRow("offset 15 mm") << "水平偏移" << "15" << 15.0 << "";
-        QTest::newRow("place 41 of 40") << "从第几个标签开始" << "41" << 1.0 << "从第几个标签开始须在 1 与 40 之间：41 未采用";
-        QTest::newRow("place 12 of 40") << "从第几个标签开始" << "12" << 12.0 << "";
-        QTest::newRow("99 copies") << "每个阻值的份数" << "99" << 1.0 << "每个阻值的份数须在 1 与 20 之间：99 未采用";
+        QTest::newRow("offset 25 mm") << "水平偏移"
+                                      << "25" << 0.0 << "水平偏移须在 -20.00 mm 与 20.00 mm 之间：25 mm 未采用";
+        QTest::newRow("offset −50 mm") << "垂直偏移"
+                                       << "-50" << 0.0 << "垂直偏移须在 -20.00 mm 与 20.00 mm 之间：-50 mm 未采用";
+        QTest::newRow("offset 15 mm") << "水平偏移"
+                                      << "15" << 15.0 << "";
+        QTest::newRow("place 41 of 40") << "从第几个标签开始"
+                                        << "41" << 1.0 << "从第几个标签开始须在 1 与 40 之间：41 未采用";
+        QTest::newRow("place 12 of 40") << "从第几个标签开始"
+                                        << "12" << 12.0 << "";
+        QTest::newRow("99 copies") << "每个阻值的份数"
+                                   << "99" << 1.0 << "每个阻值的份数须在 1 与 20 之间：99 未采用";
     }
     void a_spin_box_refuses_a_value_out_of_its_range()
     {
@@ -359,7 +367,8 @@ private slots:
         child<QLineEdit>(page, "标签阻值")->setText(QStringLiteral("4K7"));
         QTRY_COMPARE(message(page), QStringLiteral("1 个标签，1 页"));
         child<QDoubleSpinBox>(page, "水平偏移")->setValue(20);  // the 4 × 10 sheet's 8 mm margin, and 12 more
-        QTRY_COMPARE(message(page), QStringLiteral("1 个标签，1 页；注意：偏移后标签超出纸边 12 mm，超出的部分印不出来"));
+        QTRY_COMPARE(message(page),
+                     QStringLiteral("1 个标签，1 页；注意：偏移后标签超出纸边 12 mm，超出的部分印不出来"));
         child<QDoubleSpinBox>(page, "水平偏移")->setValue(8);
         QTRY_COMPARE(message(page), QStringLiteral("1 个标签，1 页"));
     }
@@ -372,11 +381,16 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("rows");
-        QTest::newRow("US Letter") << "letter-3x10" << "US Letter 3 × 10（66.7 × 25.4 mm）" << 10;
-        QTest::newRow("A4 3 × 7 of 70 mm") << "a4-3x7" << "A4 3 × 7（70 × 42.3 mm）" << 7;
-        QTest::newRow("A4 3 × 7 of 63.5 mm") << "a4-3x7-63.5x38.1" << "A4 3 × 7（63.5 × 38.1 mm）" << 7;
-        QTest::newRow("A4 3 × 8 of 63.5 mm") << "a4-3x8-63.5x33.9" << "A4 3 × 8（63.5 × 33.9 mm）" << 8;
-        QTest::newRow("A4 4 × 10 of 52.5 mm") << "a4-4x10-52.5x29.7" << "A4 4 × 10（52.5 × 29.7 mm）" << 10;
+        QTest::newRow("US Letter") << "letter-3x10"
+                                   << "US Letter 3 × 10（66.7 × 25.4 mm）" << 10;
+        QTest::newRow("A4 3 × 7 of 70 mm") << "a4-3x7"
+                                           << "A4 3 × 7（70 × 42.3 mm）" << 7;
+        QTest::newRow("A4 3 × 7 of 63.5 mm") << "a4-3x7-63.5x38.1"
+                                             << "A4 3 × 7（63.5 × 38.1 mm）" << 7;
+        QTest::newRow("A4 3 × 8 of 63.5 mm") << "a4-3x8-63.5x33.9"
+                                             << "A4 3 × 8（63.5 × 33.9 mm）" << 8;
+        QTest::newRow("A4 4 × 10 of 52.5 mm") << "a4-4x10-52.5x29.7"
+                                              << "A4 4 × 10（52.5 × 29.7 mm）" << 10;
     }
     void a_remembered_stock_is_found_by_its_key()
     {
@@ -419,14 +433,17 @@ private slots:
             reached << focus->accessibleName();
             QTest::keyClick(focus, Qt::Key_Tab);
         }
-        for (const char* name : {"来源", "系列", "系列起点", "系列终点", "代号", "4色环", "备注", "4色环误差", "5色环误差", "黑白",
-                                 "色环写字", "标签纸", "每个阻值的份数", "填充顺序", "从第几个标签开始", "外框", "水平偏移", "垂直偏移", "校准页", "导出 PDF", "打印…",
-                                 "图片分辨率", "导出 PNG…"})
+        for (const char* name : {"来源",     "系列",       "系列起点",       "系列终点",  "代号",
+                                 "4色环",    "备注",       "4色环误差",      "5色环误差", "黑白",
+                                 "色环写字", "标签纸",     "每个阻值的份数", "填充顺序",  "从第几个标签开始",
+                                 "外框",     "水平偏移",   "垂直偏移",       "校准页",    "导出 PDF",
+                                 "打印…",    "图片分辨率", "导出 PNG…"})
             QVERIFY2(reached.contains(QString::fromUtf8(name)), name);
         QVERIFY2(!reached.contains(QString()), qPrintable(reached.join(QLatin1Char(','))));
         for (QWidget* widget : inputs)
-            if (widget->focusPolicy() & Qt::TabFocus && (qobject_cast<QAbstractButton*>(widget) ||
-                                                         qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget)))
+            if (widget->focusPolicy() & Qt::TabFocus &&
+                (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                 qobject_cast<QLineEdit*>(widget)))
                 // A spin box's own line edit goes by the spin box's name.
                 QVERIFY2(!widget->accessibleName().isEmpty() || qobject_cast<QAbstractSpinBox*>(widget->parentWidget()),
                          qPrintable(widget->objectName()));
@@ -455,8 +472,10 @@ private slots:
         QTRY_VERIFY(preview->accessibleDescription().startsWith(QStringLiteral("1 页")));
         QVERIFY(!message(page).contains(QStringLiteral("放不下")));
         QCOMPARE(red_pixels(), 0);
-        page.set_source_items(QStringLiteral("元件盒"),
-                              {{470'000, 2, "短"}, {1'000'000, 3, "一条很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长的备注"}});
+        page.set_source_items(
+            QStringLiteral("元件盒"),
+            {{470'000, 2, "短"},
+             {1'000'000, 3, "一条很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长的备注"}});
         QTRY_VERIFY(message(page).contains(QStringLiteral("1 个标签放不下全部内容")));
         QVERIFY(preview->accessibleDescription().contains(QStringLiteral("1 个标签缺项")));
         QVERIFY(red_pixels() > 4);
@@ -497,18 +516,19 @@ private slots:
         QTRY_VERIFY(preview->height() >= int(preview->page_rect(1).bottom()));  // the scroll area grew it
         const QRectF first = preview->page_rect(0);
         const QRectF second = preview->page_rect(1);
-        QVERIFY2(second.top() - first.bottom() >= 8, qPrintable(QStringLiteral("%1 .. %2").arg(first.bottom()).arg(second.top())));
+        QVERIFY2(second.top() - first.bottom() >= 8,
+                 qPrintable(QStringLiteral("%1 .. %2").arg(first.bottom()).arg(second.top())));
         const QImage image = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb desk = preview->palette().color(QPalette::Dark).rgb() | 0xFF000000;
         const int middle = int(first.center().x() * image.width() / preview->width());
         const double ratio = double(image.height()) / preview->height();
         for (int y = int(std::ceil(first.bottom() * ratio)) + 1; y < int(second.top() * ratio) - 1; ++y)
             QVERIFY2(image.pixel(middle, y) == desk, qPrintable(QStringLiteral("row %1 of %2 .. %3: %4, not %5")
-                                                                      .arg(y)
-                                                                      .arg(first.bottom())
-                                                                      .arg(second.top())
-                                                                      .arg(image.pixel(middle, y), 0, 16)
-                                                                      .arg(desk, 0, 16)));
+                                                                    .arg(y)
+                                                                    .arg(first.bottom())
+                                                                    .arg(second.top())
+                                                                    .arg(image.pixel(middle, y), 0, 16)
+                                                                    .arg(desk, 0, 16)));
         QCOMPARE(image.pixel(middle, int((first.bottom() - 20) * ratio)), QColor(Qt::white).rgb());
     }
 
@@ -526,10 +546,12 @@ private slots:
         // A parts box as 我的电阻 hands it in: each value with its count and a note.
         std::vector<LabelItem> items;
         for (int value = 100; value < 1100; ++value)
-            items.push_back({value * 100, value % 50, "抽屉 " + std::to_string(value / 100) + " 第 " + std::to_string(value % 100) + " 格"});
+            items.push_back({value * 100, value % 50,
+                             "抽屉 " + std::to_string(value / 100) + " 第 " + std::to_string(value % 100) + " 格"});
         auto* preview = child<LabelPreview>(page, "预览");
         const auto laid_out = [&] {
-            return page.job().contents.size() == 1000 && preview->pages() > 0 && preview->pages() == job_pages(page.job());
+            return page.job().contents.size() == 1000 && preview->pages() > 0 &&
+                   preview->pages() == job_pages(page.job());
         };
         QVERIFY(!laid_out());
 
@@ -556,7 +578,8 @@ private slots:
         // A tick after the last work closes its gap.
         const int ticks_when_laid_out = ticks;
         QTRY_VERIFY(ticks > std::max(ticks_when_laid_out, 10));
-        QVERIFY2(longest < 50, qPrintable(QStringLiteral("the window's thread worked %1 ms between two ticks").arg(longest)));
+        QVERIFY2(longest < 50,
+                 qPrintable(QStringLiteral("the window's thread worked %1 ms between two ticks").arg(longest)));
         QVERIFY(message(page).startsWith(QStringLiteral("1000 个标签")));
     }
 

@@ -61,18 +61,19 @@ QSizeF page_size_mm(const QString& info)
     const QRegularExpressionMatch size =
         QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
     constexpr double mm_per_point = 25.4 / 72;
-    return size.hasMatch() ? QSizeF(size.captured(1).toDouble() * mm_per_point, size.captured(2).toDouble() * mm_per_point)
-                           : QSizeF();
+    return size.hasMatch()
+               ? QSizeF(size.captured(1).toDouble() * mm_per_point, size.captured(2).toDouble() * mm_per_point)
+               : QSizeF();
 }
 
 // The page's pixels as pdftoppm draws them without smoothing, at `dpi`.
 QImage rasterised(const QString& pdf, int page, int dpi)
 {
     const QString prefix = pdf + QStringLiteral("-page");
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"), QStringLiteral("no"),
-                                     QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
-                                     QStringLiteral("-l"), QString::number(page), pdf, prefix});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"), QStringLiteral("no"),
+         QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -108,14 +109,16 @@ std::pair<int, int> longest_ink_run(const QImage& page, int y)
 
 // The colour pdftoppm drew at the middle of each band of the label at
 // `index`, by palette row.
-QHash<int, QColor> band_colours_seen(const QImage& page, const LabelJob& job, const LabelLayout& layout, int index, int dpi)
+QHash<int, QColor> band_colours_seen(const QImage& page, const LabelJob& job, const LabelLayout& layout, int index,
+                                     int dpi)
 {
     const LabelPlace place = label_place(job.stock, index, job.start);
     QHash<int, QColor> seen;
     for (const PlacedBands& bands : layout.bands)
         for (const PlacedBand& band : bands.bands)
-            seen.insert(band.row, page.pixelColor(QPoint(int((place.x + band.box.x + band.box.width / 2) * dpi / 25.4),
-                                                          int((place.y + band.box.y + band.box.height / 2) * dpi / 25.4))));
+            seen.insert(band.row,
+                        page.pixelColor(QPoint(int((place.x + band.box.x + band.box.width / 2) * dpi / 25.4),
+                                               int((place.y + band.box.y + band.box.height / 2) * dpi / 25.4))));
     return seen;
 }
 
@@ -155,7 +158,8 @@ private slots:
         for (const LabelItem& item : items) {
             const LabelContent content = label_content(item, {500, 500});
             const qsizetype found = words.indexOf(to_qstring(content.code), at);
-            QVERIFY2(found >= 0, qPrintable(QStringLiteral("%1 not found in order in:\n%2").arg(to_qstring(content.code), text)));
+            QVERIFY2(found >= 0,
+                     qPrintable(QStringLiteral("%1 not found in order in:\n%2").arg(to_qstring(content.code), text)));
             at = found + 1;
             QVERIFY2(text.contains(to_qstring(content.value)), qPrintable(to_qstring(content.value)));
         }
@@ -176,7 +180,9 @@ private slots:
                 job.style.black_and_white = black_and_white;
                 for (const LabelLayout& layout : lay_out_labels(job))
                     for (const PlacedText& text : layout.texts) {
-                        const double width = QFontMetricsF(label_font(text.size, text.bold)).horizontalAdvance(to_qstring(text.text)) / 100;
+                        const double width =
+                            QFontMetricsF(label_font(text.size, text.bold)).horizontalAdvance(to_qstring(text.text)) /
+                            100;
                         QVERIFY2(width <= text.box.width + 1e-6, qPrintable(to_qstring(text.text)));
                         QVERIFY(text.box.x >= 0 && text.box.y >= 0);
                         QVERIFY(text.box.x + text.box.width <= job.stock.label_width);
@@ -235,7 +241,8 @@ private slots:
     {
         QFETCH(int, one);
         QFETCH(int, other);
-        LabelJob job = job_of("a4-4x10", {{470, {}, {}}, {47, {}, {}}, {330'000, {}, {}}, {820, {}, {}}, {910, {}, {}}});
+        LabelJob job =
+            job_of("a4-4x10", {{470, {}, {}}, {47, {}, {}}, {330'000, {}, {}}, {820, {}, {}}, {910, {}, {}}});
         const QString pdf = dir_.filePath(QStringLiteral("gold.pdf"));
         QVERIFY(write_labels_pdf(pdf, job));
         constexpr int dpi = 300;
@@ -315,10 +322,12 @@ private slots:
                 const double left = side + column * column_pitch;
                 const double upper = top + row * row_pitch;
                 const QString where = QStringLiteral("row %1 column %2").arg(row + 1).arg(column + 1);
-                QVERIFY2(inked_near(left, upper + stock.label_height / 2, true), qPrintable(where + QStringLiteral(" left")));
+                QVERIFY2(inked_near(left, upper + stock.label_height / 2, true),
+                         qPrintable(where + QStringLiteral(" left")));
                 QVERIFY2(inked_near(left + stock.label_width, upper + stock.label_height / 2, true),
                          qPrintable(where + QStringLiteral(" right")));
-                QVERIFY2(inked_near(left + stock.label_width / 2, upper, false), qPrintable(where + QStringLiteral(" top")));
+                QVERIFY2(inked_near(left + stock.label_width / 2, upper, false),
+                         qPrintable(where + QStringLiteral(" top")));
                 QVERIFY2(inked_near(left + stock.label_width / 2, upper + stock.label_height, false),
                          qPrintable(where + QStringLiteral(" bottom")));
             }
@@ -373,7 +382,8 @@ private slots:
         QVERIFY(write_labels_pdf(pdf, job));
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+250\\n"))), qPrintable(info));
-        const QString last = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("250"), pdf, QStringLiteral("-")});
+        const QString last =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("250"), pdf, QStringLiteral("-")});
         const QStringList words = last.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         QCOMPARE(words.size(), 40);
         QCOMPARE(words.back(), to_qstring(job.contents.back().code));
@@ -406,7 +416,8 @@ private slots:
             if (found.captured(3).isEmpty())
                 ++page;
             else
-                words.push_back({page, QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()) * mm_per_point,
+                words.push_back({page,
+                                 QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()) * mm_per_point,
                                  found.captured(3)});
         }
         QCOMPARE(words.size(), items.size());
@@ -421,7 +432,8 @@ private slots:
         }
         QCOMPARE(page, 1);  // 1 place skipped and 26 labels: two pages of 21
         // The second copy of the first value is below it, not beside it.
-        QCOMPARE(label_place(job.stock, 1, job.start, {}, FillOrder::Columns).x, label_place(job.stock, 0, job.start, {}, FillOrder::Columns).x);
+        QCOMPARE(label_place(job.stock, 1, job.start, {}, FillOrder::Columns).x,
+                 label_place(job.stock, 0, job.start, {}, FillOrder::Columns).x);
     }
 
     void black_and_white_holds_only_black_and_white()
@@ -435,7 +447,8 @@ private slots:
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x) {
                 const QRgb pixel = page.pixel(x, y) & 0xFFFFFF;
-                QVERIFY2(pixel == 0 || pixel == 0xFFFFFF, qPrintable(QStringLiteral("%1 at %2,%3").arg(pixel, 6, 16).arg(x).arg(y)));
+                QVERIFY2(pixel == 0 || pixel == 0xFFFFFF,
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(pixel, 6, 16).arg(x).arg(y)));
                 black += pixel == 0 ? 1 : 0;
             }
         QVERIFY(black > 1000);
@@ -457,7 +470,11 @@ private slots:
         const QRect after = inked(rasterised(moved, 1, dpi));
         QVERIFY(!before.isEmpty());
         QVERIFY2(std::abs(after.left() - before.left() - 20) <= 1 && std::abs(after.top() - before.top() - 20) <= 1,
-                 qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(before.left()).arg(before.top()).arg(after.left()).arg(after.top())));
+                 qPrintable(QStringLiteral("%1,%2 -> %3,%4")
+                                .arg(before.left())
+                                .arg(before.top())
+                                .arg(after.left())
+                                .arg(after.top())));
         QCOMPARE(after.size(), before.size());
     }
 
@@ -572,8 +589,9 @@ private slots:
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         const QString exported = dir_.filePath(QStringLiteral("whole.pdf"));
         QVERIFY(write_labels_pdf(exported, job));
-        const QString second = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
-                                                                  QStringLiteral("2"), exported, QStringLiteral("-")});
+        const QString second =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                              QStringLiteral("2"), exported, QStringLiteral("-")});
         QCOMPARE(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}), second);
         QVERIFY(second.contains(to_qstring(job.contents.back().code)));
         // All pages when no range is chosen; a range past the end is cut to it.

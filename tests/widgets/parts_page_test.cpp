@@ -231,7 +231,8 @@ void PartsPageTest::a_text_that_is_no_value_is_named_and_nothing_added()
     enter("添加阻值", "4K7");
     const QStringList before{"4.7 KΩ"};
     QTRY_COMPARE(rows(), before);
-    for (const QString& line : {QStringLiteral("10K, abc, 22K"), QStringLiteral("10K 4.701"), QStringLiteral("2000M")}) {
+    for (const QString& line :
+         {QStringLiteral("10K, abc, 22K"), QStringLiteral("10K 4.701"), QStringLiteral("2000M")}) {
         enter("添加阻值", line);
         QCOMPARE(child<QLineEdit>("添加阻值")->text(), line);  // kept, to be mended
         QTest::qWait(0);
@@ -311,14 +312,9 @@ void PartsPageTest::the_table_follows_every_change_row_by_row()
         const Centiohms any = values.empty() ? 100 : values.front().value;
         switch (random() % 4) {
         case 0:
-        case 1:
-            store.change([=](PartsCollection& p) { return add_values(p, my_box, values); });
-            break;
-        case 2:
-            store.remove_values(my_box, removed);
-            break;
-        default:
-            store.change([=](PartsCollection& p) { return set_quantity(p, my_box, any, std::nullopt); });
+        case 1: store.change([=](PartsCollection& p) { return add_values(p, my_box, values); }); break;
+        case 2: store.remove_values(my_box, removed); break;
+        default: store.change([=](PartsCollection& p) { return set_quantity(p, my_box, any, std::nullopt); });
         }
         QStringList wanted;
         QTRY_COMPARE_WITH_TIMEOUT(store_->collection(), other.collection(), 10000);
@@ -514,19 +510,23 @@ void PartsPageTest::a_gbk_file_is_read_and_kept_as_utf8_data()
     QTest::addColumn<QStringList>("notes");
     QTest::addColumn<QString>("said");  // what the message holds
     const QByteArray rows_of_notes = "4K7,20," + gbk_precise + "\n10K,,\n22K,1," + gbk_reel + "\n";
-    QTest::newRow("GBK without a title row") << rows_of_notes << QStringList{"4.7 KΩ ×20", "10 KΩ", "22 KΩ ×1"}
-                                             << QStringList{"精密", "", "卷"} << "已从";
-    QTest::newRow("GBK with a title row") << gbk_titles + rows_of_notes << QStringList{"4.7 KΩ ×20", "10 KΩ", "22 KΩ ×1"}
-                                          << QStringList{"精密", "", "卷"} << "已从";
+    QTest::newRow("GBK without a title row")
+        << rows_of_notes << QStringList{"4.7 KΩ ×20", "10 KΩ", "22 KΩ ×1"} << QStringList{"精密", "", "卷"} << "已从";
+    QTest::newRow("GBK with a title row")
+        << gbk_titles + rows_of_notes << QStringList{"4.7 KΩ ×20", "10 KΩ", "22 KΩ ×1"} << QStringList{"精密", "", "卷"}
+        << "已从";
     QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF阻值,数量,备注\n4K7,20,精密\n")
                                          << QStringList{"4.7 KΩ ×20"} << QStringList{"精密"} << "已从";
     QTest::newRow("a bad row of GBK named without mojibake")
-        << gbk_titles + "4K7,20," + gbk_precise + "\n" + gbk_reel + ",1,\n" << QStringList{} << QStringList{}
-        << "第 3 行「卷,1,」：「卷」不是阻值";
-    QTest::newRow("UTF-16 refused by name") << QByteArray("\xFF\xFE" "4\0K\0" "7\0", 8) << QStringList{} << QStringList{}
-                                            << "UTF-16";
-    QTest::newRow("Latin-1 refused by name") << QByteArray("4K7,1,caf\xE9\n") << QStringList{} << QStringList{}
-                                             << "Latin-1";
+        << gbk_titles + "4K7,20," + gbk_precise + "\n" + gbk_reel + ",1,\n"
+        << QStringList{} << QStringList{} << "第 3 行「卷,1,」：「卷」不是阻值";
+    QTest::newRow("UTF-16 refused by name") << QByteArray("\xFF\xFE"
+                                                          "4\0K\0"
+                                                          "7\0",
+                                                          8)
+                                            << QStringList{} << QStringList{} << "UTF-16";
+    QTest::newRow("Latin-1 refused by name")
+        << QByteArray("4K7,1,caf\xE9\n") << QStringList{} << QStringList{} << "Latin-1";
 }
 
 // Whatever the file's encoding, only UTF-8 reaches the box and its file.
@@ -563,9 +563,12 @@ void PartsPageTest::a_decimal_comma_is_refused_wherever_values_come_in_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("message");
     const QString why = QStringLiteral("「4,7K」中的逗号是小数点还是分隔？小数点请写“.”（4.7K），分隔请在逗号后加空格");
-    QTest::newRow("typed") << "typed" << "没有添加：" + why;
-    QTest::newRow("pasted") << "pasted" << "没有粘贴：第 1 行「4,7K」：" + why;
-    QTest::newRow("imported") << "imported" << "没有导入 %1：第 1 行「4,7K」：" + why;
+    QTest::newRow("typed") << "typed"
+                           << "没有添加：" + why;
+    QTest::newRow("pasted") << "pasted"
+                            << "没有粘贴：第 1 行「4,7K」：" + why;
+    QTest::newRow("imported") << "imported"
+                              << "没有导入 %1：第 1 行「4,7K」：" + why;
 }
 
 void PartsPageTest::a_decimal_comma_is_refused_wherever_values_come_in()
@@ -609,7 +612,8 @@ void PartsPageTest::an_edit_never_lands_in_another_box()
     QCOMPARE(store_->change([](PartsCollection& p) {
         add_box(p, "别的");
         return set_box_note(p, "别的", "原来的备注");
-    }), QString());
+    }),
+             QString());
     auto* boxes = child<QComboBox>("元件盒");
     QCOMPARE(boxes->currentText(), QString::fromStdString(my_box));
     auto* typed = child<QLineEdit>(edit);
@@ -663,8 +667,9 @@ void PartsPageTest::a_save_that_failed_is_told_not_saved()
     store_->set_write_fault([](WriteStep step) { return step == WriteStep::piece ? ENOSPC : 0; });
     enter("添加阻值", "4K7×20");
     QTRY_COMPARE(rows(), QStringList{"4.7 KΩ ×20"});
-    QTRY_VERIFY2(message().startsWith(QStringLiteral("修改已记在本窗口中，但还没有保存：磁盘已满（设备上没有剩余空间）")),
-                 qPrintable(message()));
+    QTRY_VERIFY2(
+        message().startsWith(QStringLiteral("修改已记在本窗口中，但还没有保存：磁盘已满（设备上没有剩余空间）")),
+        qPrintable(message()));
     auto* told = child<QLabel>("文件提示");
     QTRY_VERIFY(told->isVisible());
     QVERIFY2(told->text().contains(QStringLiteral("无法写入 %1：磁盘已满").arg(QDir::toNativeSeparators(path_))),
@@ -679,9 +684,9 @@ void PartsPageTest::a_save_that_failed_is_told_not_saved()
 
 void PartsPageTest::tab_reaches_every_control_in_order()
 {
-    const QStringList order{"元件盒", "新建元件盒", "重命名元件盒", "删除元件盒", "元件盒名称", "元件盒备注",
-                            "添加阻值", "单位", "添加系列", "系列下限", "系列上限", "从系列添加",
-                            "筛选阻值", "阻值表", "删除阻值", "导入", "导出"};
+    const QStringList order{"元件盒",   "新建元件盒", "重命名元件盒", "删除元件盒", "元件盒名称", "元件盒备注",
+                            "添加阻值", "单位",       "添加系列",     "系列下限",   "系列上限",   "从系列添加",
+                            "筛选阻值", "阻值表",     "删除阻值",     "导入",       "导出"};
     child("元件盒")->setFocus(Qt::TabFocusReason);
     QStringList reached{QApplication::focusWidget()->objectName()};
     for (int tab = 1; tab < order.size(); ++tab) {

@@ -31,7 +31,6 @@ PartsStore::Change adding(Centiohms value, std::optional<std::int64_t> quantity 
     return [=](PartsCollection& parts) { return add_values(parts, my_box, {{value, quantity}}); };
 }
 
-
 void write(const QString& path, const QByteArray& text)
 {
     QFile file(path);
@@ -46,9 +45,7 @@ public:
     GapMeter()
     {
         clock_.start();
-        connect(&ticks_, &QTimer::timeout, this, [this] {
-            longest_ = std::max(longest_, clock_.restart());
-        });
+        connect(&ticks_, &QTimer::timeout, this, [this] { longest_ = std::max(longest_, clock_.restart()); });
         ticks_.start(4);
     }
     qint64 longest() const { return longest_; }
@@ -147,8 +144,7 @@ void PartsStoreTest::init()
 
 void PartsStoreTest::keeps_its_file_in_the_users_data_directory()
 {
-    QCOMPARE(PartsStore::default_path(),
-             data_home_.path() + "/" + QCoreApplication::applicationName() + "/parts.txt");
+    QCOMPARE(PartsStore::default_path(), data_home_.path() + "/" + QCoreApplication::applicationName() + "/parts.txt");
     PartsStore store;
     QCOMPARE(store.path(), PartsStore::default_path());
 }
@@ -179,7 +175,9 @@ void PartsStoreTest::every_change_is_saved_at_once_and_read_back()
         adding(47, std::nullopt),
         [](PartsCollection& p) { return add_box(p, "0603 样品本"); },
         [](PartsCollection& p) { return set_box_note(p, "0603 样品本", "1%，0.1 W\n第二行"); },
-        [](PartsCollection& p) { return add_values(p, "0603 样品本", {{100000000000, 0}}); },
+        [](PartsCollection& p) {
+            return add_values(p, "0603 样品本", {{100000000000, 0}});
+        },
         [](PartsCollection& p) { return set_quantity(p, my_box, 47, 3); },
         [](PartsCollection& p) { return change_value(p, my_box, 470000, 1000000); },
         [](PartsCollection& p) { return rename_box(p, my_box, "直插 1/4W 电阻包"); },
@@ -190,9 +188,8 @@ void PartsStoreTest::every_change_is_saved_at_once_and_read_back()
         QCOMPARE(PartsStore(path()).collection(), store.collection());
     }
     QCOMPARE(changed.count(), int(changes.size()));
-    QCOMPARE(store.collection(),
-             (PartsCollection{{PartBox{"直插 1/4W 电阻包", "", {{47, 3}, {1000000, 20}}},
-                               PartBox{"0603 样品本", "1%，0.1 W\n第二行", {{100000000000, 0}}}}}));
+    QCOMPARE(store.collection(), (PartsCollection{{PartBox{"直插 1/4W 电阻包", "", {{47, 3}, {1000000, 20}}},
+                                                   PartBox{"0603 样品本", "1%，0.1 W\n第二行", {{100000000000, 0}}}}}));
 }
 
 // A save stopped before each of its steps in turn, as a crash or a power
@@ -261,7 +258,8 @@ void PartsStoreTest::an_unreadable_file_is_moved_aside_and_told_data()
         << QByteArray("version=1\n[box]\nname=我的元件盒\nvalue=4700 20\nvalue=4K7\nvalue=10000\n")
         << QStringLiteral("第 5 行「value=4K7」：阻值须是") << std::vector<PartValue>{{470000, 20}, {1000000, {}}};
     QTest::newRow("a newer version") << QByteArray("version=7\n[box]\nname=我的元件盒\nvalue=4700 20\n")
-                                     << QStringLiteral("第 1 行「version=7」：文件的版本 7") << std::vector<PartValue>{};
+                                     << QStringLiteral("第 1 行「version=7」：文件的版本 7")
+                                     << std::vector<PartValue>{};
     QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
                               << QStringLiteral("第 1 行「…」：不是 UTF-8 文本") << std::vector<PartValue>{};
     QTest::newRow("empty") << QByteArray() << QStringLiteral("没有版本行") << std::vector<PartValue>{};
@@ -332,17 +330,21 @@ void PartsStoreTest::every_kind_of_change_is_undone_data()
         set_box_note(p, my_box, "1%");
         return add_values(p, my_box, {{1000000, 3, "卷 A"}, {470000, 1}});
     });
-    QTest::newRow("paste") << PartsStore::Change(
-        [](PartsCollection& p) { return add_values(p, my_box, {{100, std::nullopt}, {220, std::nullopt}}); });
-    QTest::newRow("quantity") << PartsStore::Change([](PartsCollection& p) { return set_quantity(p, my_box, 470000, 0); });
+    QTest::newRow("paste") << PartsStore::Change([](PartsCollection& p) {
+        return add_values(p, my_box, {{100, std::nullopt}, {220, std::nullopt}});
+    });
+    QTest::newRow("quantity") << PartsStore::Change(
+        [](PartsCollection& p) { return set_quantity(p, my_box, 470000, 0); });
     QTest::newRow("quantity made unknown")
         << PartsStore::Change([](PartsCollection& p) { return set_quantity(p, my_box, 470000, std::nullopt); });
     QTest::newRow("box note") << PartsStore::Change([](PartsCollection& p) { return set_box_note(p, my_box, "5%"); });
-    QTest::newRow("value note")
-        << PartsStore::Change([](PartsCollection& p) { return set_value_note(p, my_box, 47, "抽屉"); });
-    QTest::newRow("value changed") << PartsStore::Change([](PartsCollection& p) { return change_value(p, my_box, 47, 470000); });
-    QTest::newRow("values removed")
-        << PartsStore::Change([](PartsCollection& p) { return remove_values(p, my_box, {47, 470000}); });
+    QTest::newRow("value note") << PartsStore::Change(
+        [](PartsCollection& p) { return set_value_note(p, my_box, 47, "抽屉"); });
+    QTest::newRow("value changed") << PartsStore::Change(
+        [](PartsCollection& p) { return change_value(p, my_box, 47, 470000); });
+    QTest::newRow("values removed") << PartsStore::Change([](PartsCollection& p) {
+        return remove_values(p, my_box, {47, 470000});
+    });
     QTest::newRow("rename") << PartsStore::Change([](PartsCollection& p) { return rename_box(p, my_box, "改名"); });
     QTest::newRow("box made") << PartsStore::Change([](PartsCollection& p) { return add_box(p, "新盒"); });
     QTest::newRow("box removed") << PartsStore::Change([sample](PartsCollection& p) { return remove_box(p, sample); });
@@ -438,7 +440,8 @@ void PartsStoreTest::a_rename_is_told_with_both_names()
 {
     PartsStore store(path());
     QStringList heard;
-    connect(&store, &PartsStore::box_renamed, this, [&](const QString& from, const QString& to) { heard << from + "→" + to; });
+    connect(&store, &PartsStore::box_renamed, this,
+            [&](const QString& from, const QString& to) { heard << from + "→" + to; });
     connect(&store, &PartsStore::changed, this, [&] { heard << QStringLiteral("changed"); });
     QCOMPARE(store.change([](PartsCollection& p) { return rename_box(p, my_box, "样品"); }), QString());
     QCOMPARE(store.undo(), QString());

@@ -30,11 +30,7 @@ namespace {
 // of the band captions written, so a test sees how often a band was painted.
 class RecordingControls : public QtControls {
 public:
-    explicit RecordingControls(const Widgets& widgets)
-        : QtControls(widgets)
-    {
-        record_error_boxes(*this, errors);
-    }
+    explicit RecordingControls(const Widgets& widgets) : QtControls(widgets) { record_error_boxes(*this, errors); }
 
     void set_band_caption(BandSlot slot, std::string_view caption) override
     {
@@ -84,11 +80,7 @@ struct StandInWindow {
 // Counts the events of one type that reach an object.
 class EventCounter : public QObject {
 public:
-    EventCounter(QObject* watched, QEvent::Type type)
-        : type_(type)
-    {
-        watched->installEventFilter(this);
-    }
+    EventCounter(QObject* watched, QEvent::Type type) : type_(type) { watched->installEventFilter(this); }
 
     int count = 0;
 

@@ -159,7 +159,8 @@ void RkmInputTest::the_box_and_enter_read_every_short_text_alike()
 {
     const QValidator* validator = main_->child<QLineEdit>("编辑框1")->validator();
     QVERIFY(qobject_cast<const ResistanceValidator*>(validator));
-    const QStringList alphabet = {"4", "0", ".", "-", "R", "k", "K", "M", "m", "Ｋ", "ｍ", "\u03A9", "\u2126", "x", " "};
+    const QStringList alphabet = {"4", "0",  ".",  "-",      "R",      "k", "K", "M",
+                                  "m", "Ｋ", "ｍ", "\u03A9", "\u2126", "x", " "};
     QStringList texts = {""};
     for (int length = 1; length <= 4; ++length)
         for (const QString& text : QStringList(texts))
@@ -225,9 +226,8 @@ void RkmInputTest::every_code_typed_in_the_resistor_code_paints_its_own_bands_in
             ++total;
             const QStringList painted = band_captions(main_->window, band_count).mid(0, static_cast<int>(code.size()));
             if ((painted != names || edit->text() != typed || !main_->errors.isEmpty()) && failures.size() < 5)
-                failures << names.join(' ') + " unit " + QString::number(unit_index) + ": typed " + typed +
-                                ", box " + edit->text() + ", painted " + painted.join(' ') + " " +
-                                main_->errors.join(' ');
+                failures << names.join(' ') + " unit " + QString::number(unit_index) + ": typed " + typed + ", box " +
+                                edit->text() + ", painted " + painted.join(' ') + " " + main_->errors.join(' ');
         }
     }
     QCOMPARE(total, (810 + 8100) * 3);

@@ -79,9 +79,12 @@ private slots:
         ample.setFont(shown->font());
         ample.addItem(text);
         ample.resize(ample_width, shown->height());
-        const int whole = ink_width(&ample, [&](const QString& t) { ample.setItemText(0, t); }, text);
+        const int whole = ink_width(
+            &ample, [&](const QString& t) { ample.setItemText(0, t); }, text);
         QVERIFY(whole > 0);
-        QCOMPARE(ink_width(shown, [&](const QString& t) { shown->setItemText(item, t); }, text), whole);
+        QCOMPARE(ink_width(
+                     shown, [&](const QString& t) { shown->setItemText(item, t); }, text),
+                 whole);
     }
 
     void labels_are_whole_data()
@@ -124,9 +127,12 @@ private:
         ample.setFont(shown->font());
         ample.setAlignment(shown->alignment());
         ample.resize(ample_width, shown->height());
-        const int whole = ink_width(&ample, [&](const QString& t) { ample.setText(t); }, text);
+        const int whole = ink_width(
+            &ample, [&](const QString& t) { ample.setText(t); }, text);
         QVERIFY(whole > 0);
-        QCOMPARE(ink_width(shown, [&](const QString& t) { shown->setText(t); }, text), whole);
+        QCOMPARE(ink_width(
+                     shown, [&](const QString& t) { shown->setText(t); }, text),
+                 whole);
     }
 };
 

@@ -65,9 +65,11 @@ void ToolboxTest::keys_choose_the_tool_data()
     QTest::newRow("End in the list") << 0 << true << QKeyCombination(Qt::Key_End) << 3;
     QTest::newRow("Home in the list") << 3 << true << QKeyCombination(Qt::Key_Home) << 0;
     QTest::newRow("Ctrl+PgDn in a box") << 0 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageDown) << 1;
-    QTest::newRow("Ctrl+PgDn past the last, to the first") << 3 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageDown) << 0;
+    QTest::newRow("Ctrl+PgDn past the last, to the first")
+        << 3 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageDown) << 0;
     QTest::newRow("Ctrl+PgUp in a box") << 1 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageUp) << 0;
-    QTest::newRow("Ctrl+PgUp before the first, to the last") << 0 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageUp) << 3;
+    QTest::newRow("Ctrl+PgUp before the first, to the last")
+        << 0 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageUp) << 3;
 }
 
 void ToolboxTest::keys_choose_the_tool()
@@ -129,8 +131,11 @@ void ToolboxTest::its_frame_and_tool_are_kept()
         toolbox.show();
         QVERIFY(QTest::qWaitForWindowExposed(&toolbox));
         QVERIFY(toolbox.width() <= 820 && toolbox.height() <= 620);
-        QVERIFY2(area.contains(toolbox.frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(toolbox.frameGeometry().x()).arg(toolbox.frameGeometry().y()).arg(toolbox.frameGeometry().width()).arg(toolbox.frameGeometry().height())));
+        QVERIFY2(area.contains(toolbox.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                        .arg(toolbox.frameGeometry().x())
+                                                                        .arg(toolbox.frameGeometry().y())
+                                                                        .arg(toolbox.frameGeometry().width())
+                                                                        .arg(toolbox.frameGeometry().height())));
         toolbox.choose_tool(1);
         toolbox.resize(700, 500);
         toolbox.move(area.topLeft() + QPoint(30, 40));
@@ -210,8 +215,8 @@ void ToolboxTest::nonsense_settings_give_the_defaults_data()
     QTest::newRow("off every screen") << QVariant(QList<QVariant>{-30000, -30000, 700, 500}) << QVariant(7)
                                       << QVariant(99);
     QTest::newRow("words") << QVariant("left") << QVariant("分压") << QVariant("E24");
-    QTest::newRow("larger than any screen") << QVariant(QList<QVariant>{0, 0, 90000, 90000}) << QVariant(-1)
-                                            << QVariant(-3);
+    QTest::newRow("larger than any screen")
+        << QVariant(QList<QVariant>{0, 0, 90000, 90000}) << QVariant(-1) << QVariant(-3);
 }
 
 void ToolboxTest::nonsense_settings_give_the_defaults()

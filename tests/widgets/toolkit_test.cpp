@@ -128,18 +128,28 @@ void ToolkitTest::edit_box_puts_the_cursor_after_the_edit_data()
     QTest::addColumn<QString>("input");  // what is typed or pasted
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("cursor_after");
-    QTest::newRow("34 typed between 1 and 2") << "12" << 1 << Edit::Type << "34" << "1342" << 3;
-    QTest::newRow("sign typed at the start") << "12" << 0 << Edit::Type << "-" << "-12" << 1;
-    QTest::newRow("Backspace between 4 and 2") << "1342" << 3 << Edit::Backspace << "" << "132" << 2;
-    QTest::newRow("Backspace after the point") << "4.7" << 2 << Edit::Backspace << "" << "47" << 1;
-    QTest::newRow("full-width ３４ typed between 1 and 2") << "12" << 1 << Edit::Type << "３４" << "1342" << 3;
-    QTest::newRow("full-width point typed between 4 and 7") << "47" << 1 << Edit::Type << "．" << "4.7" << 2;
-    QTest::newRow("ideographic full stop typed between 4 and 7") << "47" << 1 << Edit::Type << "。" << "4.7" << 2;
-    QTest::newRow("blank typed between 1 and 2 dropped") << "12" << 1 << Edit::Type << " " << "12" << 1;
-    QTest::newRow("letter typed between 1 and 2 refused") << "12" << 1 << Edit::Type << "a" << "12" << 1;
-    QTest::newRow("paste with blanks between 1 and 2") << "12" << 1 << Edit::Paste << " 3 4\n" << "1342" << 3;
-    QTest::newRow("full-width paste with blanks between 1 and 2")
-        << "12" << 1 << Edit::Paste << "　３．４ " << "13.42" << 4;
+    QTest::newRow("34 typed between 1 and 2") << "12" << 1 << Edit::Type << "34"
+                                              << "1342" << 3;
+    QTest::newRow("sign typed at the start") << "12" << 0 << Edit::Type << "-"
+                                             << "-12" << 1;
+    QTest::newRow("Backspace between 4 and 2") << "1342" << 3 << Edit::Backspace << ""
+                                               << "132" << 2;
+    QTest::newRow("Backspace after the point") << "4.7" << 2 << Edit::Backspace << ""
+                                               << "47" << 1;
+    QTest::newRow("full-width ３４ typed between 1 and 2") << "12" << 1 << Edit::Type << "３４"
+                                                           << "1342" << 3;
+    QTest::newRow("full-width point typed between 4 and 7") << "47" << 1 << Edit::Type << "．"
+                                                            << "4.7" << 2;
+    QTest::newRow("ideographic full stop typed between 4 and 7") << "47" << 1 << Edit::Type << "。"
+                                                                 << "4.7" << 2;
+    QTest::newRow("blank typed between 1 and 2 dropped") << "12" << 1 << Edit::Type << " "
+                                                         << "12" << 1;
+    QTest::newRow("letter typed between 1 and 2 refused") << "12" << 1 << Edit::Type << "a"
+                                                          << "12" << 1;
+    QTest::newRow("paste with blanks between 1 and 2") << "12" << 1 << Edit::Paste << " 3 4\n"
+                                                       << "1342" << 3;
+    QTest::newRow("full-width paste with blanks between 1 and 2") << "12" << 1 << Edit::Paste << "　３．４ "
+                                                                  << "13.42" << 4;
 }
 
 void ToolkitTest::edit_box_puts_the_cursor_after_the_edit()
@@ -267,7 +277,9 @@ void ToolkitTest::a_focused_drop_down_list_shows_it()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     before->setFocus();
     const QColor frame = focus_frame_colour(list->palette(), {QPalette::Button});
-    const auto edge = [list] { return list->grab().toImage().pixelColor(QPoint(1, list->height() / 2) * list->devicePixelRatio()); };
+    const auto edge = [list] {
+        return list->grab().toImage().pixelColor(QPoint(1, list->height() / 2) * list->devicePixelRatio());
+    };
     QVERIFY(edge() != frame);
     QTest::keyClick(before, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), list);
@@ -303,7 +315,8 @@ void ToolkitTest::an_answer_lives_until_any_change()
     auto* line = new QLabel(QStringLiteral("上一个答案的说明"), &page);
     int asked = 0;
     int take_downs = 0;
-    AnswerLife life(&page, line, [&] { ++asked; }, [&] { ++take_downs; });
+    AnswerLife life(
+        &page, line, [&] { ++asked; }, [&] { ++take_downs; });
     life.watch(box);
     life.watch(list);
     page.show();
@@ -353,8 +366,9 @@ void ToolkitTest::an_answer_table_at_its_size_hint_shows_every_row()
     QTRY_COMPARE(table.size(), table.sizeHint());
     QVERIFY(!table.verticalScrollBar()->isVisible());
     const QRect last = table.visualRect(table.model()->index(rows - 1, 0));
-    QVERIFY2(last.bottom() < table.viewport()->height(),
-             qPrintable(QStringLiteral("last row ends at %1 of %2").arg(last.bottom()).arg(table.viewport()->height())));
+    QVERIFY2(
+        last.bottom() < table.viewport()->height(),
+        qPrintable(QStringLiteral("last row ends at %1 of %2").arg(last.bottom()).arg(table.viewport()->height())));
 }
 
 namespace {
@@ -409,8 +423,9 @@ void ToolkitTest::focus_frame_stands_out_in_every_palette()
     QVERIFY(contrast_ratio(palette.color(QPalette::Highlight), palette.color(QPalette::Button)) < 3 || highlight_kept);
     const QColor frame = focus_frame_colour(palette, {QPalette::Window, QPalette::Base, QPalette::Button});
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        QVERIFY2(contrast_ratio(frame, palette.color(role)) >= least_focus_contrast,
-                 qPrintable(QStringLiteral("role %1: %2").arg(int(role)).arg(contrast_ratio(frame, palette.color(role)))));
+        QVERIFY2(
+            contrast_ratio(frame, palette.color(role)) >= least_focus_contrast,
+            qPrintable(QStringLiteral("role %1: %2").arg(int(role)).arg(contrast_ratio(frame, palette.color(role)))));
     QCOMPARE(frame == palette.color(QPalette::Highlight), highlight_kept);
 }
 
@@ -457,7 +472,9 @@ void ToolkitTest::every_kind_of_control_shows_its_focus()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     before->setFocus();
     const QColor frame = focus_frame_colour(window.palette(), {QPalette::Window, QPalette::Base, QPalette::Button});
-    const auto pixel = [&window](QPoint at) { return window.grab().toImage().pixelColor(at * window.devicePixelRatio()); };
+    const auto pixel = [&window](QPoint at) {
+        return window.grab().toImage().pixelColor(at * window.devicePixelRatio());
+    };
     const QPoint on_frame(40 + 1, 60 + 50);
     QVERIFY(pixel(on_frame) != frame);
 
@@ -466,7 +483,8 @@ void ToolkitTest::every_kind_of_control_shows_its_focus()
     QTRY_COMPARE(pixel(on_frame), frame);
     QTRY_COMPARE(pixel(QPoint(40 + 80, 60)), frame);
     QVERIFY(contrast_ratio(frame, pixel(QPoint(40 - 2, 60 + 50))) >= least_focus_contrast);
-    QVERIFY2(contrast_ratio(frame, pixel(QPoint(40 + 80, 60 + 4))) >= least_focus_contrast, qPrintable(pixel(QPoint(40 + 80, 60 + 4)).name() + " " + frame.name()));
+    QVERIFY2(contrast_ratio(frame, pixel(QPoint(40 + 80, 60 + 4))) >= least_focus_contrast,
+             qPrintable(pixel(QPoint(40 + 80, 60 + 4)).name() + " " + frame.name()));
 
     before->setFocus();
     QTRY_VERIFY(pixel(on_frame) != frame);
@@ -498,9 +516,9 @@ struct RememberedControls {
         count->setValue(3);
         length->setRange(-5, 5);
         length->setValue(0.5);
-        inputs = {remembered_text("text", edit),          remembered_index("index", list),
-                  remembered_check("check", check),       remembered_count("count", count),
-                  remembered_length("length", length),    remembered_choice_data("data", stock)};
+        inputs = {remembered_text("text", edit),       remembered_index("index", list),
+                  remembered_check("check", check),    remembered_count("count", count),
+                  remembered_length("length", length), remembered_choice_data("data", stock)};
     }
 
     QStringList values() const

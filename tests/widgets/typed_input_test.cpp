@@ -91,19 +91,32 @@ void TypedInputTest::boxes_let_through_only_decimal_numbers_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("decimal") << "4.7" << "4.7";
-    QTest::newRow("full-width digits and point") << "４．７" << "4.7";
-    QTest::newRow("ideographic full stop") << "4。7" << "4.7";
-    QTest::newRow("sign") << "-0" << "-0";
-    QTest::newRow("plus") << "+5" << "+5";
-    QTest::newRow("lone point") << "." << ".";
-    QTest::newRow("second point refused") << "1.2.3" << "1.23";
-    QTest::newRow("letters refused") << "abc" << "";
-    QTest::newRow("exponent refused") << "1e5" << "15";
-    QTest::newRow("percent refused") << "5%" << "5";
-    QTest::newRow("sign inside refused") << "5-3" << "53";
-    QTest::newRow("infinity refused") << "∞" << "";
-    QTest::newRow("blank dropped") << "4 7" << "47";
+    QTest::newRow("decimal") << "4.7"
+                             << "4.7";
+    QTest::newRow("full-width digits and point") << "４．７"
+                                                 << "4.7";
+    QTest::newRow("ideographic full stop") << "4。7"
+                                           << "4.7";
+    QTest::newRow("sign") << "-0"
+                          << "-0";
+    QTest::newRow("plus") << "+5"
+                          << "+5";
+    QTest::newRow("lone point") << "."
+                                << ".";
+    QTest::newRow("second point refused") << "1.2.3"
+                                          << "1.23";
+    QTest::newRow("letters refused") << "abc"
+                                     << "";
+    QTest::newRow("exponent refused") << "1e5"
+                                      << "15";
+    QTest::newRow("percent refused") << "5%"
+                                     << "5";
+    QTest::newRow("sign inside refused") << "5-3"
+                                         << "53";
+    QTest::newRow("infinity refused") << "∞"
+                                      << "";
+    QTest::newRow("blank dropped") << "4 7"
+                                   << "47";
 }
 
 void TypedInputTest::boxes_let_through_only_decimal_numbers()
@@ -123,7 +136,7 @@ void TypedInputTest::enter_in_the_value_box_data()
     QTest::addColumn<int>("unit");      // 组合框2's index: 0 Ω, 1 KΩ, 2 MΩ
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("pasted");
-    QTest::addColumn<QString>("shown");     // what the box let through
+    QTest::addColumn<QString>("shown");      // what the box let through
     QTest::addColumn<QStringList>("bands");  // the chosen resistor afterwards
     QTest::addColumn<QString>("message");
 
@@ -163,24 +176,27 @@ void TypedInputTest::enter_in_the_value_box_data()
     row("paste with a blank and a unit refused", 0, 0, "4.7 mΩ", true, "", start[0], empty_message);
 
     // The range bounds on every resistor in all three units, and just outside.
-    const struct { int resistor, unit; const char *lowest, *below, *highest, *above; } bounds[] = {
-        {0, 0, "0.1", "0.0999", "99999999", "100000000"},
-        {0, 1, "0.0001", "0.00009", "99999.999", "100000"},
-        {0, 2, "0.0000001", "0.00000009", "99.999999", "100"},
-        {1, 0, "1", "0.99", "999999999", "1000000000"},
-        {1, 1, "0.001", "0.00099", "999999.999", "1000000"},
-        {1, 2, "0.000001", "0.00000099", "999.999999", "1000"},
-        {2, 0, "1", "0.99", "999999999", "1000000000"},
-        {2, 1, "0.001", "0.00099", "999999.999", "1000000"},
+    const struct {
+        int resistor, unit;
+        const char *lowest, *below, *highest, *above;
+    } bounds[] = {
+        {0, 0, "0.1", "0.0999", "99999999", "100000000"},       {0, 1, "0.0001", "0.00009", "99999.999", "100000"},
+        {0, 2, "0.0000001", "0.00000009", "99.999999", "100"},  {1, 0, "1", "0.99", "999999999", "1000000000"},
+        {1, 1, "0.001", "0.00099", "999999.999", "1000000"},    {1, 2, "0.000001", "0.00000099", "999.999999", "1000"},
+        {2, 0, "1", "0.99", "999999999", "1000000000"},         {2, 1, "0.001", "0.00099", "999999.999", "1000000"},
         {2, 2, "0.000001", "0.00000099", "999.999999", "1000"},
     };
     for (const auto& b : bounds) {
         const QString where = QStringLiteral(" %1-band unit %2").arg(b.resistor + 4).arg(b.unit);
         const int r = b.resistor;
-        QTest::addRow("lowest%s", qPrintable(where)) << r << b.unit << b.lowest << false << b.lowest << lowest[r] << none;
-        QTest::addRow("below%s", qPrintable(where)) << r << b.unit << b.below << false << b.below << start[r] << invalid_message;
-        QTest::addRow("highest%s", qPrintable(where)) << r << b.unit << b.highest << false << b.highest << highest[r] << none;
-        QTest::addRow("above%s", qPrintable(where)) << r << b.unit << b.above << false << b.above << start[r] << invalid_message;
+        QTest::addRow("lowest%s", qPrintable(where))
+            << r << b.unit << b.lowest << false << b.lowest << lowest[r] << none;
+        QTest::addRow("below%s", qPrintable(where))
+            << r << b.unit << b.below << false << b.below << start[r] << invalid_message;
+        QTest::addRow("highest%s", qPrintable(where))
+            << r << b.unit << b.highest << false << b.highest << highest[r] << none;
+        QTest::addRow("above%s", qPrintable(where))
+            << r << b.unit << b.above << false << b.above << start[r] << invalid_message;
     }
 }
 
@@ -209,23 +225,48 @@ void TypedInputTest::enter_in_the_tolerance_box_data()
     QTest::addColumn<QString>("band");  // the chosen resistor's tolerance band afterwards
     QTest::addColumn<QString>("message");
     const QString none;
-    const struct { const char* typed; const char* band; } listed[] = {
+    const struct {
+        const char* typed;
+        const char* band;
+    } listed[] = {
         {"0.05", "灰色"}, {"0.1", "紫色"}, {"0.25", "蓝色"}, {"0.5", "绿色"},
         {"1", "棕色"},    {"2", "红色"},   {"5", "金色"},    {"10", "银色"},
     };
     for (const auto& tolerance : listed)
         QTest::newRow(tolerance.typed) << 0 << tolerance.typed << tolerance.typed << tolerance.band << none;
-    QTest::newRow("10 5-band") << 1 << "10" << "10" << "银色" << none;
-    QTest::newRow("0.05 6-band") << 2 << "0.05" << "0.05" << "灰色" << none;
-    QTest::newRow("20 6-band") << 2 << "20" << "20" << "棕色" << tolerance_list;
-    QTest::newRow("percent sign refused") << 0 << "5%" << "5" << "金色" << none;
-    QTest::newRow("plus-minus sign refused") << 0 << "±5" << "5" << "金色" << none;
-    QTest::newRow("0.049") << 0 << "0.049" << "0.049" << "金色" << tolerance_list;
-    QTest::newRow("20") << 0 << "20" << "20" << "金色" << tolerance_list;
-    QTest::newRow("empty") << 0 << "" << "" << "金色" << tolerance_list;
-    QTest::newRow("lone point") << 0 << "." << "." << "金色" << tolerance_list;
-    QTest::newRow("minus zero") << 0 << "-0" << "-0" << "金色" << tolerance_list;
-    QTest::newRow("full-width 0.5") << 0 << "０．５" << "0.5" << "绿色" << none;
+    QTest::newRow("10 5-band") << 1 << "10"
+                               << "10"
+                               << "银色" << none;
+    QTest::newRow("0.05 6-band") << 2 << "0.05"
+                                 << "0.05"
+                                 << "灰色" << none;
+    QTest::newRow("20 6-band") << 2 << "20"
+                               << "20"
+                               << "棕色" << tolerance_list;
+    QTest::newRow("percent sign refused") << 0 << "5%"
+                                          << "5"
+                                          << "金色" << none;
+    QTest::newRow("plus-minus sign refused") << 0 << "±5"
+                                             << "5"
+                                             << "金色" << none;
+    QTest::newRow("0.049") << 0 << "0.049"
+                           << "0.049"
+                           << "金色" << tolerance_list;
+    QTest::newRow("20") << 0 << "20"
+                        << "20"
+                        << "金色" << tolerance_list;
+    QTest::newRow("empty") << 0 << ""
+                           << ""
+                           << "金色" << tolerance_list;
+    QTest::newRow("lone point") << 0 << "."
+                                << "."
+                                << "金色" << tolerance_list;
+    QTest::newRow("minus zero") << 0 << "-0"
+                                << "-0"
+                                << "金色" << tolerance_list;
+    QTest::newRow("full-width 0.5") << 0 << "０．５"
+                                    << "0.5"
+                                    << "绿色" << none;
 }
 
 void TypedInputTest::enter_in_the_tolerance_box()
@@ -253,18 +294,33 @@ void TypedInputTest::enter_in_the_coefficient_box_data()
     QTest::addColumn<QString>("band");  // the 6-band resistor's sixth band afterwards
     QTest::addColumn<QString>("message");
     const QString none;
-    const struct { const char* typed; const char* band; } listed[] = {
+    const struct {
+        const char* typed;
+        const char* band;
+    } listed[] = {
         {"250", "黑色"}, {"100", "棕色"}, {"50", "红色"}, {"15", "橙色"}, {"25", "黄色"},
         {"20", "绿色"},  {"10", "蓝色"},  {"5", "紫色"},  {"1", "灰色"},
     };
     for (const auto& coefficient : listed)
         QTest::newRow(coefficient.typed) << 2 << coefficient.typed << coefficient.typed << coefficient.band << none;
-    QTest::newRow("50 with 4色环 chosen") << 0 << "50" << "50" << "红色" << none;
-    QTest::newRow("full-width 25") << 2 << "２５" << "25" << "黄色" << none;
-    QTest::newRow("unit refused") << 2 << "10ppm" << "10" << "蓝色" << none;
-    QTest::newRow("200") << 2 << "200" << "200" << "棕色" << coefficient_list;
-    QTest::newRow("empty") << 2 << "" << "" << "棕色" << coefficient_list;
-    QTest::newRow("minus 100") << 2 << "-100" << "-100" << "棕色" << coefficient_list;
+    QTest::newRow("50 with 4色环 chosen") << 0 << "50"
+                                          << "50"
+                                          << "红色" << none;
+    QTest::newRow("full-width 25") << 2 << "２５"
+                                   << "25"
+                                   << "黄色" << none;
+    QTest::newRow("unit refused") << 2 << "10ppm"
+                                  << "10"
+                                  << "蓝色" << none;
+    QTest::newRow("200") << 2 << "200"
+                         << "200"
+                         << "棕色" << coefficient_list;
+    QTest::newRow("empty") << 2 << ""
+                           << ""
+                           << "棕色" << coefficient_list;
+    QTest::newRow("minus 100") << 2 << "-100"
+                               << "-100"
+                               << "棕色" << coefficient_list;
 }
 
 void TypedInputTest::enter_in_the_coefficient_box()

@@ -103,7 +103,8 @@ inline void expect_renewed_or_refused(const ShownAnswer& shown, const QString& q
     }
     shown.table->setFocus();
     QTest::keySequence(shown.table, QKeySequence::Copy);
-    QCOMPARE(QGuiApplication::clipboard()->text(), question.isEmpty() ? QStringLiteral("nothing copied") : shown.copied());
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             question.isEmpty() ? QStringLiteral("nothing copied") : shown.copied());
 }
 
 inline QStringList band_captions(const QWidget& window, int band_count)
