@@ -1,20 +1,16 @@
-// How Quillora fits together. The folders stand in floors: core/ holds the
-// rules in plain C++; toolkit/ the shared widgets and QtControls, the Qt side
-// of the few control operations that the rules are written against; above
-// them a folder per page or window (bands/, chip/, combination/, divider/, picker/,
-// about/, toolbox/); and app/, which only assembles. main() owns the one
-// AppState and shows this window, which places the pages on the tab control
-// 选择夹1, the row of selectors and boxes below it and the bottom row, and
-// wires them. Every piece of work is a handler of a window: this one, the
-// colour picker, the About window, or 工具箱 (app/toolbox_opening.h), which
-// holds the design tools and shares nothing with the others. The band controls themselves hold the
-// bands: the picker and the encoders paint them and the decoder reads them.
+// The main window, and how it meets the rest. main() owns the one AppState
+// and shows this window, which places the pages on the tab control 选择夹1,
+// the row of selectors and boxes below it and the bottom row, and wires
+// them. The band controls themselves hold the bands: the picker and the
+// encoders paint them, through QtControls, and the decoder reads them.
 // 组合框1, not the tab shown, decides which resistor every conversion uses.
-// 编辑框1's tooltip describes that resistor's bands (core/markings/describing.h),
-// and which 元件盒 of 我的电阻 hold their value, and is made again after every
-// paint of one of them, ↓ and change of a selector.
-// The 6-band page reads its sixth band, the temperature coefficient, on a
-// line of its own, and takes a typed one in 编辑框3.
+// 编辑框1's tooltip describes that resistor's bands (core/markings/describing.h)
+// and which 元件盒 of 我的电阻 hold their value (the one PartsStore, which
+// 工具箱 shares), and is made again after every paint of a band, ↓ and change
+// of a selector. The 6-band page reads its sixth band, the temperature
+// coefficient, on a line of its own, and takes a typed one in 编辑框3. The
+// button 工具箱 and Ctrl+T open the design tools (app/toolbox_opening.h).
+// ARCHITECTURE.md draws the floors and follows a keypress to its answer.
 #include "app/main_window.h"
 
 #include "about/about_window.h"
