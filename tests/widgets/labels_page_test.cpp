@@ -31,6 +31,11 @@
 
 namespace {
 
+// The labels are laid out on the background thread, behind whatever job
+// came before: under the sanitizers on a busy machine that took 7 s, over
+// QtTest's usual 5 s.
+constexpr int layout_wait_ms = 60'000;
+
 template <typename Widget = QWidget>
 Widget* child(const QWidget& page, const char* name)
 {
@@ -77,12 +82,12 @@ private slots:
         QTest::keyClicks(typed, QStringLiteral("4K7, 10K"));
         typed->insert(QStringLiteral("，"));  // as a Chinese input method types it
         QTest::keyClicks(typed, QStringLiteral("0.47 1M5"));
-        QTRY_COMPARE(codes(page.job()), (QStringList{"4K7", "10K", "R47", "1M5"}));
+        QTRY_COMPARE_WITH_TIMEOUT(codes(page.job()), (QStringList{"4K7", "10K", "R47", "1M5"}), layout_wait_ms);
         QCOMPARE(message(page), QStringLiteral("4 个标签，1 页"));
         QVERIFY(child<QPushButton>(page, "导出 PDF")->isEnabled());
 
         QTest::keyClicks(typed, QStringLiteral(", 4x7"));
-        QTRY_COMPARE(page.problem(), QStringLiteral("标签阻值中无法识别：4x7"));
+        QTRY_COMPARE_WITH_TIMEOUT(page.problem(), QStringLiteral("标签阻值中无法识别：4x7"), layout_wait_ms);
         QCOMPARE(message(page), page.problem());
         QVERIFY(!child<QPushButton>(page, "导出 PDF")->isEnabled());
         QVERIFY(!child<QPushButton>(page, "打印…")->isEnabled());
@@ -101,11 +106,11 @@ private slots:
             child<QComboBox>(page, "系列")->setCurrentText(QString::fromUtf8(c.series));
             child<QLineEdit>(page, "系列起点")->setText(QString::fromUtf8(c.from));
             child<QLineEdit>(page, "系列终点")->setText(QString::fromUtf8(c.to));
-            QTRY_COMPARE(int(page.job().contents.size()), c.labels);
+            QTRY_COMPARE_WITH_TIMEOUT(int(page.job().contents.size()), c.labels, layout_wait_ms);
         }
         QCOMPARE(codes(page.job()), (QStringList{"4K75", "4K87", "4K99"}));
         child<QLineEdit>(page, "系列终点")->setText(QStringLiteral("many"));
-        QTRY_VERIFY(!page.problem().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!page.problem().isEmpty(), layout_wait_ms);
         QVERIFY(page.job().contents.empty());
     }
 
@@ -116,24 +121,24 @@ private slots:
         child<QComboBox>(page, "系列")->setCurrentText(QStringLiteral("E24"));
         child<QLineEdit>(page, "系列起点")->setText(QStringLiteral("10"));
         child<QLineEdit>(page, "系列终点")->setText(QStringLiteral("680"));  // 45 values
-        QTRY_COMPARE(int(page.job().contents.size()), 45);
-        QTRY_COMPARE(child<LabelPreview>(page, "预览")->pages(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(int(page.job().contents.size()), 45, layout_wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(child<LabelPreview>(page, "预览")->pages(), 2, layout_wait_ms);
         QCOMPARE(job_pages(page.job()), 2);
 
         stock->setCurrentIndex(stock->findData(QStringLiteral("a4-5x13")));
-        QTRY_COMPARE(page.job().stock.rows, 13);
+        QTRY_COMPARE_WITH_TIMEOUT(page.job().stock.rows, 13, layout_wait_ms);
         QCOMPARE(job_pages(page.job()), 1);
         // From the 30th place of a used sheet: 45 labels need a second page.
         child<QSpinBox>(page, "从第几个标签开始")->setValue(30);
-        QTRY_COMPARE(page.job().start, 30);
-        QTRY_COMPARE(child<LabelPreview>(page, "预览")->pages(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(page.job().start, 30, layout_wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(child<LabelPreview>(page, "预览")->pages(), 2, layout_wait_ms);
         QCOMPARE(child<QSpinBox>(page, "从第几个标签开始")->maximum(), 65);
 
         stock->setCurrentIndex(stock->findData(QStringLiteral("tape-12")));
         QVERIFY(child(page, "胶带长度")->isVisibleTo(&page));
         QVERIFY(!child(page, "纸宽")->isVisibleTo(&page));
         child<QDoubleSpinBox>(page, "胶带长度")->setValue(60);
-        QTRY_COMPARE(page.job().stock.page_width, 60.0);
+        QTRY_COMPARE_WITH_TIMEOUT(page.job().stock.page_width, 60.0, layout_wait_ms);
         QCOMPARE(page.job().stock.page_height, 12.0);
         QCOMPARE(job_pages(page.job()), 45);
 
@@ -143,10 +148,10 @@ private slots:
         QVERIFY(!child(page, "胶带长度")->isVisibleTo(&page));
         QCOMPARE(child<QDoubleSpinBox>(page, "纸宽")->value(), 60.0);
         child<QSpinBox>(page, "列数")->setValue(3);
-        QTRY_COMPARE(page.problem(), QStringLiteral("标签超出了纸张"));
+        QTRY_COMPARE_WITH_TIMEOUT(page.problem(), QStringLiteral("标签超出了纸张"), layout_wait_ms);
         QVERIFY(!child<QPushButton>(page, "导出 PDF")->isEnabled());
         child<QDoubleSpinBox>(page, "纸宽")->setValue(200);
-        QTRY_VERIFY(page.problem().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(page.problem().isEmpty(), layout_wait_ms);
         QCOMPARE(page.job().stock.columns, 3);
     }
 
@@ -164,7 +169,7 @@ private slots:
         page.set_source_items(QStringLiteral("元件盒：抽屉"), box);
         QVERIFY(page.choose_source(QStringLiteral("元件盒：抽屉")));
         QVERIFY(!page.choose_source(QStringLiteral("元件盒：没有")));
-        QTRY_COMPARE(int(page.job().contents.size()), 45);
+        QTRY_COMPARE_WITH_TIMEOUT(int(page.job().contents.size()), 45, layout_wait_ms);
         QCOMPARE(to_qstring(page.job().contents[3].note), QStringLiteral("第 4 格"));
         QVERIFY(!child(page, "标签阻值")->isEnabled());
 
@@ -186,7 +191,7 @@ private slots:
 
         // A second list under the same name replaces the first.
         page.set_source_items(QStringLiteral("元件盒：抽屉"), {{470'000, 3, "新"}});
-        QTRY_COMPARE(codes(page.job()), QStringList{QStringLiteral("4K7")});
+        QTRY_COMPARE_WITH_TIMEOUT(codes(page.job()), QStringList{QStringLiteral("4K7")}, layout_wait_ms);
         QCOMPARE(child<QComboBox>(page, "来源")->count(), 3);
         QVERIFY(!page.export_pdf(dir_.filePath(QStringLiteral("no-such-folder/x.pdf"))));
         QVERIFY(message(page).startsWith(QStringLiteral("无法写入")));
@@ -286,14 +291,14 @@ private slots:
             child<QLineEdit>(page, "标签阻值")->setText(QStringLiteral("4K7 22R"));
             QCOMPARE(child<QComboBox>(page, "4色环误差")->currentText(), QStringLiteral("±5 %"));
             QCOMPARE(child<QComboBox>(page, "5色环误差")->currentText(), QStringLiteral("±1 %"));
-            QTRY_COMPARE(codes(page.job()), (QStringList{"4K7", "22R"}));
+            QTRY_COMPARE_WITH_TIMEOUT(codes(page.job()), (QStringList{"4K7", "22R"}), layout_wait_ms);
             QCOMPARE(page.job().contents[0].four_band->tolerance, std::optional<int>(row::gold));
             QCOMPARE(page.job().contents[0].five_band->tolerance, std::optional<int>(row::brown));
             QCOMPARE(page.job().fill, FillOrder::Rows);
             child<QComboBox>(page, "5色环误差")->setCurrentText(QStringLiteral("±0.5 %"));
             child<QSpinBox>(page, "每个阻值的份数")->setValue(2);
             child<QComboBox>(page, "填充顺序")->setCurrentText(QStringLiteral("按列"));
-            QTRY_COMPARE(codes(page.job()), (QStringList{"4K7", "4K7", "22R", "22R"}));
+            QTRY_COMPARE_WITH_TIMEOUT(codes(page.job()), (QStringList{"4K7", "4K7", "22R", "22R"}), layout_wait_ms);
             QCOMPARE(page.job().fill, FillOrder::Columns);
             QCOMPARE(page.job().contents[0].five_band->tolerance, std::optional<int>(row::green));
             QCOMPARE(page.job().contents[0].four_band->tolerance, std::optional<int>(row::gold));
@@ -342,7 +347,7 @@ private slots:
         auto* spin = page.findChild<QAbstractSpinBox*>(box);
         QVERIFY(spin);
         spin->setFocus();
-        QTRY_VERIFY(spin->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(spin->hasFocus(), layout_wait_ms);
         QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(spin, typed);
         QTest::keyClick(spin, Qt::Key_Return);
@@ -365,12 +370,13 @@ private slots:
         LabelsPage page;
         child<QComboBox>(page, "来源")->setCurrentText(QStringLiteral("输入的阻值"));
         child<QLineEdit>(page, "标签阻值")->setText(QStringLiteral("4K7"));
-        QTRY_COMPARE(message(page), QStringLiteral("1 个标签，1 页"));
+        QTRY_COMPARE_WITH_TIMEOUT(message(page), QStringLiteral("1 个标签，1 页"), layout_wait_ms);
         child<QDoubleSpinBox>(page, "水平偏移")->setValue(20);  // the 4 × 10 sheet's 8 mm margin, and 12 more
-        QTRY_COMPARE(message(page),
-                     QStringLiteral("1 个标签，1 页；注意：偏移后标签超出纸边 12 mm，超出的部分印不出来"));
+        QTRY_COMPARE_WITH_TIMEOUT(message(page),
+                                  QStringLiteral("1 个标签，1 页；注意：偏移后标签超出纸边 12 mm，超出的部分印不出来"),
+                                  layout_wait_ms);
         child<QDoubleSpinBox>(page, "水平偏移")->setValue(8);
-        QTRY_COMPARE(message(page), QStringLiteral("1 个标签，1 页"));
+        QTRY_COMPARE_WITH_TIMEOUT(message(page), QStringLiteral("1 个标签，1 页"), layout_wait_ms);
     }
 
     // The stock is remembered by its key, which no renaming touches: a
@@ -425,7 +431,7 @@ private slots:
         QStringList reached;
         QWidget* first = child(page, "来源");
         first->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), first, layout_wait_ms);
         for (int step = 0; step < 80; ++step) {
             QWidget* focus = QApplication::focusWidget();
             if (!reached.isEmpty() && focus == first)
@@ -468,15 +474,15 @@ private slots:
                     red += (image.pixel(x, y) & 0xFFFFFF) == 0xDC0000 ? 1 : 0;
             return red;
         };
-        QTRY_COMPARE(int(page.job().contents.size()), 2);
-        QTRY_VERIFY(preview->accessibleDescription().startsWith(QStringLiteral("1 页")));
+        QTRY_COMPARE_WITH_TIMEOUT(int(page.job().contents.size()), 2, layout_wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->accessibleDescription().startsWith(QStringLiteral("1 页")), layout_wait_ms);
         QVERIFY(!message(page).contains(QStringLiteral("放不下")));
         QCOMPARE(red_pixels(), 0);
         page.set_source_items(
             QStringLiteral("元件盒"),
             {{470'000, 2, "短"},
              {1'000'000, 3, "一条很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长的备注"}});
-        QTRY_VERIFY(message(page).contains(QStringLiteral("1 个标签放不下全部内容")));
+        QTRY_VERIFY_WITH_TIMEOUT(message(page).contains(QStringLiteral("1 个标签放不下全部内容")), layout_wait_ms);
         QVERIFY(preview->accessibleDescription().contains(QStringLiteral("1 个标签缺项")));
         QVERIFY(red_pixels() > 4);
     }
@@ -491,10 +497,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QVERIFY(page.minimumSizeHint().width() < 900);
         auto* preview = child<LabelPreview>(page, "预览");
-        QTRY_VERIFY(preview->pages() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->pages() > 0, layout_wait_ms);
         const double small = preview->pixels_per_mm();
         page.resize(1600, 1000);
-        QTRY_VERIFY(preview->pixels_per_mm() > small * 1.5);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->pixels_per_mm() > small * 1.5, layout_wait_ms);
         QVERIFY(preview->height() >= int(preview->page_rect(preview->pages() - 1).bottom()));
     }
 
@@ -512,8 +518,9 @@ private slots:
         for (int i = 0; i < 45; ++i)
             values << QStringLiteral("4K7");
         child<QLineEdit>(page, "标签阻值")->setText(values.join(QLatin1Char(' ')));
-        QTRY_COMPARE(preview->pages(), 2);
-        QTRY_VERIFY(preview->height() >= int(preview->page_rect(1).bottom()));  // the scroll area grew it
+        QTRY_COMPARE_WITH_TIMEOUT(preview->pages(), 2, layout_wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->height() >= int(preview->page_rect(1).bottom()),
+                                 layout_wait_ms);  // the scroll area grew it
         const QRectF first = preview->page_rect(0);
         const QRectF second = preview->page_rect(1);
         QVERIFY2(second.top() - first.bottom() >= 8,
@@ -577,7 +584,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(laid_out(), 60'000);
         // A tick after the last work closes its gap.
         const int ticks_when_laid_out = ticks;
-        QTRY_VERIFY(ticks > std::max(ticks_when_laid_out, 10));
+        QTRY_VERIFY_WITH_TIMEOUT(ticks > std::max(ticks_when_laid_out, 10), layout_wait_ms);
         QVERIFY2(longest < 50,
                  qPrintable(QStringLiteral("the window's thread worked %1 ms between two ticks").arg(longest)));
         QVERIFY(message(page).startsWith(QStringLiteral("1000 个标签")));
