@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -47,8 +49,14 @@ private:
         asked_ << modal->objectName();
         const QString answer = answers_.takeFirst();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            dialog->selectFile(answer);
-            static_cast<QDialog*>(dialog)->accept();  // as its 保存 button does
+            // The whole path typed into the name box and Enter, as a user
+            // does: selectFile() and accept() sometimes lost the race with
+            // the dialog's own listing of its folder, and saved elsewhere.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return qWarning("no name box in the file dialog");
+            name->setText(answer);
+            QTest::keyClick(name, Qt::Key_Return);
         } else {
             for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
                 if (button->text() == answer)
