@@ -232,12 +232,23 @@ public:
         // inner leg: those below pair best with the smallest and get only
         // farther going down (pair_with), so the walk down meets one.
         const double smallest_inner = tables_.value(inner, 0);
-        const std::size_t start =
-            *std::ranges::partition_point(std::views::iota(std::size_t(0), outer.size()), [&](std::size_t i) {
-                const double x = tables_.value(outer, i);
-                const double partner = quantity_.partner(x, outer_is_r1).value;
-                return x + partner < middle || partner < smallest_inner;
-            });
+        const auto before_start = [&](std::size_t i) {
+            const double x = tables_.value(outer, i);
+            const double partner = quantity_.partner(x, outer_is_r1).value;
+            return x + partner < middle || partner < smallest_inner;
+        };
+        // The first index where before_start fails, by halving (clang 14
+        // cannot take ranges::partition_point over an iota view).
+        std::size_t start = 0;
+        for (std::size_t count = outer.size(); count > 0;) {
+            const std::size_t half = count / 2;
+            if (before_start(start + half)) {
+                start += half + 1;
+                count -= half + 1;
+            } else {
+                count = half;
+            }
+        }
         for (std::size_t i = start; i < outer.size(); ++i)
             if (!pair_with(outer, i, inner, true))
                 break;
