@@ -1,5 +1,6 @@
 #include "toolkit/box_choices.h"
 
+#include "core/parts/box_stock.h"
 #include "core/parts/part_box.h"
 #include "toolkit/qt_text.h"
 
@@ -45,10 +46,7 @@ bool BoxChoices::set_parts(const PartsCollection& collection)
     for (const PartBox& box : collection.boxes) {
         if (box.values.empty())
             continue;
-        StockChoice choice{box.name, {}};
-        for (const PartValue& value : box.values)
-            choice.values.push_back({value.value, value.quantity});
-        boxes.push_back(std::move(choice));
+        boxes.push_back(box_stock(box));
     }
     const QSignalBlocker quiet(list_);
     // The entries anew only when the names changed: thousands of boxes
