@@ -48,7 +48,8 @@ int bands_command(const CommandInput& input, std::ostream& out, std::ostream& er
     AppState state;
     controls.set_edit_text(EditBox::Resistance, input.words.front());
     resistance_key_down(state, controls, enter_key);
-    if (const std::optional<std::string> tolerance = input.option("--tolerance"); tolerance && controls.errors.empty()) {
+    if (const std::optional<std::string> tolerance = input.option("--tolerance");
+        tolerance && controls.errors.empty()) {
         controls.set_edit_text(EditBox::Tolerance, *tolerance);
         tolerance_key_down(state, controls, enter_key);
     }

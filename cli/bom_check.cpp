@@ -74,8 +74,8 @@ StockChoice stock_for_each(const PartBox& box, std::int64_t count)
 
 void substitute(BomResistor& resistor, const PartBox& box)
 {
-    const CombinationReply reply = combination_reply(ohms_text(resistor.value), units.front(),
-                                                     stock_for_each(box, resistor.line->count));
+    const CombinationReply reply =
+        combination_reply(ohms_text(resistor.value), units.front(), stock_for_each(box, resistor.line->count));
     if (!reply.answered) {
         resistor.substitute_refusal = reply.text;
         return;

@@ -189,11 +189,10 @@ int bom_command(const CommandInput& input, std::ostream& out, std::ostream& err)
                                 " · " + std::string(series->name);
     const std::string passed_over_text = "非电阻 " + std::to_string(check.passed_over.size()) + " 行已跳过" +
                                          (passed_over.empty() ? "" : "（" + joined(passed_over, ", ") + "）");
-    const std::string summary_text = "汇总：电阻 " + std::to_string(summary.resistor_lines) + " 行 " +
-                                     count_text(summary.resistor_parts) + "；够用 " +
-                                     std::to_string(summary.covered_lines) + " 行；短缺 " +
-                                     std::to_string(summary.short_lines) + " 行，共缺 " +
-                                     count_text(summary.short_parts);
+    const std::string summary_text =
+        "汇总：电阻 " + std::to_string(summary.resistor_lines) + " 行 " + count_text(summary.resistor_parts) +
+        "；够用 " + std::to_string(summary.covered_lines) + " 行；短缺 " + std::to_string(summary.short_lines) +
+        " 行，共缺 " + count_text(summary.short_parts);
     if (!input.json) {
         out << heading << '\n';
         for (const BomResistor& resistor : check.resistors)

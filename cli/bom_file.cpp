@@ -11,8 +11,8 @@
 namespace {
 
 // The titles of each column, lower case.
-constexpr std::array<std::string_view, 8> reference_titles = {
-    "reference", "references", "ref", "refs", "designator", "designators", "refdes", "位号"};
+constexpr std::array<std::string_view, 8> reference_titles = {"reference",  "references",  "ref",    "refs",
+                                                              "designator", "designators", "refdes", "位号"};
 constexpr std::array<std::string_view, 4> value_titles = {"value", "comment", "值", "阻值"};
 constexpr std::array<std::string_view, 4> count_titles = {"qty", "quantity", "qnty", "数量"};
 constexpr std::array<std::string_view, 3> footprint_titles = {"footprint", "package", "封装"};
@@ -42,7 +42,8 @@ char delimiter_of(std::string_view row)
 }
 
 template <std::size_t N>
-std::optional<std::size_t> column_of(const std::vector<std::string>& titles, const std::array<std::string_view, N>& names)
+std::optional<std::size_t> column_of(const std::vector<std::string>& titles,
+                                     const std::array<std::string_view, N>& names)
 {
     for (std::size_t i = 0; i < titles.size(); ++i)
         if (std::find(names.begin(), names.end(), lower_case(titles[i])) != names.end())
@@ -103,8 +104,8 @@ BomFile read_bom(std::string_view text)
         const std::optional<std::vector<std::string>> fields = csv_fields(lines[i], columns->delimiter);
         if (!fields)
             return {{}, refused_line(i + 1, lines[i], "引号没有闭合")};
-        BomLine line{i + 1, std::string(lines[i]), {}, field(*fields, columns->value),
-                     field(*fields, columns->footprint), 0};
+        BomLine line{
+            i + 1, std::string(lines[i]), {}, field(*fields, columns->value), field(*fields, columns->footprint), 0};
         for (const std::string_view reference : split_typed_list(field(*fields, columns->reference)))
             line.references.emplace_back(reference);
         const std::string count = field(*fields, columns->count);

@@ -13,9 +13,9 @@ inline constexpr int input_refused = 1;  // the message on stderr
 inline constexpr int usage_error = 2;
 
 struct CommandInput {
-    std::vector<std::string> words;                                 // the arguments that are no option
-    std::map<std::string, std::string, std::less<>> options;        // "--series" → "E24"
-    bool json = false;                                              // --json
+    std::vector<std::string> words;                           // the arguments that are no option
+    std::map<std::string, std::string, std::less<>> options;  // "--series" → "E24"
+    bool json = false;                                        // --json
 
     // An option's value, none when it was not given.
     std::optional<std::string> option(std::string_view name) const

@@ -15,8 +15,8 @@ constexpr std::array<Command, 7> command_rows = {{
     {"chip", "chip 标记或阻值", "贴片电阻标记：读出标记（472、4R7、01C，有两种读法时都列出），或写出阻值的标记（4K99）",
      "", 1, 1, true, chip_command},
     {"combine", "combine 目标阻值 [--series E24 | --box 元件盒] [--parts 4] [--leave-out 4K7,10K] [--unit Ω|KΩ|MΩ]",
-     "阻值组合：用一到四个标准电阻或元件盒中的电阻组成目标阻值", "--series --box --parts --leave-out --unit", 1, 1, true,
-     combine_command},
+     "阻值组合：用一到四个标准电阻或元件盒中的电阻组成目标阻值", "--series --box --parts --leave-out --unit", 1, 1,
+     true, combine_command},
     {"divide",
      "divide --in 12 --out 5 [--mode divider|fb|adj|gain|inverting|ratio] [--ref 0.8] [--pin 0] [--gain 11] "
      "[--ratio 2] [--series E24 | --box 元件盒] [--limits 1K..1M] [--tolerance 1] [--power 1/8] "

@@ -17,8 +17,7 @@ struct UnitName {
     int index;
 };
 constexpr UnitName unit_names[] = {
-    {"Ω", 0}, {"r", 0}, {"ohm", 0}, {"kΩ", 1}, {"k", 1}, {"kohm", 1},
-    {"mΩ", 2}, {"m", 2}, {"mohm", 2},
+    {"Ω", 0}, {"r", 0}, {"ohm", 0}, {"kΩ", 1}, {"k", 1}, {"kohm", 1}, {"mΩ", 2}, {"m", 2}, {"mohm", 2},
 };
 
 }  // namespace

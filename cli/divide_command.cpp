@@ -78,8 +78,8 @@ int divide_command(const CommandInput& input, std::ostream& out, std::ostream& e
 {
     DividerRequest request;
     const std::string mode_text = input.option("--mode").value_or("divider");
-    const auto mode = std::find_if(mode_names.begin(), mode_names.end(),
-                                   [&](const ModeName& row) { return row.name == mode_text; });
+    const auto mode =
+        std::find_if(mode_names.begin(), mode_names.end(), [&](const ModeName& row) { return row.name == mode_text; });
     if (mode == mode_names.end())
         return refuse(err, option_refusal("--mode", mode_text, "divider、fb、adj、gain、inverting 或 ratio"));
     request.mode = mode->mode;
@@ -101,7 +101,8 @@ int divide_command(const CommandInput& input, std::ostream& out, std::ostream& e
     }
     if (const std::optional<std::string> power = input.option("--power")) {
         const auto rating = std::find_if(power_ratings.begin(), power_ratings.end(), [&](const PowerRating& row) {
-            return row.text == *power || row.text == *power + " W" || std::string(row.text.substr(0, row.text.size() - 2)) + "W" == *power;
+            return row.text == *power || row.text == *power + " W" ||
+                   std::string(row.text.substr(0, row.text.size() - 2)) + "W" == *power;
         });
         if (rating == power_ratings.end())
             return refuse(err, option_refusal("--power", *power, "1/16、1/10、1/8、1/4、1/2 或 1"));

@@ -23,8 +23,8 @@ std::string cleaned_home(const char* home)
 
 std::string parts_file_path(const char* xdg_data_home, const char* home)
 {
-    const std::string data = xdg_data_home && *xdg_data_home ? std::string(xdg_data_home)
-                                                             : cleaned_home(home) + "/.local/share";
+    const std::string data =
+        xdg_data_home && *xdg_data_home ? std::string(xdg_data_home) : cleaned_home(home) + "/.local/share";
     return data + "/quillora/parts.txt";
 }
 

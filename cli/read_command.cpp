@@ -63,7 +63,8 @@ int read_command(const CommandInput& input, std::ostream& out, std::ostream& err
     // left gold as the window starts it.
     const int band_count = std::max(int(input.words.size()), 4);
     CommandControls controls;
-    controls.band_count_index = int(std::find(band_counts.begin(), band_counts.end(), band_count) - band_counts.begin());
+    controls.band_count_index =
+        int(std::find(band_counts.begin(), band_counts.end(), band_count) - band_counts.begin());
     for (std::size_t i = 0; i < input.words.size(); ++i) {
         const std::optional<int> row = colour_row(input.words[i]);
         if (!row)

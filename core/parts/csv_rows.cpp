@@ -64,4 +64,3 @@ std::string csv_field(std::string_view text)
         field += c == '"' ? std::string("\"\"") : std::string(1, c == '\n' || c == '\r' ? ' ' : c);
     return field + "\"";
 }
-

@@ -47,13 +47,13 @@ TEST(BomFile, ReadsTheColumnsWhateverTheDelimiterAndTitles)
         {"KiCad: quoted, several references in one cell, Qty",
          "\"Reference\",\"Value\",\"Footprint\",\"Qty\"\n\"R1,R2, R5\",\"10k\",\"R_0603\",\"3\"\n",
          {"2|R1 R2 R5|10k|R_0603|3"}},
-        {"no Qty: the references counted", "Designator,Comment\n\"R1, R2\",4k7\nC1,100n\n",
+        {"no Qty: the references counted",
+         "Designator,Comment\n\"R1, R2\",4k7\nC1,100n\n",
          {"2|R1 R2|4k7||2", "3|C1|100n||1"}},
         {"semicolons, a byte order mark, CRLF, an empty Qty",
          "\xEF\xBB\xBF位号;值;封装;数量\r\nR1 R2;10K 1%;0603;2\r\nR9;\"2.2M; 0603\";0603;\r\n",
          {"2|R1 R2|10K 1%|0603|2", "3|R9|2.2M; 0603|0603|1"}},
-        {"tabs, titles in any case, columns in any order", "qty\tVALUE\trefs\n2\t330R\tR3 R4\n",
-         {"2|R3 R4|330R||2"}},
+        {"tabs, titles in any case, columns in any order", "qty\tVALUE\trefs\n2\t330R\tR3 R4\n", {"2|R3 R4|330R||2"}},
         {"a preamble before the titles and blank lines passed over",
          "Source: board.kicad_sch\nDate: today\n\nRef,Qnty,Value,Footprint\n\nR1,1,1k,0805\n,,,\n",
          {"6|R1|1k|0805|1"}},
@@ -80,7 +80,8 @@ TEST(BomFile, RefusesWhatIsNoPartsList)
         {"no title row", "R1,10k\nR2,4k7\n",
          "找不到标题行：须有位号列（Reference、Designator 或 位号）与值列（Value、Comment 或 值）"},
         {"a quote left open", "Reference,Value\n\"R1,10k\n", "第 2 行「\"R1,10k」：引号没有闭合"},
-        {"a count that is no number", "Reference,Value,Qty\nR1,10k,two\n", "第 2 行「R1,10k,two」：数量“two”须是正整数"},
+        {"a count that is no number", "Reference,Value,Qty\nR1,10k,two\n",
+         "第 2 行「R1,10k,two」：数量“two”须是正整数"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,35 +106,39 @@ TEST(BomCommand, ChecksEachLineAgainstTheBoxes)
          "boms/kicad.csv",
          {"--box", "0603 样品本"},
          "元件盒 0603 样品本 · E24",
-         "第 2 行 R1, R2, R5：10 KΩ ×3，标准系列 " + all + "；元件盒“0603 样品本”有 50 个，够用\n"
-         "第 3 行 R3：4.99 KΩ ×1，标准系列 E96、E192；元件盒中没有；缺 1 个；最近的 E24：5.1\u00A0KΩ；"
-         "替代 ★四个：(10\u00A0KΩ + 3.3\u00A0KΩ) ∥ (4.7\u00A0KΩ + 3.3\u00A0KΩ) = 4.99531\u00A0KΩ，+0.106%\n"
-         "第 4 行 R4, R7, R8：4.7 KΩ ×3，标准系列 E3、E6、E12、E24、E192；元件盒“0603 样品本”有 2 个，不够；缺 1 个；"
-         "替代 ★四个：3.3\u00A0KΩ + (10\u00A0KΩ ∥ 3.3\u00A0KΩ ∥ 3.3\u00A0KΩ) = 4.71631\u00A0KΩ，+0.347%\n"
-         "第 5 行 R6：0 Ω 跳线 ×1\n"
-         "非电阻 2 行已跳过（C1, C2, U1）\n"
-         "汇总：电阻 4 行 8 个；够用 2 行；短缺 2 行，共缺 2 个\n"},
+         "第 2 行 R1, R2, R5：10 KΩ ×3，标准系列 " + all +
+             "；元件盒“0603 样品本”有 50 个，够用\n"
+             "第 3 行 R3：4.99 KΩ ×1，标准系列 E96、E192；元件盒中没有；缺 1 个；最近的 E24：5.1\u00A0KΩ；"
+             "替代 ★四个：(10\u00A0KΩ + 3.3\u00A0KΩ) ∥ (4.7\u00A0KΩ + 3.3\u00A0KΩ) = 4.99531\u00A0KΩ，+0.106%\n"
+             "第 4 行 R4, R7, R8：4.7 KΩ ×3，标准系列 E3、E6、E12、E24、E192；元件盒“0603 样品本”有 2 个，不够；缺 1 "
+             "个；"
+             "替代 ★四个：3.3\u00A0KΩ + (10\u00A0KΩ ∥ 3.3\u00A0KΩ ∥ 3.3\u00A0KΩ) = 4.71631\u00A0KΩ，+0.347%\n"
+             "第 5 行 R6：0 Ω 跳线 ×1\n"
+             "非电阻 2 行已跳过（C1, C2, U1）\n"
+             "汇总：电阻 4 行 8 个；够用 2 行；短缺 2 行，共缺 2 个\n"},
         {"KiCad, every box: another box covers, no substitutes",
          "boms/kicad.csv",
          {},
          "全部元件盒 · E24",
-         "第 2 行 R1, R2, R5：10 KΩ ×3，标准系列 " + all + "；元件盒“0603 样品本”有 50 个，够用\n"
-         "第 3 行 R3：4.99 KΩ ×1，标准系列 E96、E192；元件盒中没有；缺 1 个；最近的 E24：5.1\u00A0KΩ\n"
-         "第 4 行 R4, R7, R8：4.7 KΩ ×3，标准系列 E3、E6、E12、E24、E192；元件盒“0603 样品本”有 2 个，不够；"
-         "元件盒“抽屉”有 30 个，够用\n"
-         "第 5 行 R6：0 Ω 跳线 ×1\n"
-         "非电阻 2 行已跳过（C1, C2, U1）\n"
-         "汇总：电阻 4 行 8 个；够用 3 行；短缺 1 行，共缺 1 个\n"},
+         "第 2 行 R1, R2, R5：10 KΩ ×3，标准系列 " + all +
+             "；元件盒“0603 样品本”有 50 个，够用\n"
+             "第 3 行 R3：4.99 KΩ ×1，标准系列 E96、E192；元件盒中没有；缺 1 个；最近的 E24：5.1\u00A0KΩ\n"
+             "第 4 行 R4, R7, R8：4.7 KΩ ×3，标准系列 E3、E6、E12、E24、E192；元件盒“0603 样品本”有 2 个，不够；"
+             "元件盒“抽屉”有 30 个，够用\n"
+             "第 5 行 R6：0 Ω 跳线 ×1\n"
+             "非电阻 2 行已跳过（C1, C2, U1）\n"
+             "汇总：电阻 4 行 8 个；够用 3 行；短缺 1 行，共缺 1 个\n"},
         {"a spreadsheet's CSV: UTF-8 with a byte order mark, semicolons, a value found by its code",
          "boms/spreadsheet.csv",
          {"--box", "0603 样品本", "--series", "E12"},
          "元件盒 0603 样品本 · E12",
-         "第 2 行 R1, R2：10 KΩ ×2，标准系列 " + all + "；元件盒“0603 样品本”有 50 个，够用\n"
-         "第 3 行 R9：2.2 MΩ ×1，标准系列 E3、E6、E12、E24；元件盒中没有；缺 1 个；"
-         "替代 ★四个：10\u00A0KΩ + 10\u00A0KΩ + 10\u00A0KΩ + 10\u00A0KΩ = 40\u00A0KΩ，-98.2%\n"
-         "第 5 行 X1：3.3 KΩ ×1，标准系列 E6、E12、E24；元件盒“0603 样品本”有 10 个，够用\n"
-         "非电阻 1 行已跳过（D1）\n"
-         "汇总：电阻 3 行 4 个；够用 2 行；短缺 1 行，共缺 1 个\n"},
+         "第 2 行 R1, R2：10 KΩ ×2，标准系列 " + all +
+             "；元件盒“0603 样品本”有 50 个，够用\n"
+             "第 3 行 R9：2.2 MΩ ×1，标准系列 E3、E6、E12、E24；元件盒中没有；缺 1 个；"
+             "替代 ★四个：10\u00A0KΩ + 10\u00A0KΩ + 10\u00A0KΩ + 10\u00A0KΩ = 40\u00A0KΩ，-98.2%\n"
+             "第 5 行 X1：3.3 KΩ ×1，标准系列 E6、E12、E24；元件盒“0603 样品本”有 10 个，够用\n"
+             "非电阻 1 行已跳过（D1）\n"
+             "汇总：电阻 3 行 4 个；够用 2 行；短缺 1 行，共缺 1 个\n"},
         {"GB18030 with Chinese titles: a box of unknown quantities",
          "boms/gb18030.csv",
          {"--box", "抽屉"},
@@ -202,8 +207,11 @@ TEST(BomCommand, RefusesWithTheLineOrTheFile)
         {"a file that is not there", {"bom", fixture("boms/none.csv")}, "无法打开 " + fixture("boms/none.csv") + "\n"},
         {"a file in neither UTF-8 nor GB18030",
          {"bom", fixture("boms/latin1.csv")},
-         fixture("boms/latin1.csv") + "：文件既不是 UTF-8，也不是 GB18030/GBK，像是 Latin-1 等单字节编码：请另存为 UTF-8\n"},
-        {"a box that is none", {"bom", fixture("boms/kicad.csv"), "--box", "没有"}, "我的电阻中没有名为“没有”的元件盒\n"},
+         fixture("boms/latin1.csv") +
+             "：文件既不是 UTF-8，也不是 GB18030/GBK，像是 Latin-1 等单字节编码：请另存为 UTF-8\n"},
+        {"a box that is none",
+         {"bom", fixture("boms/kicad.csv"), "--box", "没有"},
+         "我的电阻中没有名为“没有”的元件盒\n"},
         {"an order that cannot be written",
          {"bom", fixture("boms/kicad.csv"), "--order", "/nonexistent/order.csv"},
          "无法写入 /nonexistent/order.csv\n"},

@@ -24,7 +24,8 @@ TEST(CommandLine, HelpListsTheCommandsFromTheTable)
         EXPECT_EQ(ran.err, "");
         EXPECT_TRUE(ran.out.starts_with("用法：quillora [命令 参数…]\n")) << ran.out;
         for (const Command& command : commands())
-            EXPECT_EQ(ran.out.find("quillora " + std::string(command.usage) + "\n") != std::string::npos, command.listed)
+            EXPECT_EQ(ran.out.find("quillora " + std::string(command.usage) + "\n") != std::string::npos,
+                      command.listed)
                 << command.name;
     }
 }
@@ -53,7 +54,8 @@ TEST(CommandLine, UsageErrorsExitTwoWithTheUsage)
     const Case cases[] = {
         {"a command that is none", {"colour", "4K7"}, "quillora：没有命令“colour”\n用法：quillora [命令 参数…]"},
         {"help of a command that is none", {"help", "colour"}, "quillora help：没有命令“colour”\n"},
-        {"an option the command has not", {"combine", "4K7", "--bands", "4"},
+        {"an option the command has not",
+         {"combine", "4K7", "--bands", "4"},
          "quillora combine：未知选项 --bands\n用法：quillora combine 目标阻值"},
         {"an option without its value", {"combine", "4K7", "--series"}, "quillora combine：选项 --series 缺少值\n"},
         {"a word missing", {"chip"}, "quillora chip：缺少参数\n用法：quillora chip 标记或阻值\n"},
@@ -86,11 +88,11 @@ TEST(JsonText, WritesValuesAndEscapes)
     object.set("yes", true);
     object.set("empty", Json::Array{});
     const Case cases[] = {
-        {"an object with every kind",
-         object,
+        {"an object with every kind", object,
          "{\n  \"a\\\"b\": \"x\\\\y\\n\\t\\u0001\",\n  \"n\": 0.5,\n  \"i\": -3,\n  \"nan\": null,\n  \"none\": null,\n"
          "  \"yes\": true,\n  \"empty\": []\n}\n"},
-        {"strings, UTF-8 as it stands", Json::strings({"黄色", "4.7\u00A0KΩ"}), "[\n  \"黄色\",\n  \"4.7\u00A0KΩ\"\n]\n"},
+        {"strings, UTF-8 as it stands", Json::strings({"黄色", "4.7\u00A0KΩ"}),
+         "[\n  \"黄色\",\n  \"4.7\u00A0KΩ\"\n]\n"},
         {"an empty object", Json(Json::Object{}), "{}\n"},
     };
     for (const Case& c : cases) {

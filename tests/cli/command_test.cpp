@@ -49,7 +49,8 @@ TEST(Commands, PrintTheWindowsWords)
         {"bands: 6 bands with a coefficient",
          {"bands", "4K7", "--bands", "6", "--tempco", "50", "--tolerance", "1"},
          "6色环：黄色、紫色、黑色、棕色、棕色、红色\n色环：4.7 KΩ ±1%\n温度系数：50 ppm/K\n范围：4.653 ~ 4.747 "
-         "KΩ\n标准系列：" + series_of_4k7 + "\n"},
+         "KΩ\n标准系列：" +
+             series_of_4k7 + "\n"},
         {"chip: an ambiguous marking, both readings",
          {"chip", "10R"},
          "① 10 Ω ±5%（三位码，R 作小数点）\n　 标准系列 " + all_series +
@@ -105,7 +106,7 @@ TEST(Commands, DividePrintsThePagesReply)
     feedback.series = 5;  // E96
     feedback.lower_limit = "10K";
     feedback.upper_limit = "100K";
-    feedback.tolerance = 5;  // ±1 %
+    feedback.tolerance = 5;     // ±1 %
     feedback.power_rating = 3;  // 1/4 W
     DividerRequest gain;
     gain.mode = DividerMode::NonInvertingGain;
@@ -139,8 +140,8 @@ TEST(Commands, JsonHoldsTheAnswer)
     const Case cases[] = {
         {"read",
          {"read", "黄", "紫", "红", "金", "--json"},
-         {R"("bands": [)", R"(    "黄色",)", R"("ohms": 4700,)", R"("tolerance_percent": 5,)", R"("lowest_ohms": 4465,)",
-          R"("highest_ohms": 4935,)", R"(    "E192")", R"(    "色环：4.7 KΩ ±5%",)"}},
+         {R"("bands": [)", R"(    "黄色",)", R"("ohms": 4700,)", R"("tolerance_percent": 5,)",
+          R"("lowest_ohms": 4465,)", R"("highest_ohms": 4935,)", R"(    "E192")", R"(    "色环：4.7 KΩ ±5%",)"}},
         {"bands",
          {"bands", "4K7", "--bands", "6", "--tempco", "50", "--json"},
          {R"(    "红色")", R"("ohms": 4700,)", R"("typed_ohms": 4700,)", R"(    "温度系数：50 ppm/K",)"}},
@@ -185,26 +186,38 @@ TEST(Commands, RefuseInputOnStderrWithExitOne)
         std::string err;
     };
     const Case cases[] = {
-        {"read: a word that is no colour", {"read", "黄", "粉", "红", "金"},
+        {"read: a word that is no colour",
+         {"read", "黄", "粉", "红", "金"},
          "无法识别的颜色“粉”：可写 黄、黄色、yellow 或数字 0 到 9\n"},
-        {"read: a colour the first band does not take", {"read", "黑", "紫", "红", "金"}, "第一环：黑色不能作首位数字，读不出阻值\n"},
+        {"read: a colour the first band does not take",
+         {"read", "黑", "紫", "红", "金"},
+         "第一环：黑色不能作首位数字，读不出阻值\n"},
         {"bands: a value the 4-band resistor cannot hold", {"bands", "0.01"}, "非法数值，请重新输入\n"},
-        {"bands: a tolerance without a colour", {"bands", "4K7", "--tolerance", "3"},
+        {"bands: a tolerance without a colour",
+         {"bands", "4K7", "--tolerance", "3"},
          "误差数值输入错误，请重新输入！ 提示： 误差数值只有 “0.05，0.1，0.25，0.5，1，2，5，10” 8种！\n"},
-        {"bands: a coefficient on 4 bands", {"bands", "4K7", "--tempco", "50"},
+        {"bands: a coefficient on 4 bands",
+         {"bands", "4K7", "--tempco", "50"},
          "只有 6 色环电阻有温度系数环：请加 --bands 6\n"},
-        {"chip: neither marking nor value", {"chip", "xyz"},
+        {"chip: neither marking nor value",
+         {"chip", "xyz"},
          "无法识别“XYZ”。可识别：三位码 472、4R7，四位码 4702、1R00，EIA-96 码 01C，跳线 0、000，毫欧 5L00\n"},
-        {"combine: a target that is no value", {"combine", "abc"}, "无法识别的目标阻值：请填阻值，如 4.7、4K7、10k、1MΩ\n"},
-        {"combine: a series that is none", {"combine", "4K3", "--series", "E13"},
+        {"combine: a target that is no value",
+         {"combine", "abc"},
+         "无法识别的目标阻值：请填阻值，如 4.7、4K7、10k、1MΩ\n"},
+        {"combine: a series that is none",
+         {"combine", "4K3", "--series", "E13"},
          "--series 的值“E13”无法识别：E3、E6、E12、E24、E48、E96 或 E192\n"},
         {"combine: a box that is none", {"combine", "4K3", "--box", "没有"}, "我的电阻中没有名为“没有”的元件盒\n"},
-        {"combine: both a series and a box", {"combine", "4K3", "--box", "抽屉", "--series", "E12"},
+        {"combine: both a series and a box",
+         {"combine", "4K3", "--box", "抽屉", "--series", "E12"},
          "--series 与 --box 只能选一个\n"},
         {"divide: no input voltage", {"divide", "--out", "5"}, "请输入输入电压\n"},
-        {"divide: a mode that is none", {"divide", "--mode", "buck", "--out", "5"},
+        {"divide: a mode that is none",
+         {"divide", "--mode", "buck", "--out", "5"},
          "--mode 的值“buck”无法识别：divider、fb、adj、gain、inverting 或 ratio\n"},
-        {"divide: limits without ..", {"divide", "--in", "12", "--out", "5", "--limits", "1K-1M"},
+        {"divide: limits without ..",
+         {"divide", "--in", "12", "--out", "5", "--limits", "1K-1M"},
          "--limits 的值“1K-1M”无法识别：下限..上限，如 1K..1M\n"},
     };
     for (const Case& c : cases) {

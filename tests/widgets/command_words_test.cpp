@@ -62,7 +62,7 @@ void CommandWordsTest::combine_prints_what_the_page_copies_data()
     QTest::addColumn<QString>("left_out");
     QTest::addColumn<QStringList>("args");
     QTest::newRow("4.3 KΩ in E12") << "4.3" << 1 << 2 << ""
-                                    << QStringList{"combine", "4.3", "--unit", "KΩ", "--series", "E12"};
+                                   << QStringList{"combine", "4.3", "--unit", "KΩ", "--series", "E12"};
     QTest::newRow("4K99 in E24 without 4K7 and 10K")
         << "4K99" << 0 << 3 << "4K7, 10K" << QStringList{"combine", "4K99", "--leave-out", "4K7, 10K"};
     QTest::newRow("0.47 Ω in E6") << "0.47" << 0 << 1 << "" << QStringList{"combine", "0.47", "--series", "e6"};
