@@ -106,7 +106,8 @@ BomFile read_bom(std::string_view text)
             return {{}, refused_line(i + 1, lines[i], "引号没有闭合")};
         BomLine line{
             i + 1, std::string(lines[i]), {}, field(*fields, columns->value), field(*fields, columns->footprint), 0};
-        for (const std::string_view reference : split_typed_list(field(*fields, columns->reference)))
+        const std::string references = field(*fields, columns->reference);
+        for (const std::string_view reference : split_typed_list(references))
             line.references.emplace_back(reference);
         const std::string count = field(*fields, columns->count);
         if (count.empty()) {
