@@ -24,6 +24,12 @@ std::string joined(const std::vector<std::string>& texts, std::string_view betwe
     return text;
 }
 
+// A value of the list as the tools write values, a jumper's 0 Ω included.
+std::string bom_value_text(Centiohms value)
+{
+    return value == 0 ? value_text(DecimalValue{0, 0}, SmallestUnit::Ohm, UnitSpace::NoBreak) : part_value_text(value);
+}
+
 std::string count_text(std::int64_t count)
 {
     return std::to_string(count) + " 个";
@@ -42,8 +48,8 @@ std::string resistor_text(const BomResistor& resistor, const StandardSeries& ser
     const BomLine& line = *resistor.line;
     std::string text = "第 " + std::to_string(line.number) + " 行 " + joined(line.references, ", ") + "：";
     if (resistor.value == 0)
-        return text + "0 Ω 跳线 ×" + std::to_string(line.count);
-    text += part_value_text(resistor.value) + " ×" + std::to_string(line.count) + "，" +
+        return text + bom_value_text(0) + " 跳线 ×" + std::to_string(line.count);
+    text += bom_value_text(resistor.value) + " ×" + std::to_string(line.count) + "，" +
             (resistor.series.empty() ? "不在标准系列中" : "标准系列 " + joined(resistor.series, "、"));
     std::vector<std::string> stock;
     for (const BomHolding& holding : resistor.holdings)
@@ -112,7 +118,7 @@ Json resistor_json(const BomResistor& resistor, const StandardSeries& series)
     json.set("value_as_written", line.value);
     json.set("footprint", line.footprint);
     json.set("ohms", value_in({resistor.value, -2}, 0));
-    json.set("value", resistor.value == 0 ? std::string("0 Ω") : part_value_text(resistor.value));
+    json.set("value", bom_value_text(resistor.value));
     json.set("jumper", resistor.value == 0);
     json.set("count", line.count);
     json.set("series", Json::strings(resistor.series));

@@ -33,7 +33,7 @@ code_of() {
 [ "$(code_of bom "$fixtures/boms/kicad.csv" --box "0603 样品本" --order "$scratch/order.csv")" = 0 ] ||
     fail "bom: $(cat "$scratch/err")"
 grep -qx '汇总：电阻 4 行 8 个；够用 2 行；短缺 2 行，共缺 2 个' "$scratch/out" || fail "bom summary: $(cat "$scratch/out")"
-grep -q '^第 3 行 R3：4.99 KΩ ×1，.*替代 ★四个' "$scratch/out" || fail "bom substitution: $(cat "$scratch/out")"
+grep -q '^第 3 行 R3：4.99.KΩ ×1，.*替代 ★四个' "$scratch/out" || fail "bom substitution: $(cat "$scratch/out")"
 [ -s "$scratch/err" ] && fail "bom wrote to stderr: $(cat "$scratch/err")"
 printf '阻值,数量,备注\n4K99,1,R3\n4K7,1,R4 R7 R8\n' | cmp -s - "$scratch/order.csv" || fail "order: $(cat "$scratch/order.csv")"
 
