@@ -69,7 +69,7 @@ int bands_command(const CommandInput& input, std::ostream& out, std::ostream& er
     std::string bands = std::to_string(*band_count) + "色环：";
     for (std::size_t i = 0; i < names.size(); ++i)
         bands += (i == 0 ? "" : "、") + names[i];
-    const std::string description = band_description(controls, state.typed_resistance);
+    const std::string description = resistance_box_description(controls, state.typed_resistance, err);
     if (!input.json) {
         out << bands << '\n' << description << '\n';
         return command_done;

@@ -6,6 +6,7 @@
 #include "core/parts/box_stock.h"
 #include "core/parts/csv_rows.h"
 #include "core/parts/part_value_text.h"
+#include "core/parts/parts_holding.h"
 #include "core/values/typed_value.h"
 
 #include <algorithm>
@@ -118,17 +119,13 @@ BomCheck check_bom(const BomFile& bom, const PartsCollection& collection, const 
         const DecimalValue decimal{*value, -2};
         resistor.series = listed_names(series_names(decimal));
         std::int64_t most_held = 0;
-        for (const PartBox& kept : collection.boxes) {
-            if (box && kept.name != box->name)
+        for (const BoxHolding& held : boxes_holding(collection, *value)) {
+            if (box && held.box != box->name)
                 continue;
-            const auto held = std::find_if(kept.values.begin(), kept.values.end(),
-                                           [&](const PartValue& part) { return part.value == *value; });
-            if (held == kept.values.end())
-                continue;
-            const bool covers = !held->quantity || *held->quantity >= line.count;
-            resistor.holdings.push_back({kept.name, held->quantity, covers});
+            const bool covers = !held.quantity || *held.quantity >= line.count;
+            resistor.holdings.push_back({held.box, held.quantity, covers});
             resistor.covered = resistor.covered || covers;
-            most_held = std::max(most_held, held->quantity.value_or(line.count));
+            most_held = std::max(most_held, held.quantity.value_or(line.count));
         }
         resistor.shortfall = resistor.covered ? 0 : line.count - most_held;
         if (!resistor.covered) {

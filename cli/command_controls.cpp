@@ -1,6 +1,9 @@
 #include "cli/command_controls.h"
 
+#include "cli/my_parts.h"
 #include "core/markings/choices.h"
+#include "core/markings/describing.h"
+#include "core/parts/parts_holding.h"
 
 #include <cstddef>
 
@@ -72,4 +75,16 @@ int unit_index_for(double ohms)
     while (std::size_t(index + 1) < units.size() && ohms >= units.at(std::size_t(index + 1)).factor)
         ++index;
     return index;
+}
+
+std::string resistance_box_description(const Controls& controls, std::optional<double> typed_ohms, std::ostream& err)
+{
+    std::string description = band_description(controls, typed_ohms);
+    if (const std::optional<BandCode> code = chosen_band_code(controls); code && !description.empty()) {
+        const MyParts parts = read_my_parts(parts_file_path());
+        if (!parts.warning.empty())
+            err << parts.warning << '\n';
+        description += "\n" + holding_text(parts.collection, code->value);
+    }
+    return description;
 }

@@ -8,6 +8,8 @@
 #include "core/markings/controls.h"
 
 #include <array>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,11 @@ private:
     std::array<ColourRef, slot_table.size()> colours_{};
     std::array<std::string, 3> texts_;  // 编辑框1, 编辑框2, 编辑框3
 };
+
+// What the main window's 编辑框1 tells of the bands in its tooltip: the
+// description of the bands, then which 元件盒 of 我的电阻 (read from the
+// user's parts.txt, a line it passed over named on `err`) hold the value.
+std::string resistance_box_description(const Controls& controls, std::optional<double> typed_ohms, std::ostream& err);
 
 // The unit of 组合框2 that writes the value between 1 and 1000: 0 Ω, 1 KΩ, 2 MΩ.
 int unit_index_for(double ohms);

@@ -82,7 +82,7 @@ int read_command(const CommandInput& input, std::ostream& out, std::ostream& err
     }
     AppState state;
     decode_bands(state, controls);
-    const std::string description = band_description(controls);
+    const std::string description = resistance_box_description(controls, std::nullopt, err);
     if (!code)
         return refuse(err, description);
     if (!input.json) {

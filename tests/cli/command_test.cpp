@@ -17,6 +17,7 @@ struct Answered {
 
 const std::string all_series = "E3、E6、E12、E24、E48、E96、E192";
 const std::string series_of_4k7 = "E3、E6、E12、E24、E192";
+const std::string held_4k7 = "我的电阻：0603 样品本 2 只、抽屉 30 只\n";
 
 }  // namespace
 
@@ -25,32 +26,33 @@ TEST(Commands, PrintTheWindowsWords)
     const Answered cases[] = {
         {"read: Chinese names",
          {"read", "黄", "紫", "红", "金"},
-         "色环：4.7 KΩ ±5%\n范围：4.465 ~ 4.935 KΩ\n标准系列：" + series_of_4k7 + "\n"},
+         "色环：4.7 KΩ ±5%\n范围：4.465 ~ 4.935 KΩ\n标准系列：" + series_of_4k7 + "\n" + held_4k7},
         {"read: full Chinese names, English, digits alike",
          {"read", "黄色", "violet", "2", "gold"},
-         "色环：4.7 KΩ ±5%\n范围：4.465 ~ 4.935 KΩ\n标准系列：" + series_of_4k7 + "\n"},
+         "色环：4.7 KΩ ±5%\n范围：4.465 ~ 4.935 KΩ\n标准系列：" + series_of_4k7 + "\n" + held_4k7},
         {"read: three bands keep the window's gold tolerance band",
          {"read", "4", "7", "2"},
-         "色环：4.7 KΩ ±5%\n范围：4.465 ~ 4.935 KΩ\n标准系列：" + series_of_4k7 + "\n"},
+         "色环：4.7 KΩ ±5%\n范围：4.465 ~ 4.935 KΩ\n标准系列：" + series_of_4k7 + "\n" + held_4k7},
         {"read: six bands tell the coefficient",
          {"read", "brown", "black", "black", "brown", "brown", "red"},
-         "色环：1 KΩ ±1%\n温度系数：50 ppm/K\n范围：0.99 ~ 1.01 KΩ\n标准系列：" + all_series + "\n"},
+         "色环：1 KΩ ±1%\n温度系数：50 ppm/K\n范围：0.99 ~ 1.01 KΩ\n标准系列：" + all_series +
+             "\n我的电阻：0603 样品本 100 只\n"},
         {"read: --unit chooses 组合框2",
          {"read", "黄", "紫", "红", "金", "--unit", "Ω"},
-         "色环：4700 Ω ±5%\n范围：4465 ~ 4935 Ω\n标准系列：" + series_of_4k7 + "\n"},
+         "色环：4700 Ω ±5%\n范围：4465 ~ 4935 Ω\n标准系列：" + series_of_4k7 + "\n" + held_4k7},
         {"bands: 5 bands with 1 %",
          {"bands", "4K7", "--bands", "5", "--tolerance", "1"},
          "5色环：黄色、紫色、黑色、棕色、棕色\n色环：4.7 KΩ ±1%\n范围：4.653 ~ 4.747 KΩ\n标准系列：" + series_of_4k7 +
-             "\n"},
+             "\n" + held_4k7},
         {"bands: digits cut, both values told",
          {"bands", "1.234K"},
          "4色环：棕色、红色、红色、金色\n色环：1.2 KΩ ±5%\n范围：1.14 ~ 1.26 KΩ\n输入 1.234 KΩ，色环只能表示 1.2 "
-         "KΩ\n标准系列：E12、E24、E192\n"},
+         "KΩ\n标准系列：E12、E24、E192\n我的电阻：没有元件盒存有此阻值\n"},
         {"bands: 6 bands with a coefficient",
          {"bands", "4K7", "--bands", "6", "--tempco", "50", "--tolerance", "1"},
          "6色环：黄色、紫色、黑色、棕色、棕色、红色\n色环：4.7 KΩ ±1%\n温度系数：50 ppm/K\n范围：4.653 ~ 4.747 "
          "KΩ\n标准系列：" +
-             series_of_4k7 + "\n"},
+             series_of_4k7 + "\n" + held_4k7},
         {"chip: an ambiguous marking, both readings",
          {"chip", "10R"},
          "① 10 Ω ±5%（三位码，R 作小数点）\n　 标准系列 " + all_series +

@@ -1,6 +1,7 @@
 // The command line and the window say the same: 阻值组合's page asked a
-// question copies the same lines as `quillora combine` prints for it, and
-// the commands find 我的电阻 in the file the window keeps.
+// question copies the same lines as `quillora combine` prints for it, the
+// main window describes the bands an Enter paints as `quillora bands` does,
+// and the commands find 我的电阻 in the file the window keeps.
 #include "tests/widgets/widget_fixture.h"
 
 #include "cli/my_parts.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 
 class CommandWordsTest : public QObject {
@@ -22,6 +24,8 @@ private slots:
     void the_command_finds_the_windows_parts_file();
     void combine_prints_what_the_page_copies_data();
     void combine_prints_what_the_page_copies();
+    void bands_prints_what_the_main_window_describes_data();
+    void bands_prints_what_the_main_window_describes();
 };
 
 void CommandWordsTest::the_command_finds_the_windows_parts_file_data()
@@ -30,6 +34,25 @@ void CommandWordsTest::the_command_finds_the_windows_parts_file_data()
     QTest::newRow("XDG_DATA_HOME set") << QByteArray("/tmp/quillora-data");
     QTest::newRow("XDG_DATA_HOME unset: HOME's") << QByteArray();
 }
+
+namespace {
+
+// The command's stdout for `args`, none when it did not end with 0 and
+// nothing on stderr.
+std::optional<QString> command_out(const QStringList& args)
+{
+    std::vector<std::string> texts;
+    for (const QString& arg : args)
+        texts.push_back(arg.toStdString());
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    if (run_command(views, out, err) != 0 || !err.str().empty())
+        return std::nullopt;
+    return QString::fromStdString(out.str());
+}
+
+}  // namespace
 
 // The program's own name and Qt's real locations, as the program runs.
 void CommandWordsTest::the_command_finds_the_windows_parts_file()
@@ -84,15 +107,42 @@ void CommandWordsTest::combine_prints_what_the_page_copies()
     auto* table = toolbox.child<AnswerTable>("组合结果");
     QTRY_VERIFY(!table->plain_text().isEmpty());
 
-    std::vector<std::string> texts;
-    for (const QString& arg : args)
-        texts.push_back(arg.toStdString());
-    const std::vector<std::string_view> views(texts.begin(), texts.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    QCOMPARE(run_command(views, out, err), 0);
-    QCOMPARE(QString::fromStdString(err.str()), QString());
-    QCOMPARE(QString::fromStdString(out.str()), table->plain_text() + "\n");
+    QCOMPARE(command_out(args), std::optional(table->plain_text() + "\n"));
+}
+
+void CommandWordsTest::bands_prints_what_the_main_window_describes_data()
+{
+    QTest::addColumn<int>("resistor");  // 组合框1's index
+    QTest::addColumn<int>("unit");      // 组合框2's index
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("4.75 KΩ cut to 4.7 KΩ on 4 bands")
+        << 0 << 1 << "4.75" << QStringList{"bands", "4.75", "--unit", "KΩ"};
+    QTest::newRow("the code 4K99 on 5 bands, in Ω")
+        << 1 << 0 << "4K99" << QStringList{"bands", "4K99", "--bands", "5", "--unit", "Ω"};
+    QTest::newRow("2.2 MΩ on 6 bands") << 2 << 2 << "2.2" << QStringList{"bands", "2.2", "--bands", "6", "--unit", "M"};
+}
+
+// The tooltip of 编辑框1 after the Enter is the command's answer after its
+// line of colours; both tell 我的电阻 of an empty data directory.
+void CommandWordsTest::bands_prints_what_the_main_window_describes()
+{
+    QFETCH(int, resistor);
+    QFETCH(int, unit);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, args);
+    QTemporaryDir data_home;
+    QVERIFY(data_home.isValid());
+    qputenv("XDG_DATA_HOME", data_home.path().toUtf8());
+    MainWindowFixture main;
+    QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+    main.choose(resistor, unit);
+    type_and_enter(main.child<QLineEdit>("编辑框1"), typed);
+    const std::optional<QString> out = command_out(args);
+    qunsetenv("XDG_DATA_HOME");
+    QVERIFY(out);
+    QCOMPARE(out->section('\n', 1), main.child<QLineEdit>("编辑框1")->toolTip() + "\n");
+    QCOMPARE(main.errors, QStringList());
 }
 
 QTEST_MAIN(CommandWordsTest)
