@@ -75,8 +75,12 @@ StockChoice stock_for_each(const PartBox& box, std::int64_t count)
 
 void substitute(BomResistor& resistor, const PartBox& box)
 {
-    const CombinationReply reply =
-        combination_reply(ohms_text(resistor.value), units.front(), stock_for_each(box, resistor.line->count));
+    const StockChoice stock = stock_for_each(box, resistor.line->count);
+    if (std::string too_large = too_large_box_refusal(stock); !too_large.empty()) {
+        resistor.substitute_refusal = std::move(too_large);
+        return;
+    }
+    const CombinationReply reply = combination_reply(ohms_text(resistor.value), units.front(), stock);
     if (!reply.answered) {
         resistor.substitute_refusal = reply.text;
         return;

@@ -2,6 +2,7 @@
 
 #include "core/parts/box_stock.h"
 #include "core/parts/parts_file.h"
+#include "core/solvers/combination_text.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -60,5 +61,8 @@ ChosenBox my_box(std::string_view name)
         return {std::nullopt, no_box_refusal(name), parts.warning};
     if (box->values.empty())
         return {std::nullopt, "元件盒“" + std::string(name) + "”中没有阻值", parts.warning};
-    return {box_stock(*box), {}, parts.warning};
+    StockChoice stock = box_stock(*box);
+    if (std::string too_large = too_large_box_refusal(stock); !too_large.empty())
+        return {std::nullopt, std::move(too_large), parts.warning};
+    return {std::move(stock), {}, parts.warning};
 }

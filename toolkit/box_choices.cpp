@@ -2,6 +2,7 @@
 
 #include "core/parts/box_stock.h"
 #include "core/parts/part_box.h"
+#include "core/solvers/combination_text.h"
 #include "toolkit/qt_text.h"
 
 #include <QComboBox>
@@ -107,12 +108,7 @@ QString BoxChoices::refusal() const
     if (gone_chosen())
         return QStringLiteral("元件盒“%1”已删除或已清空：请另选系列或元件盒").arg(gone_);
     const StockChoice* box = current_box();
-    if (box && box->values.size() > largest_box_for_tools)
-        return QStringLiteral("元件盒“%1”有 %2 个阻值，多于本工具能搜索的 %3 个：请分成较小的元件盒")
-            .arg(QString::fromStdString(box->name))
-            .arg(box->values.size())
-            .arg(largest_box_for_tools);
-    return {};
+    return box ? to_qstring(too_large_box_refusal(*box)) : QString();
 }
 
 RememberedInputs BoxChoices::remembered(const char* key, const QString& old_key)
