@@ -113,10 +113,10 @@ BomCheck check_bom(const BomFile& bom, const PartsCollection& collection, const 
         const std::optional<Centiohms> value = resistance_of(line.value);
         if (!value)
             return {{}, {}, refused_line(line.number, line.text, "阻值“" + line.value + "”无法识别")};
-        BomResistor resistor{&line, *value, {}, {}, false, line.count, std::nullopt, std::nullopt, {}};
+        // A line of no parts needs none.
+        BomResistor resistor{&line, *value, {}, {}, line.count == 0, 0, std::nullopt, std::nullopt, {}};
         if (*value == 0) {  // a jumper: no series, no stock
             resistor.covered = true;
-            resistor.shortfall = 0;
             check.resistors.push_back(std::move(resistor));
             continue;
         }

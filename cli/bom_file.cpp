@@ -78,13 +78,12 @@ std::string field(const std::vector<std::string>& fields, std::optional<std::siz
     return column && *column < fields.size() ? fields[*column] : std::string();
 }
 
-// A count as written: digits only, above 0.
+// A count as written: digits only; 0 for a part not fitted.
 std::optional<std::int64_t> count_of(std::string_view text)
 {
     if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
-    const std::int64_t count = std::stoll(std::string(text));
-    return count > 0 ? std::optional(count) : std::nullopt;
+    return std::stoll(std::string(text));
 }
 
 }  // namespace
@@ -115,7 +114,7 @@ BomFile read_bom(std::string_view text)
         } else if (const std::optional<std::int64_t> read = count_of(count)) {
             line.count = *read;
         } else {
-            return {{}, refused_line(i + 1, lines[i], "数量“" + count + "”须是正整数")};
+            return {{}, refused_line(i + 1, lines[i], "数量“" + count + "”须是 0 或正整数")};
         }
         if (line.references.empty() && line.value.empty())
             continue;  // a row of totals or notes

@@ -19,7 +19,7 @@ struct BomLine {
     std::vector<std::string> references;  // "R1, R2, R5" as R1, R2, R5
     std::string value;                    // as written: "4k7", "10K 1%"
     std::string footprint;
-    std::int64_t count;  // Qty, or the number of references when there is none
+    std::int64_t count;  // Qty (0 for parts not fitted), or the number of references when there is none
 };
 
 struct BomFile {

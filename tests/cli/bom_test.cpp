@@ -3,6 +3,7 @@
 // lines that are no resistors, and a value that cannot be read.
 #include "tests/cli/ran_command.h"
 
+#include "cli/bom_check.h"
 #include "cli/bom_file.h"
 #include "cli/command_input.h"
 
@@ -53,7 +54,9 @@ TEST(BomFile, ReadsTheColumnsWhateverTheDelimiterAndTitles)
         {"semicolons, a byte order mark, CRLF, an empty Qty",
          "\xEF\xBB\xBF位号;值;封装;数量\r\nR1 R2;10K 1%;0603;2\r\nR9;\"2.2M; 0603\";0603;\r\n",
          {"2|R1 R2|10K 1%|0603|2", "3|R9|2.2M; 0603|0603|1"}},
-        {"tabs, titles in any case, columns in any order", "qty\tVALUE\trefs\n2\t330R\tR3 R4\n", {"2|R3 R4|330R||2"}},
+        {"tabs, titles in any case, columns in any order, a line not fitted",
+         "qty\tVALUE\trefs\n2\t330R\tR3 R4\n0\t1k\tR5\n",
+         {"2|R3 R4|330R||2", "3|R5|1k||0"}},
         {"a preamble before the titles and blank lines passed over",
          "Source: board.kicad_sch\nDate: today\n\nRef,Qnty,Value,Footprint\n\nR1,1,1k,0805\n,,,\n",
          {"6|R1|1k|0805|1"}},
@@ -81,7 +84,7 @@ TEST(BomFile, RefusesWhatIsNoPartsList)
          "找不到标题行：须有位号列（Reference、Designator 或 位号）与值列（Value、Comment 或 值）"},
         {"a quote left open", "Reference,Value\n\"R1,10k\n", "第 2 行「\"R1,10k」：引号没有闭合"},
         {"a count that is no number", "Reference,Value,Qty\nR1,10k,two\n",
-         "第 2 行「R1,10k,two」：数量“two”须是正整数"},
+         "第 2 行「R1,10k,two」：数量“two”须是 0 或正整数"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,5 +226,35 @@ TEST(BomCommand, RefusesWithTheLineOrTheFile)
         EXPECT_EQ(ran.code, input_refused);
         EXPECT_EQ(ran.out, "");
         EXPECT_EQ(ran.err, c.err);
+    }
+}
+
+TEST(BomCheck, CountsWhatTheChosenBoxLacks)
+{
+    struct Case {
+        const char* name;
+        std::string value;
+        std::int64_t count;
+        bool covered;
+        std::int64_t shortfall;
+        bool substituted;
+    };
+    const PartsCollection collection{{{"盒", "", {{47000, 10}, {100000, 4}, {220000, std::nullopt}}}}};
+    const Case cases[] = {
+        {"held in quantity", "470R", 10, true, 0, false},
+        {"held, one short: made of others", "470R", 11, false, 1, true},
+        {"a quantity unknown covers any count", "2k2", 500, true, 0, false},
+        {"not held: all of it short", "3k3", 3, false, 3, true},
+        {"none fitted: nothing short, nothing searched", "3k3", 0, true, 0, false},
+        {"a jumper needs no stock", "0R", 5, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BomFile bom{{{2, "R1," + c.value, {"R1"}, c.value, "", c.count}}, {}};
+        const BomCheck check = check_bom(bom, collection, &collection.boxes.front(), series_named("E24"));
+        ASSERT_EQ(check.resistors.size(), 1u);
+        EXPECT_EQ(check.resistors[0].covered, c.covered);
+        EXPECT_EQ(check.resistors[0].shortfall, c.shortfall);
+        EXPECT_EQ(check.resistors[0].substitute.has_value(), c.substituted);
     }
 }
