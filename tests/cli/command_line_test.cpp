@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 TEST(CommandLine, HelpListsTheCommandsFromTheTable)
 {
@@ -98,5 +99,23 @@ TEST(JsonText, WritesValuesAndEscapes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.value.text(), c.text);
+    }
+}
+
+// Bash completion offers the options a command's usage names: they must be
+// the options it takes, --json besides.
+TEST(CommandLine, EachUsageNamesTheOptionsTheCommandTakes)
+{
+    const auto words_of = [](std::string_view text) {
+        std::set<std::string> options;
+        for (std::size_t at = text.find("--"); at != std::string_view::npos; at = text.find("--", at + 2)) {
+            const std::size_t end = text.find_first_not_of("-abcdefghijklmnopqrstuvwxyz", at);
+            options.emplace(text.substr(at, end == std::string_view::npos ? end : end - at));
+        }
+        return options;
+    };
+    for (const Command& command : commands()) {
+        SCOPED_TRACE(std::string(command.name));
+        EXPECT_EQ(words_of(command.usage), words_of(command.options));
     }
 }
