@@ -340,9 +340,12 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QList<int>>("bands");
         QTest::newRow("0 Ω jumper") << qint64(0) << QStringList{"0 Ω 跳线", "000"} << QList<int>{row::black};
-        QTest::newRow("1 GΩ") << qint64(100'000'000'000) << QStringList{"1G", "1 GΩ", "108", "1007"} << QList<int>{};
+        QTest::newRow("1 GΩ") << qint64(100'000'000'000) << QStringList{"1G", "1 GΩ", "108", "1007"}
+                              << QList<int>{row::brown, row::black, row::gray,  row::gold,
+                                            row::brown, row::black, row::black, row::purple, row::gold};
         QTest::newRow("100 MΩ") << qint64(10'000'000'000) << QStringList{"100M", "100 MΩ", "107"}
-                                << QList<int>{row::brown, row::black, row::black, row::blue, row::gold};
+                                << QList<int>{row::brown, row::black, row::purple, row::gold,
+                                              row::brown, row::black, row::black,  row::blue, row::gold};
     }
     void the_ends_of_the_range_print_whole()
     {
