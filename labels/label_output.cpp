@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -29,28 +31,43 @@ QPageLayout page_layout(const LabelStock& stock)
 
 void paint_job(QPagedPaintDevice& device, const LabelJob& job)
 {
-    paint_job_pages(device, job, {1, job_pages(job)});
+    std::vector<int> pages(std::size_t(job_pages(job)));
+    std::iota(pages.begin(), pages.end(), 1);
+    paint_job_pages(device, job, pages);
 }
 
-void paint_job_pages(QPagedPaintDevice& device, const LabelJob& job, PageRange range)
+void paint_job_pages(QPagedPaintDevice& device, const LabelJob& job, const std::vector<int>& pages)
 {
     const std::vector<LabelLayout> layouts = lay_out_labels(job);
     const double pixels_per_mm = device.logicalDpiX() / mm_per_inch;
     QPainter painter(&device);
-    const int last = std::min(range.last, job_pages(job));
-    for (int page = std::max(range.first, 1); page <= last; ++page) {
-        if (page > std::max(range.first, 1))
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0)
             device.newPage();
-        paint_page(painter, job, layouts, page - 1, pixels_per_mm);
+        paint_page(painter, job, layouts, pages[i] - 1, pixels_per_mm);
     }
 }
 
-PageRange chosen_pages(const QPrinter& printer, const LabelJob& job)
+std::vector<int> chosen_pages(const QPrinter& printer, const LabelJob& job)
 {
     const int pages = std::max(job_pages(job), 1);
-    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() < 1)
-        return {1, pages};
-    return {std::clamp(printer.fromPage(), 1, pages), std::clamp(printer.toPage(), printer.fromPage(), pages)};
+    int first = 1;
+    int last = pages;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() >= 1) {
+        first = std::clamp(printer.fromPage(), 1, pages);
+        last = std::clamp(printer.toPage(), first, pages);
+    }
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(printer.copyCount(), 1);
+    std::vector<int> chosen;
+    if (printer.collateCopies()) {
+        for (int copy = 0; copy < copies; ++copy)
+            for (int page = first; page <= last; ++page)
+                chosen.push_back(page);
+    } else {
+        for (int page = first; page <= last; ++page)
+            chosen.insert(chosen.end(), std::size_t(copies), page);
+    }
+    return chosen;
 }
 
 bool write_labels_pdf(const QString& path, const LabelJob& job, QString* error)

@@ -570,39 +570,61 @@ private slots:
             QVERIFY2(text.contains(to_qstring(content.code)), qPrintable(text));
     }
 
-    // A page range chosen in the print dialog prints those pages only: page
-    // 2 alone is page 2 of the export. No print queue is started here; the
+    // What is chosen in the print dialog is what prints: a page range (page
+    // 2 alone is page 2 of the export) and copies, which a printer that
+    // writes PDF does not make itself. No print queue is started here; the
     // printer's own code path writes PDF.
+    void a_printer_prints_only_the_pages_chosen_data()
+    {
+        QTest::addColumn<int>("from");  // 0: all pages
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("pages");
+        QTest::newRow("all pages") << 0 << 0 << 1 << true << QList<int>{1, 2};
+        QTest::newRow("page 2 alone") << 2 << 2 << 1 << true << QList<int>{2};
+        QTest::newRow("a range past the end is cut to it") << 2 << 9 << 1 << true << QList<int>{2};
+        QTest::newRow("page 1 alone, 3 copies") << 1 << 1 << 3 << true << QList<int>{1, 1, 1};
+        QTest::newRow("2 copies, collated") << 0 << 0 << 2 << true << QList<int>{1, 2, 1, 2};
+        QTest::newRow("2 copies, page by page") << 0 << 0 << 2 << false << QList<int>{1, 1, 2, 2};
+    }
     void a_printer_prints_only_the_pages_chosen()
     {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, pages);
         LabelJob job = job_of("a4-4x10", parts_box());
         job.style.shown = {true, false, false, false, false, false, false};
-        const QString pdf = dir_.filePath(QStringLiteral("page2.pdf"));
+        const QString pdf = dir_.filePath(QStringLiteral("chosen-%1.pdf").arg(QTest::currentDataTag()));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         prepare_printer(printer, job.stock);
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(2, 2);
-        const PageRange range = chosen_pages(printer, job);
-        QCOMPARE(range.first, 2);
-        QCOMPARE(range.last, 2);
-        paint_job_pages(printer, job, range);
+        if (from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(from, to);
+        }
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        const std::vector<int> chosen = chosen_pages(printer, job);
+        QCOMPARE(QList<int>(chosen.begin(), chosen.end()), pages);
+        paint_job_pages(printer, job, chosen);
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages.size()))),
+                 qPrintable(info));
         const QString exported = dir_.filePath(QStringLiteral("whole.pdf"));
         QVERIFY(write_labels_pdf(exported, job));
-        const QString second =
-            run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
-                                              QStringLiteral("2"), exported, QStringLiteral("-")});
-        QCOMPARE(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}), second);
-        QVERIFY(second.contains(to_qstring(job.contents.back().code)));
-        // All pages when no range is chosen; a range past the end is cut to it.
-        printer.setPrintRange(QPrinter::AllPages);
-        QCOMPARE(chosen_pages(printer, job).last, 2);
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(2, 9);
-        QCOMPARE(chosen_pages(printer, job).last, 2);
+        const auto page_text = [](const QString& file, int page) {
+            return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                     QString::number(page), file, QStringLiteral("-")});
+        };
+        for (int printed = 1; printed <= pages.size(); ++printed) {
+            const QString wanted = page_text(exported, pages[printed - 1]);
+            QVERIFY(wanted.contains(to_qstring(job.contents[std::size_t(pages[printed - 1] - 1) * 40].code)));
+            QCOMPARE(page_text(pdf, printed), wanted);
+        }
     }
 
     void label_pictures_are_one_bit_at_the_printers_dots()
