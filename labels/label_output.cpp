@@ -112,7 +112,7 @@ QImage label_picture(const LabelJob& job, const LabelLayout& layout, int dpi)
     style.black_and_white = true;
     {
         QPainter painter(&image);
-        paint_label(painter, layout, style, pixels_per_mm);
+        paint_label(painter, layout, style, pixels_per_mm, true);
     }
     return image.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
 }

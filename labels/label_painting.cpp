@@ -39,21 +39,54 @@ QPen thin_pen(const QColor& colour, double width_mm)
     return pen;
 }
 
-void paint_bands(QPainter& painter, const PlacedBands& bands, const LabelStyle& style)
+// Draws a text of a label in `box` (in the painter's hundredths of a mm) at
+// an em of `size` mm. On the pixel grid, for 1-bit pictures, the text is
+// drawn in the device's own pixels at a whole pixel size, hinted and without
+// grey: the font's rasteriser then keeps every stroke of a small glyph,
+// where a smoothed stroke thinner than a pixel falls below the picture's
+// threshold. The font has no bold face and the one Qt makes up is lost on
+// large text, so bold is struck twice there, a 24th of the em apart, as
+// the made-up face widens its stems.
+void draw_label_text(QPainter& painter, const QRectF& box, const QString& text, double size, bool bold, int flags,
+                     bool pixel_grid)
+{
+    flags |= Qt::TextDontClip;
+    if (!pixel_grid) {
+        painter.setFont(label_font(size, bold));
+        painter.drawText(box, flags, text);
+        return;
+    }
+    const QTransform to_device = painter.worldTransform();
+    const int em = std::max(1, int(std::lround(size * units_per_mm * to_device.m22())));
+    QFont font = label_font(size, false);
+    font.setPixelSize(em);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QRectF on_device = to_device.mapRect(box);
+    painter.save();
+    painter.resetTransform();
+    painter.setFont(font);
+    painter.drawText(on_device, flags, text);
+    if (bold)
+        painter.drawText(on_device.translated(std::max(1, int(std::lround(em / 24.0))), 0), flags, text);
+    painter.restore();
+}
+
+void paint_bands(QPainter& painter, const PlacedBands& bands, const LabelStyle& style, bool pixel_grid)
 {
     const bool black_and_white = style.black_and_white;
     const QColor line = black_and_white ? Qt::black : line_colour;
     painter.setPen(thin_pen(line, 0.12));
     painter.setBrush(black_and_white ? QColor(Qt::white) : body_colour);
     painter.drawRect(units(bands.body));
-    painter.setFont(label_font(bands.letter_size, false));
     for (const PlacedBand& band : bands.bands) {
         painter.setPen(thin_pen(line, 0.08));
         painter.setBrush(black_and_white ? QColor(Qt::white) : to_qcolor(label_band_colour(band.row)));
         painter.drawRect(units(band.box));
         if (style.writes_band_letters()) {
             painter.setPen(!black_and_white && band_is_dark(band.row) ? Qt::white : Qt::black);
-            painter.drawText(units(band.box), Qt::AlignCenter | Qt::TextDontClip, to_qstring(band.letter));
+            draw_label_text(painter, units(band.box), to_qstring(band.letter), bands.letter_size, false, Qt::AlignCenter,
+                            pixel_grid);
         }
     }
 }
@@ -160,17 +193,17 @@ int job_pages(const LabelJob& job)
     return job.calibration ? 1 : pages_needed(job.stock, int(job.contents.size()), job.start);
 }
 
-void paint_label(QPainter& painter, const LabelLayout& layout, const LabelStyle& style, double pixels_per_mm)
+void paint_label(QPainter& painter, const LabelLayout& layout, const LabelStyle& style, double pixels_per_mm,
+                 bool pixel_grid)
 {
     painter.save();
     painter.scale(pixels_per_mm / units_per_mm, pixels_per_mm / units_per_mm);
     for (const PlacedBands& bands : layout.bands)
-        paint_bands(painter, bands, style);
+        paint_bands(painter, bands, style, pixel_grid);
     painter.setPen(Qt::black);
-    for (const PlacedText& text : layout.texts) {
-        painter.setFont(label_font(text.size, text.bold));
-        painter.drawText(units(text.box), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, to_qstring(text.text));
-    }
+    for (const PlacedText& text : layout.texts)
+        draw_label_text(painter, units(text.box), to_qstring(text.text), text.size, text.bold,
+                        Qt::AlignLeft | Qt::AlignVCenter, pixel_grid);
     painter.restore();
 }
 

@@ -122,6 +122,57 @@ QHash<int, QColor> band_colours_seen(const QImage& page, const LabelJob& job, co
     return seen;
 }
 
+// The ink of a picture inside `box` (mm from the label's corner) at `dpi`,
+// a pixel inside its edge so that a band's outline is left out.
+QImage ink_in(const QImage& picture, const LabelRect& box, int dpi)
+{
+    const double pixels_per_mm = dpi / 25.4;
+    const QRect pixels(QPoint(int(std::ceil(box.x * pixels_per_mm)) + 1, int(std::ceil(box.y * pixels_per_mm)) + 1),
+                       QPoint(int(std::floor((box.x + box.width) * pixels_per_mm)) - 2,
+                              int(std::floor((box.y + box.height) * pixels_per_mm)) - 2));
+    return picture.copy(pixels).convertToFormat(QImage::Format_RGB32);
+}
+
+int black_pixels(const QImage& image)
+{
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            black += (image.pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+    return black;
+}
+
+// The pieces of ink, pixels touching at a side or a corner counting as one.
+int ink_pieces(const QImage& image)
+{
+    std::vector<char> seen(std::size_t(image.width() * image.height()), 0);
+    const auto black = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && (image.pixel(x, y) & 0xFFFFFF) == 0;
+    };
+    int pieces = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!black(x, y) || seen[std::size_t(y * image.width() + x)])
+                continue;
+            ++pieces;
+            std::vector<QPoint> todo{{x, y}};
+            seen[std::size_t(y * image.width() + x)] = 1;
+            while (!todo.empty()) {
+                const QPoint at = todo.back();
+                todo.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = at.x() + dx, ny = at.y() + dy;
+                        if (black(nx, ny) && !seen[std::size_t(ny * image.width() + nx)]) {
+                            seen[std::size_t(ny * image.width() + nx)] = 1;
+                            todo.push_back({nx, ny});
+                        }
+                    }
+            }
+        }
+    return pieces;
+}
+
 }  // namespace
 
 class LabelsRenderTest : public QObject {
@@ -643,6 +694,58 @@ private slots:
             QCOMPARE(first.height(), int(std::lround(25.4 * dpi / 25.4)));
             QCOMPARE(first.dotsPerMeterX(), int(std::lround(dpi / 0.0254)));
             QVERIFY(inked(first.convertToFormat(QImage::Format_RGB32)).width() > first.width() / 3);
+        }
+    }
+
+    // The code is bold on the pictures too: more ink than the same code
+    // painted regular.
+    void a_picture_keeps_the_codes_weight()
+    {
+        constexpr int dpi = 300;
+        LabelJob job = job_of("a4-4x10", {{470'000, 20, {}}});
+        job.style.black_and_white = true;
+        const LabelLayout bold = lay_out_labels(job).front();
+        const auto code = std::find_if(bold.texts.begin(), bold.texts.end(),
+                                       [](const PlacedText& text) { return text.part == LabelPart::Code; });
+        QVERIFY(code != bold.texts.end() && code->bold);
+        LabelLayout regular = bold;
+        regular.texts[std::size_t(code - bold.texts.begin())].bold = false;
+        const int bold_ink = black_pixels(ink_in(label_picture(job, bold, dpi), code->box, dpi));
+        const int regular_ink = black_pixels(ink_in(label_picture(job, regular, dpi), code->box, dpi));
+        QVERIFY2(bold_ink > regular_ink * 1.15,
+                 qPrintable(QStringLiteral("bold %1 pixels, regular %2").arg(bold_ink).arg(regular_ink)));
+    }
+
+    // On 12 mm tape at 203 dpi, the smallest a label printer prints, every
+    // glyph stays whole: 紫 in its band and 数量 fall into no more pieces
+    // than they have at 1200 dpi, and stand at least 9 pixels high.
+    void glyphs_stay_whole_at_203_dpi()
+    {
+        LabelJob job = job_of("a4-4x10", {{470'000, 20, "抽屉 3"}});
+        job.stock = tape_stock(40);
+        job.style.black_and_white = true;
+        const LabelLayout layout = lay_out_labels(job).front();
+        std::vector<std::pair<QString, LabelRect>> boxes;
+        for (const PlacedBands& bands : layout.bands)
+            for (const PlacedBand& band : bands.bands)
+                if (band.row == row::purple)
+                    boxes.emplace_back(QStringLiteral("紫"), band.box);
+        for (const PlacedText& text : layout.texts)
+            if (text.part == LabelPart::Quantity)
+                boxes.emplace_back(to_qstring(text.text), text.box);
+        QVERIFY(boxes.size() >= 2 && boxes.back().first.startsWith(QStringLiteral("数量")));
+        const QImage fine = label_picture(job, layout, 1200);
+        const QImage small = label_picture(job, layout, 203);
+        for (const auto& [text, box] : boxes) {
+            const QImage seen = ink_in(small, box, 203);
+            const int pieces = ink_pieces(seen);
+            const int whole = ink_pieces(ink_in(fine, box, 1200));
+            QVERIFY2(pieces <= whole, qPrintable(QStringLiteral("%1: %2 pieces at 203 dpi, %3 at 1200 dpi")
+                                                     .arg(text)
+                                                     .arg(pieces)
+                                                     .arg(whole)));
+            QVERIFY2(inked(seen).height() >= 9,
+                     qPrintable(QStringLiteral("%1: %2 pixels high").arg(text).arg(inked(seen).height())));
         }
     }
 
