@@ -19,12 +19,32 @@
 namespace {
 
 constexpr double mm_per_inch = 25.4;
+constexpr double points_per_mm = 72 / mm_per_inch;
 
 QPageLayout page_layout(const LabelStock& stock)
 {
     const QPageSize size(QSizeF(stock.page_width, stock.page_height), QPageSize::Millimeter, QString(),
                          QPageSize::ExactMatch);
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+// Qt's PDF writer rounds a page's size to whole points (12 mm tape becomes
+// 34 pt, 0.14 mm short) and turns the page upside down about that rounded
+// height; the labels are painted lifted by the difference, and here every
+// page's MediaBox is written exact, in place and at its length, so that the
+// file's table of offsets still holds.
+void make_page_size_exact(QByteArray& pdf, QSize rounded_points, const LabelStock& stock)
+{
+    const auto box = [](double width, double height) {
+        return QByteArrayLiteral("/MediaBox [0 0 ") + QByteArray::number(width, 'f', 6) + ' ' +
+               QByteArray::number(height, 'f', 6) + ']';
+    };
+    const QByteArray rounded = box(rounded_points.width(), rounded_points.height());
+    QByteArray exact = box(stock.page_width * points_per_mm, stock.page_height * points_per_mm);
+    if (exact.size() > rounded.size())
+        return;  // a whole point more in digits: cannot happen, as rounding never adds one
+    exact.insert(exact.size() - 1, QByteArray(rounded.size() - exact.size(), ' '));
+    pdf.replace(rounded, exact);
 }
 
 }  // namespace
@@ -36,11 +56,12 @@ void paint_job(QPagedPaintDevice& device, const LabelJob& job)
     paint_job_pages(device, job, pages);
 }
 
-void paint_job_pages(QPagedPaintDevice& device, const LabelJob& job, const std::vector<int>& pages)
+void paint_job_pages(QPagedPaintDevice& device, const LabelJob& job, const std::vector<int>& pages, double lift_mm)
 {
     const std::vector<LabelLayout> layouts = lay_out_labels(job);
     const double pixels_per_mm = device.logicalDpiX() / mm_per_inch;
     QPainter painter(&device);
+    painter.translate(0, -lift_mm * pixels_per_mm);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0)
             device.newPage();
@@ -76,14 +97,19 @@ bool write_labels_pdf(const QString& path, const LabelJob& job, QString* error)
     // old file as it was.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    QSize rounded_points;
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Quillora"));
         writer.setTitle(QStringLiteral("标签"));
         writer.setResolution(1200);
         writer.setPageLayout(page_layout(job.stock));
-        paint_job(writer, job);
+        rounded_points = writer.pageLayout().fullRectPoints().size();
+        std::vector<int> pages(std::size_t(job_pages(job)));
+        std::iota(pages.begin(), pages.end(), 1);
+        paint_job_pages(writer, job, pages, job.stock.page_height - rounded_points.height() / points_per_mm);
     }
+    make_page_size_exact(buffer.buffer(), rounded_points, job.stock);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() || !file.commit()) {
         if (error)

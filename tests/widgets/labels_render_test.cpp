@@ -54,8 +54,8 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The first page's size in mm from pdfinfo's report. Qt's PDF writer rounds
-// a page's size to whole points (0.35 mm): 12 mm is written as 34 points.
+// The first page's size in mm from pdfinfo's report. A PDF printer's pages
+// are rounded to whole points (0.35 mm): 12 mm is written as 34 points.
 QSizeF page_size_mm(const QString& info)
 {
     const QRegularExpressionMatch size =
@@ -543,6 +543,46 @@ private slots:
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
         const QSizeF size = page_size_mm(info);
         QVERIFY2(std::abs(size.width() - 50) < 0.2 && std::abs(size.height() - 12) < 0.2, qPrintable(info));
+    }
+
+    // Every page of an export is the stock's size to 0.01 mm, though Qt
+    // writes whole points: 12 mm is 34.016 points, not 34.
+    void pages_are_exact_in_millimetres_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("tape");  // the tape's length, for the tape
+        QTest::newRow("tape 40 mm") << "tape-12" << 40.0;
+        QTest::newRow("tape 99.7 mm") << "tape-12" << 99.7;
+        QTest::newRow("thermal 40 × 30") << "thermal-40x30" << 0.0;
+        QTest::newRow("thermal 50 × 30") << "thermal-50x30" << 0.0;
+        QTest::newRow("A4") << "a4-3x7-63.5x38.1" << 0.0;
+        QTest::newRow("US Letter") << "letter-3x10" << 0.0;
+    }
+    void pages_are_exact_in_millimetres()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, tape);
+        LabelJob job = job_of(key.toLatin1().constData(), parts_box());
+        if (tape > 0)
+            job.stock = tape_stock(tape);
+        job.contents.resize(3);
+        const QString pdf = dir_.filePath(QStringLiteral("exact-%1.pdf").arg(QTest::currentDataTag()));
+        QVERIFY(write_labels_pdf(pdf, job));
+        const QString boxes = run(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), QStringLiteral("-f"),
+                                                              QStringLiteral("1"), QStringLiteral("-l"),
+                                                              QStringLiteral("9"), pdf});
+        const QRegularExpression media(
+            QStringLiteral("MediaBox:\\s+0\\.00\\s+0\\.00\\s+([0-9.]+)\\s+([0-9.]+)"));
+        constexpr double mm_per_point = 25.4 / 72;
+        int pages = 0;
+        for (const QRegularExpressionMatch& box : media.globalMatch(boxes)) {
+            ++pages;
+            const double width = box.captured(1).toDouble() * mm_per_point;
+            const double height = box.captured(2).toDouble() * mm_per_point;
+            QVERIFY2(std::abs(width - job.stock.page_width) < 0.01 && std::abs(height - job.stock.page_height) < 0.01,
+                     qPrintable(QStringLiteral("%1 × %2 mm").arg(width, 0, 'f', 3).arg(height, 0, 'f', 3)));
+        }
+        QCOMPARE(pages, job_pages(job));
     }
 
     void the_calibration_page_holds_two_100_mm_rulers()
