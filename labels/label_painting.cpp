@@ -2,6 +2,7 @@
 
 #include "toolkit/colours.h"
 #include "toolkit/qt_text.h"
+#include "core/labels/label_calibration.h"
 #include "core/labels/label_colours.h"
 
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -113,7 +115,8 @@ void paint_ruler(QPainter& painter, QPointF from, double length, bool horizontal
     }
 }
 
-// Outlines of every place, the two rulers and what to measure.
+// Outlines of every place, the rulers and what to measure, where
+// calibration_page puts them.
 void paint_calibration(QPainter& painter, const LabelJob& job)
 {
     const LabelStock& stock = job.stock;
@@ -123,23 +126,21 @@ void paint_calibration(QPainter& painter, const LabelJob& job)
         const LabelPlace corner = label_place(stock, place, 1, job.offset);
         painter.drawRect(units({corner.x, corner.y, stock.label_width, stock.label_height}));
     }
-    // 100 mm where the page holds it, else as long as it does.
-    const double across = std::min(100.0, std::floor(stock.page_width - 8));
-    const double down = std::min(100.0, std::floor(stock.page_height - 8));
+    const CalibrationPage page = calibration_page(stock);
     const QPointF shift(job.offset.right, job.offset.down);
-    paint_ruler(painter, QPointF((stock.page_width - across) / 2, stock.page_height * 0.3) + shift, across, true);
-    paint_ruler(painter, QPointF(stock.page_width * 0.3, (stock.page_height - down) / 2) + shift, down, false);
-    if (stock.page_height >= 60) {
+    for (const std::optional<CalibrationRuler>& ruler : {std::optional(page.across), page.down})
+        if (ruler)
+            paint_ruler(painter, QPointF(ruler->x, ruler->y) + shift, ruler->length, ruler->across);
+    if (page.text) {
         painter.setFont(label_font(3.2, false));
         const QString text =
             QStringLiteral("校准页：以 100% 打印，两条量尺应各长 %1 mm 与 %2 mm；偏移 右 %3 mm，下 %4 mm")
-                .arg(across)
-                .arg(down)
+                .arg(page.across.length)
+                .arg(page.down ? page.down->length : 0)
                 .arg(job.offset.right)
                 .arg(job.offset.down);
-        const QRectF room((8 + job.offset.right) * units_per_mm,
-                          (stock.page_height * 0.3 - 14 + job.offset.down) * units_per_mm,
-                          (stock.page_width - 16) * units_per_mm, 8 * units_per_mm);
+        const QRectF room = units({page.text->x + job.offset.right, page.text->y + job.offset.down,
+                                   page.text->width, page.text->height});
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
         painter.fillRect(painter.boundingRect(room, flags, text), Qt::white);  // over the outlines
         painter.drawText(room, flags, text);

@@ -612,6 +612,7 @@ private slots:
         QTest::newRow("A4") << "a4-3x7-63.5x38.1" << 100;
         QTest::newRow("thermal 50 × 30") << "thermal-50x30" << 42;
         QTest::newRow("thermal 40 × 30") << "thermal-40x30" << 32;
+        QTest::newRow("tape 40 mm") << "tape-12" << 32;
     }
     void the_calibration_ruler_is_whole_on_every_stock()
     {
