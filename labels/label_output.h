@@ -25,8 +25,7 @@ std::vector<int> chosen_pages(const QPrinter& printer, const LabelJob& job);
 // Paints the pages listed, 1-based, the first of them on the device's first
 // page, lifted by `lift_mm` where the device turns its pages about a height
 // other than the page's.
-void paint_job_pages(QPagedPaintDevice& device, const LabelJob& job, const std::vector<int>& pages,
-                     double lift_mm = 0);
+void paint_job_pages(QPagedPaintDevice& device, const LabelJob& job, const std::vector<int>& pages, double lift_mm = 0);
 
 // Writes the job as a PDF; false, and why in `error`, when the file cannot
 // be written.

@@ -87,8 +87,8 @@ void paint_bands(QPainter& painter, const PlacedBands& bands, const LabelStyle& 
         painter.drawRect(units(band.box));
         if (style.writes_band_letters()) {
             painter.setPen(!black_and_white && band_is_dark(band.row) ? Qt::white : Qt::black);
-            draw_label_text(painter, units(band.box), to_qstring(band.letter), bands.letter_size, false, Qt::AlignCenter,
-                            pixel_grid);
+            draw_label_text(painter, units(band.box), to_qstring(band.letter), bands.letter_size, false,
+                            Qt::AlignCenter, pixel_grid);
         }
     }
 }
@@ -139,8 +139,8 @@ void paint_calibration(QPainter& painter, const LabelJob& job)
                 .arg(page.down ? page.down->length : 0)
                 .arg(job.offset.right)
                 .arg(job.offset.down);
-        const QRectF room = units({page.text->x + job.offset.right, page.text->y + job.offset.down,
-                                   page.text->width, page.text->height});
+        const QRectF room = units(
+            {page.text->x + job.offset.right, page.text->y + job.offset.down, page.text->width, page.text->height});
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
         painter.fillRect(painter.boundingRect(room, flags, text), Qt::white);  // over the outlines
         painter.drawText(room, flags, text);

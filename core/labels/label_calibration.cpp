@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr double page_edge = 4;         // kept free at the page's edges
+constexpr double page_edge = 4;  // kept free at the page's edges
 constexpr double longest_ruler = 100;
-constexpr double shortest_ruler = 5;    // shorter is not worth measuring
+constexpr double shortest_ruler = 5;  // shorter is not worth measuring
 constexpr double between_rulers = 1;
 constexpr double text_height = 8;
 constexpr double text_above_ruler = 6;  // between the text's bottom and the ruler across

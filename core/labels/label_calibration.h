@@ -17,7 +17,7 @@ inline constexpr double ruler_band = 7;
 struct CalibrationRuler {
     double x = 0;  // where its line starts
     double y = 0;
-    double length = 0;  // whole millimetres
+    double length = 0;   // whole millimetres
     bool across = true;  // ticks below a line across, right of a line down
 
     // The ruler with its ticks and numbers.

@@ -103,9 +103,9 @@ private slots:
                              QString::fromLocal8Bit(cupsd_.readAllStandardError())));
         printed_ = dir.filePath(QStringLiteral("out/printed.pdf"));
         // Raw: the queue passes on what Qt sends, so that it can be read back.
-        const QStringList queue = {QStringLiteral("-p"), QStringLiteral("labels"), QStringLiteral("-E"),
-                                   QStringLiteral("-v"), QStringLiteral("keep:") + printed_,
-                                   QStringLiteral("-m"), QStringLiteral("raw")};
+        const QStringList queue = {QStringLiteral("-p"), QStringLiteral("labels"),           QStringLiteral("-E"),
+                                   QStringLiteral("-v"), QStringLiteral("keep:") + printed_, QStringLiteral("-m"),
+                                   QStringLiteral("raw")};
         QTRY_COMPARE_WITH_TIMEOUT(QProcess::execute(lpadmin, queue), 0, 30'000);
     }
 
@@ -144,7 +144,8 @@ private slots:
         paint_job_pages(printer, job, pages);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printed_), 60'000);
 
-        QVERIFY(run(QStringLiteral("pdfinfo"), {printed_}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        QVERIFY(
+            run(QStringLiteral("pdfinfo"), {printed_}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
         const QString exported = dir_.filePath(QStringLiteral("whole.pdf"));
         QVERIFY(write_labels_pdf(exported, job));
         const QString second =

@@ -392,11 +392,11 @@ private slots:
         QTest::addColumn<QList<int>>("bands");
         QTest::newRow("0 Ω jumper") << qint64(0) << QStringList{"0 Ω 跳线", "000"} << QList<int>{row::black};
         QTest::newRow("1 GΩ") << qint64(100'000'000'000) << QStringList{"1G", "1 GΩ", "108", "1007"}
-                              << QList<int>{row::brown, row::black, row::gray,  row::gold,
-                                            row::brown, row::black, row::black, row::purple, row::gold};
+                              << QList<int>{row::brown, row::black, row::gray,   row::gold, row::brown,
+                                            row::black, row::black, row::purple, row::gold};
         QTest::newRow("100 MΩ") << qint64(10'000'000'000) << QStringList{"100M", "100 MΩ", "107"}
-                                << QList<int>{row::brown, row::black, row::purple, row::gold,
-                                              row::brown, row::black, row::black,  row::blue, row::gold};
+                                << QList<int>{row::brown, row::black, row::purple, row::gold, row::brown,
+                                              row::black, row::black, row::blue,   row::gold};
     }
     void the_ends_of_the_range_print_whole()
     {
@@ -568,11 +568,10 @@ private slots:
         job.contents.resize(3);
         const QString pdf = dir_.filePath(QStringLiteral("exact-%1.pdf").arg(QTest::currentDataTag()));
         QVERIFY(write_labels_pdf(pdf, job));
-        const QString boxes = run(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), QStringLiteral("-f"),
-                                                              QStringLiteral("1"), QStringLiteral("-l"),
-                                                              QStringLiteral("9"), pdf});
-        const QRegularExpression media(
-            QStringLiteral("MediaBox:\\s+0\\.00\\s+0\\.00\\s+([0-9.]+)\\s+([0-9.]+)"));
+        const QString boxes =
+            run(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), QStringLiteral("-f"), QStringLiteral("1"),
+                                            QStringLiteral("-l"), QStringLiteral("9"), pdf});
+        const QRegularExpression media(QStringLiteral("MediaBox:\\s+0\\.00\\s+0\\.00\\s+([0-9.]+)\\s+([0-9.]+)"));
         constexpr double mm_per_point = 25.4 / 72;
         int pages = 0;
         for (const QRegularExpressionMatch& box : media.globalMatch(boxes)) {
@@ -781,10 +780,9 @@ private slots:
             const QImage seen = ink_in(small, box, 203);
             const int pieces = ink_pieces(seen);
             const int whole = ink_pieces(ink_in(fine, box, 1200));
-            QVERIFY2(pieces <= whole, qPrintable(QStringLiteral("%1: %2 pieces at 203 dpi, %3 at 1200 dpi")
-                                                     .arg(text)
-                                                     .arg(pieces)
-                                                     .arg(whole)));
+            QVERIFY2(pieces <= whole,
+                     qPrintable(
+                         QStringLiteral("%1: %2 pieces at 203 dpi, %3 at 1200 dpi").arg(text).arg(pieces).arg(whole)));
             QVERIFY2(inked(seen).height() >= 9,
                      qPrintable(QStringLiteral("%1: %2 pixels high").arg(text).arg(inked(seen).height())));
         }
