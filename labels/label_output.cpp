@@ -42,18 +42,24 @@ void make_page_size_exact(QByteArray& pdf, QSize rounded_points, const LabelStoc
     const QByteArray rounded = box(rounded_points.width(), rounded_points.height());
     QByteArray exact = box(stock.page_width * points_per_mm, stock.page_height * points_per_mm);
     if (exact.size() > rounded.size())
-        return;  // a whole point more in digits: cannot happen, as rounding never adds one
+        return;  // never: rounding to whole points does not take a digit away
     exact.insert(exact.size() - 1, QByteArray(rounded.size() - exact.size(), ' '));
     pdf.replace(rounded, exact);
+}
+
+// The job's pages, 1-based.
+std::vector<int> every_page(const LabelJob& job)
+{
+    std::vector<int> pages(std::size_t(job_pages(job)));
+    std::iota(pages.begin(), pages.end(), 1);
+    return pages;
 }
 
 }  // namespace
 
 void paint_job(QPagedPaintDevice& device, const LabelJob& job)
 {
-    std::vector<int> pages(std::size_t(job_pages(job)));
-    std::iota(pages.begin(), pages.end(), 1);
-    paint_job_pages(device, job, pages);
+    paint_job_pages(device, job, every_page(job));
 }
 
 void paint_job_pages(QPagedPaintDevice& device, const LabelJob& job, const std::vector<int>& pages, double lift_mm)
@@ -105,9 +111,7 @@ bool write_labels_pdf(const QString& path, const LabelJob& job, QString* error)
         writer.setResolution(1200);
         writer.setPageLayout(page_layout(job.stock));
         rounded_points = writer.pageLayout().fullRectPoints().size();
-        std::vector<int> pages(std::size_t(job_pages(job)));
-        std::iota(pages.begin(), pages.end(), 1);
-        paint_job_pages(writer, job, pages, job.stock.page_height - rounded_points.height() / points_per_mm);
+        paint_job_pages(writer, job, every_page(job), job.stock.page_height - rounded_points.height() / points_per_mm);
     }
     make_page_size_exact(buffer.buffer(), rounded_points, job.stock);
     QSaveFile file(path);

@@ -46,9 +46,9 @@ QPen thin_pen(const QColor& colour, double width_mm)
 // drawn in the device's own pixels at a whole pixel size, hinted and without
 // grey: the font's rasteriser then keeps every stroke of a small glyph,
 // where a smoothed stroke thinner than a pixel falls below the picture's
-// threshold. The font has no bold face and the one Qt makes up is lost on
-// large text, so bold is struck twice there, a 24th of the em apart, as
-// the made-up face widens its stems.
+// threshold. The font has no bold face, and the one Qt makes up is lost on
+// large text drawn as outlines, so there bold is the regular face struck
+// twice, a 24th of the em apart, as much as the made-up face widens stems.
 void draw_label_text(QPainter& painter, const QRectF& box, const QString& text, double size, bool bold, int flags,
                      bool pixel_grid)
 {
