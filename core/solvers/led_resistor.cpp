@@ -12,18 +12,18 @@
 
 namespace {
 
-constexpr AmountBox supply_box{"电源电压", Quantity::Voltage, 0, 6, 1'000'000'000, false, false, false,
-                               "电源电压须大于 0 V 且不超过 1000 V"};
-constexpr AmountBox supply_tolerance_box{"电源误差", Quantity::Percent, 0, 2, 9'999, true, true, false,
-                                         "电源误差须不小于 0% 且小于 100%"};
-constexpr AmountBox forward_box{"正向电压", Quantity::Voltage, 0, 6, 100'000'000, false, false, false,
-                                "正向电压须大于 0 V 且不超过 100 V"};
-constexpr AmountBox forward_spread_box{"正向电压偏差", Quantity::Voltage, 0, 6, 100'000'000, true, true, false,
-                                       "正向电压偏差须不小于 0 V 且小于正向电压"};
-constexpr AmountBox current_box{"正向电流", Quantity::Current, -3, 6, 10'000'000'000, false, false, false,
-                                "正向电流须大于 0 mA 且不超过 10 A"};
-constexpr AmountBox in_series_box{"每串 LED 数", Quantity::Number, 0, 0, 1'000, false, false, false,
-                                  "每串 LED 数须为 1 到 1000"};
+constexpr AmountBox supply_box{
+    "电源电压", Quantity::Voltage, 0, 6, 1'000'000'000, false, false, false, "电源电压须大于 0 V 且不超过 1000 V"};
+constexpr AmountBox supply_tolerance_box{
+    "电源误差", Quantity::Percent, 0, 2, 9'999, true, true, false, "电源误差须不小于 0% 且小于 100%"};
+constexpr AmountBox forward_box{
+    "正向电压", Quantity::Voltage, 0, 6, 100'000'000, false, false, false, "正向电压须大于 0 V 且不超过 100 V"};
+constexpr AmountBox forward_spread_box{
+    "正向电压偏差", Quantity::Voltage, 0, 6, 100'000'000, true, true, false, "正向电压偏差须不小于 0 V 且小于正向电压"};
+constexpr AmountBox current_box{
+    "正向电流", Quantity::Current, -3, 6, 10'000'000'000, false, false, false, "正向电流须大于 0 mA 且不超过 10 A"};
+constexpr AmountBox in_series_box{"每串 LED 数", Quantity::Number,           0, 0, 1'000, false, false,
+                                  false,         "每串 LED 数须为 1 到 1000"};
 constexpr AmountBox strings_box{"串数", Quantity::Number, 0, 0, 1'000, false, false, false, "串数须为 1 到 1000"};
 
 // 10^-10 V in a volt, and in a microvolt.
@@ -41,10 +41,7 @@ struct LedQuestion {
     {
         return supply / 10'000 * (10'000 - tolerance) - in_series * (forward + spread);
     }
-    std::int64_t most_across() const
-    {
-        return supply / 10'000 * (10'000 + tolerance) - in_series * (forward - spread);
-    }
+    std::int64_t most_across() const { return supply / 10'000 * (10'000 + tolerance) - in_series * (forward - spread); }
     bool spreads() const { return tolerance != 0 || spread != 0; }
 };
 
@@ -63,15 +60,20 @@ LedRow led_row(std::string label, const Fraction& ohms, const LedQuestion& asked
 {
     const double resistance = to_double(ohms.numerator) / to_double(ohms.denominator) / 100;
     const auto amperes = [&](std::int64_t across) { return volts(std::max<std::int64_t>(across, 0)) / resistance; };
-    LedRow row{std::move(label), tool_ohms_text(resistance), tool_value_text(amperes(asked.across()), ampere_units),
-               tool_value_text(volts(asked.across()) * volts(asked.across()) / resistance, watt_units), "", ""};
+    LedRow row{std::move(label),
+               tool_ohms_text(resistance),
+               tool_value_text(amperes(asked.across()), ampere_units),
+               tool_value_text(volts(asked.across()) * volts(asked.across()) / resistance, watt_units),
+               "",
+               ""};
     if (asked.spreads())
         row.current += "（" + tool_value_text(amperes(asked.least_across()), ampere_units) + "–" +
                        tool_value_text(amperes(asked.most_across()), ampere_units) + "）";
     // The most power, at the highest supply and the lowest forward voltage,
     // exactly: across² / R watts.
     const auto most = UInt128(asked.most_across());
-    const Exact most_watts{most * most * ohms.denominator, ohms.numerator * UInt128(per_volt) * UInt128(per_volt) / 100};
+    const Exact most_watts{most * most * ohms.denominator,
+                           ohms.numerator * UInt128(per_volt) * UInt128(per_volt) / 100};
     const std::optional<CommonRating> rating = rating_with_margin(most_watts);
     row.rating = rating ? std::string(rating->text) : "超过 2 W";
     row.packages = rating ? packages_carrying(*rating, {most, UInt128(per_volt)}) : "—";
@@ -115,9 +117,9 @@ LedReply led_reply(const LedRequest& request)
         const std::string& text;
         const AmountBox& box;
     } boxes[] = {
-        {request.supply, supply_box},       {request.supply_tolerance, supply_tolerance_box},
-        {request.forward, forward_box},     {request.forward_spread, forward_spread_box},
-        {request.current, current_box},     {request.in_series, in_series_box},
+        {request.supply, supply_box},   {request.supply_tolerance, supply_tolerance_box},
+        {request.forward, forward_box}, {request.forward_spread, forward_spread_box},
+        {request.current, current_box}, {request.in_series, in_series_box},
         {request.strings, strings_box},
     };
     std::array<std::int64_t, std::size(boxes)> counts{};
@@ -129,8 +131,13 @@ LedReply led_reply(const LedRequest& request)
         }
         counts[at] = std::int64_t(read.count);
     }
-    const LedQuestion asked{counts[0] * per_microvolt, counts[1], counts[2] * per_microvolt, counts[3] * per_microvolt,
-                            counts[4], counts[5], counts[6]};
+    const LedQuestion asked{counts[0] * per_microvolt,
+                            counts[1],
+                            counts[2] * per_microvolt,
+                            counts[3] * per_microvolt,
+                            counts[4],
+                            counts[5],
+                            counts[6]};
     if (asked.spread >= asked.forward) {
         reply.refusal = forward_spread_box.range;
         return reply;
@@ -141,9 +148,11 @@ LedReply led_reply(const LedRequest& request)
                         volts_text(asked.in_series * asked.forward);
         return reply;
     }
-    const std::string chosen = request.box ? std::string(stock_choice_prefix) + request.box->name
-                                           : std::string(standard_series.at(std::size_t(std::clamp(
-                                                 request.series, 0, int(standard_series.size()) - 1))).name);
+    const std::string chosen =
+        request.box
+            ? std::string(stock_choice_prefix) + request.box->name
+            : std::string(
+                  standard_series.at(std::size_t(std::clamp(request.series, 0, int(standard_series.size()) - 1))).name);
     const CommonRating& at_hand = common_ratings.at(std::size_t(std::clamp(request.rating, 0, 6)));
     reply.question = "LED 限流 " + volts_text(asked.supply) +
                      (asked.tolerance ? " ±" + number_to_text(double(asked.tolerance) / 100) + "%" : "") + " · " +
@@ -185,8 +194,7 @@ LedReply led_reply(const LedRequest& request)
     const double amperes = safe ? volts(asked.across()) / (double(*safe) / 100) : double(asked.nanoamps) * 1e-9;
     const double strings = double(asked.strings);
     reply.notes.push_back(
-        "LED 功率 " +
-        tool_value_text(strings * double(asked.in_series) * volts(asked.forward) * amperes, watt_units) +
+        "LED 功率 " + tool_value_text(strings * double(asked.in_series) * volts(asked.forward) * amperes, watt_units) +
         (safe ? "（★ 时）" : "") + "，电源供 " + tool_value_text(strings * volts(asked.supply) * amperes, watt_units) +
         "，总电流 " + tool_value_text(strings * amperes, ampere_units) + "，效率 " +
         number_to_text(rounded_to_figures(100 * double(asked.in_series * asked.forward) / double(asked.supply), 3)) +

@@ -51,7 +51,7 @@ struct LedRequest {
 
 // One resistance of the answer, its columns written out.
 struct LedRow {
-    std::string label;       // "精确", "★向上最近", "最接近"; "★向上最近（也最接近）" for one value
+    std::string label;  // "精确", "★向上最近", "最接近"; "★向上最近（也最接近）" for one value
     std::string resistance;  // "100 Ω"
     std::string current;     // "19 mA", or "19 mA（17.1–20.9 mA）" over the spreads
     std::string power;       // the resistor's, at the nominal voltages: "36.1 mW"

@@ -22,14 +22,14 @@ constexpr UInt128 largest_microvolts = 10'000'000'000;  // 10 kV
 constexpr UInt128 largest_nanoamps = 100'000'000'000;   // 100 A
 constexpr int coldest_decidegrees = -550;
 
-constexpr AmountBox resistance_box{"阻值", Quantity::Resistance, 0, 2, largest_centiohms, false, false, false,
-                                   "阻值须大于 0 Ω 且不超过 1 GΩ"};
-constexpr AmountBox voltage_box{"电压", Quantity::Voltage, 0, 6, largest_microvolts, true, false, false,
-                                "电压须大于 0 V 且不超过 10000 V"};
-constexpr AmountBox current_box{"电流", Quantity::Current, -3, 6, largest_nanoamps, true, false, false,
-                                "电流须大于 0 mA 且不超过 100 A"};
-constexpr AmountBox ambient_box{
-    "环境温度", Quantity::Temperature, 0, 1, no_power_decidegrees, false, true, true, ambient_range_message};
+constexpr AmountBox resistance_box{"阻值", Quantity::Resistance,          0, 2, largest_centiohms, false, false,
+                                   false,  "阻值须大于 0 Ω 且不超过 1 GΩ"};
+constexpr AmountBox voltage_box{
+    "电压", Quantity::Voltage, 0, 6, largest_microvolts, true, false, false, "电压须大于 0 V 且不超过 10000 V"};
+constexpr AmountBox current_box{
+    "电流", Quantity::Current, -3, 6, largest_nanoamps, true, false, false, "电流须大于 0 mA 且不超过 100 A"};
+constexpr AmountBox ambient_box{"环境温度", Quantity::Temperature, 0, 1, no_power_decidegrees, false, true,
+                                true,       ambient_range_message};
 
 // The part's load, exactly: the power in it, the voltage across it and the
 // current through it.
@@ -65,12 +65,12 @@ PackageRow package_row(const ResistorPackage& package, const Load& load, int dec
     row.rated = watts_text(rated);
     row.volts = std::to_string(package.working_volts) + "\u00A0V";
     row.safe = power_within && voltage_within;
-    row.within = row.safe             ? "可用"
+    row.within = row.safe                           ? "可用"
                  : !power_within && !voltage_within ? "超功率、超电压"
                  : !power_within                    ? "超功率"
                                                     : "超电压";
-    row.margin = margin_text(std::min(to_double(rated) / to_double(load.watts),
-                                      double(package.working_volts) / to_double(load.volts)));
+    row.margin = margin_text(
+        std::min(to_double(rated) / to_double(load.watts), double(package.working_volts) / to_double(load.volts)));
     return row;
 }
 

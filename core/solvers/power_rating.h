@@ -34,9 +34,9 @@ std::string packages_carrying(const CommonRating& rating, const Exact& volts);
 
 // The boxes of the page, as typed.
 struct PowerRequest {
-    std::string resistance;    // Ω, or the code: 4K7
-    std::string voltage;       // V across the part; empty when the current is given
-    std::string current;       // mA through it; empty when the voltage is given
+    std::string resistance;      // Ω, or the code: 4K7
+    std::string voltage;         // V across the part; empty when the current is given
+    std::string current;         // mA through it; empty when the voltage is given
     std::string ambient = "25";  // °C
 
     friend bool operator==(const PowerRequest&, const PowerRequest&) = default;
@@ -57,13 +57,12 @@ struct PackageRow {
 inline constexpr std::string_view both_given_message = "电压与电流只填一个";
 inline constexpr std::string_view neither_given_message = "请输入电压或电流";
 inline constexpr std::string_view ambient_range_message = "环境温度须在 -55 °C 到 155 °C 之间";
-inline constexpr std::string_view none_safe_message =
-    "没有一种常见封装承受得了：请换大功率电阻，或用几个电阻分担";
+inline constexpr std::string_view none_safe_message = "没有一种常见封装承受得了：请换大功率电阻，或用几个电阻分担";
 
 struct PowerReply {
-    std::string refusal;   // why there is no answer; empty when answered
-    std::string question;  // "功率 10 KΩ · 12 V · 25 °C"
-    std::string load;      // "功率 14.4 mW，电压 12 V，电流 1.2 mA"
+    std::string refusal;           // why there is no answer; empty when answered
+    std::string question;          // "功率 10 KΩ · 12 V · 25 °C"
+    std::string load;              // "功率 14.4 mW，电压 12 V，电流 1.2 mA"
     std::vector<PackageRow> rows;  // one a package, in the table's order
     std::vector<std::string> notes;
 
