@@ -91,8 +91,10 @@ LedPage::LedPage(QWidget* parent) : ToolPage(parent)
     auto* form = new QFormLayout;
     form->addRow(new QLabel(QStringLiteral("电源电压（V）：")),
                  in_a_row({{{}, supply_}, {QStringLiteral("±"), supply_tolerance_}, {QStringLiteral("%"), nullptr}}));
-    form->addRow(new QLabel(QStringLiteral("正向电压（V）：")),
-                 in_a_row({{{}, forward_}, {{}, colour_}, {QStringLiteral("±"), forward_spread_}}));
+    form->addRow(
+        new QLabel(QStringLiteral("正向电压（V）：")),
+        in_a_row(
+            {{{}, forward_}, {{}, colour_}, {QStringLiteral("±"), forward_spread_}, {QStringLiteral("V"), nullptr}}));
     form->addRow(new QLabel(QStringLiteral("正向电流（mA）：")), current_);
     form->addRow(new QLabel(QStringLiteral("每串 LED 数：")),
                  in_a_row({{{}, in_series_}, {QStringLiteral("串数："), strings_}}));

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 PowerPage::PowerPage(QWidget* parent) : ToolPage(parent)
 {
     resistance_ = typed_box(this, QStringLiteral("阻值"));
@@ -109,4 +111,9 @@ void PowerPage::show_reply(const PowerReply& reply)
                         to_qstring(row.margin)});
     load_->setText(to_qstring(reply.load));
     show_answer(places, reply.question, rows, reply.text(), reply.notes);
+    // ★ may lie below the rows the table shows at first.
+    const auto star =
+        std::find_if(reply.rows.begin(), reply.rows.end(), [](const PackageRow& row) { return row.recommended; });
+    if (star != reply.rows.end())
+        answer_->scrollToItem(answer_->item(int(star - reply.rows.begin()), 0));
 }

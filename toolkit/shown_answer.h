@@ -21,7 +21,6 @@ struct ShownAnswerPlaces {
 };
 
 // `lines` is the answer as plain text, without the question.
-void show_answer(const ShownAnswerPlaces& places, const std::string& question,
-                 const std::vector<QStringList>& rows, const std::string& lines,
-                 const std::vector<std::string>& notes);
+void show_answer(const ShownAnswerPlaces& places, const std::string& question, const std::vector<QStringList>& rows,
+                 const std::string& lines, const std::vector<std::string>& notes);
 void show_refusal(const ShownAnswerPlaces& places, const std::string& refusal);

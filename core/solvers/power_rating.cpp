@@ -176,6 +176,7 @@ PowerReply power_reply(const PowerRequest& request)
     }
     if (smallest) {
         reply.rows[smallest_row].package.insert(0, "★");
+        reply.rows[smallest_row].recommended = true;
         reply.notes.push_back("★ 最小的可用封装：" + std::string(smallest->name));
     } else {
         reply.notes.emplace_back(none_safe_message);

@@ -52,6 +52,7 @@ struct PackageRow {
     std::string within;   // "可用", "超功率", "超电压", "超功率、超电压"
     std::string margin;   // "×3.47"
     bool safe = false;
+    bool recommended = false;  // ★
 };
 
 inline constexpr std::string_view both_given_message = "电压与电流只填一个";

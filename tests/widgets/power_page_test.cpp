@@ -200,6 +200,10 @@ void PowerPageTest::the_whole_page_fits_its_default_size()
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     QVERIFY(!table()->horizontalScrollBar()->isVisible());
+    // ★, the last row, scrolled into the table's view.
+    const QRect star = table()->visualItemRect(table()->item(14, 0));
+    QCOMPARE(table()->item(14, 0)->text(), "★轴向 2 W");
+    QVERIFY(table()->viewport()->rect().contains(star));
 }
 
 void PowerPageTest::its_inputs_are_kept_across_runs()
