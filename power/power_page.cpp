@@ -111,9 +111,16 @@ void PowerPage::show_reply(const PowerReply& reply)
                         to_qstring(row.margin)});
     load_->setText(to_qstring(reply.load));
     show_answer(places, reply.question, rows, reply.text(), reply.notes);
-    // ★ may lie below the rows the table shows at first.
+    // ★ may lie below the rows the table shows at first. Scrolled to once
+    // the layout has given the table its new height, which comes queued.
     const auto star =
         std::find_if(reply.rows.begin(), reply.rows.end(), [](const PackageRow& row) { return row.recommended; });
     if (star != reply.rows.end())
-        answer_->scrollToItem(answer_->item(int(star - reply.rows.begin()), 0));
+        QMetaObject::invokeMethod(
+            answer_,
+            [table = answer_, row = int(star - reply.rows.begin())] {
+                if (QTableWidgetItem* item = table->item(row, 0))
+                    table->scrollToItem(item);
+            },
+            Qt::QueuedConnection);
 }

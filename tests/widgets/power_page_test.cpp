@@ -201,9 +201,8 @@ void PowerPageTest::the_whole_page_fits_its_default_size()
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     QVERIFY(!table()->horizontalScrollBar()->isVisible());
     // ★, the last row, scrolled into the table's view.
-    const QRect star = table()->visualItemRect(table()->item(14, 0));
     QCOMPARE(table()->item(14, 0)->text(), "★轴向 2 W");
-    QVERIFY(table()->viewport()->rect().contains(star));
+    QTRY_VERIFY(table()->viewport()->rect().contains(table()->visualItemRect(table()->item(14, 0))));
 }
 
 void PowerPageTest::its_inputs_are_kept_across_runs()
