@@ -70,10 +70,6 @@ int bands_command(const CommandInput& input, std::ostream& out, std::ostream& er
     for (std::size_t i = 0; i < names.size(); ++i)
         bands += (i == 0 ? "" : "、") + names[i];
     const std::string description = resistance_box_description(controls, state.typed_resistance, err);
-    if (!input.json) {
-        out << bands << '\n' << description << '\n';
-        return command_done;
-    }
     Json answer;
     answer.set("bands", Json::strings(names));
     answer.set("typed_ohms", state.typed_resistance);
@@ -81,7 +77,5 @@ int bands_command(const CommandInput& input, std::ostream& out, std::ostream& er
         answer.set("ohms", value_in(code->value, 0));
         answer.set("tolerance_percent", code->tolerance_percent);
     }
-    answer.set("lines", Json::strings(lines_of(bands + "\n" + description)));
-    out << answer.text();
-    return command_done;
+    return print_answer(input, out, bands + "\n" + description, std::move(answer));
 }

@@ -32,11 +32,6 @@ int chip_command(const CommandInput& input, std::ostream& out, std::ostream& err
     const std::string& typed = input.words.front();
     const ChipMarking marking = read_chip_marking(typed);
     if (!marking.readings.empty()) {
-        const std::string text = readings_text(marking);
-        if (!input.json) {
-            out << text << '\n';
-            return command_done;
-        }
         Json answer;
         answer.set("marking", marking.code);
         Json readings = Json::Array{};
@@ -44,19 +39,12 @@ int chip_command(const CommandInput& input, std::ostream& out, std::ostream& err
             readings.add(reading_json(reading));
         answer.set("readings", std::move(readings));
         answer.set("why_first", marking.why_first);
-        answer.set("lines", Json::strings(lines_of(text)));
-        out << answer.text();
-        return command_done;
+        return print_answer(input, out, readings_text(marking), std::move(answer));
     }
     const TypedValue read = read_typed_value(typed, value_box, 0, 0);
     const std::optional<DecimalValue> value = read.decimal ? decimal_value(*read.decimal) : std::nullopt;
     if (!value)
         return refuse(err, refused_marking_text(marking.code));
-    const std::string text = markings_text(*value);
-    if (!input.json) {
-        out << text << '\n';
-        return command_done;
-    }
     Json answer;
     answer.set("ohms", value_in(*value, 0));
     answer.set("value", value_text(*value));
@@ -70,7 +58,5 @@ int chip_command(const CommandInput& input, std::ostream& out, std::ostream& err
         markings.add(std::move(json));
     }
     answer.set("markings", std::move(markings));
-    answer.set("lines", Json::strings(lines_of(text)));
-    out << answer.text();
-    return command_done;
+    return print_answer(input, out, markings_text(*value), std::move(answer));
 }

@@ -29,14 +29,10 @@ int combine_command(const CommandInput& input, std::ostream& out, std::ostream& 
     const std::string& target = input.words.front();
     const std::string left_out = input.option("--leave-out").value_or("");
     CombinationReply reply;
-    if (const std::optional<std::string> box_name = input.option("--box")) {
-        if (input.option("--series"))
-            return refuse(err, "--series 与 --box 只能选一个");
-        const ChosenBox chosen = my_box(*box_name);
-        if (!chosen.warning.empty())
-            err << chosen.warning << '\n';
-        if (!chosen.box)
-            return refuse(err, chosen.refusal);
+    const ChosenBox chosen = box_chosen(input, err);
+    if (!chosen.refusal.empty())
+        return refuse(err, chosen.refusal);
+    if (chosen.box) {
         reply = combination_reply(target, units.at(std::size_t(*unit)), *chosen.box, left_out);
     } else {
         const std::string series_text = input.option("--series").value_or("E24");
@@ -51,17 +47,15 @@ int combine_command(const CommandInput& input, std::ostream& out, std::ostream& 
     for (std::size_t i = 0; i < reply.rows.size(); ++i)
         if (parts_of_line[i] <= most_parts)
             rows.push_back(reply.rows[i]);
-    if (!input.json) {
-        out << reply.question << '\n';
-        for (const CombinationRow& row : rows)
-            out << combination_line(row) << '\n';
-        if (!reply.note.empty())
-            out << reply.note << '\n';
-        return command_done;
-    }
+    // The page's copy, with only the lines of the parts allowed, and its note.
+    std::string text = reply.question;
+    for (const CombinationRow& row : rows)
+        text += "\n" + combination_line(row);
+    if (!reply.note.empty())
+        text += "\n" + reply.note;
     Json answer;
     answer.set("question", reply.question);
-    Json lines = Json::Array{};
+    Json json_rows = Json::Array{};
     for (const CombinationRow& row : rows) {
         constexpr std::string_view star = "★";
         Json line;
@@ -71,10 +65,9 @@ int combine_command(const CommandInput& input, std::ostream& out, std::ostream& 
         line.set("made", row.made);
         line.set("error", row.error);
         line.set("text", combination_line(row));
-        lines.add(std::move(line));
+        json_rows.add(std::move(line));
     }
-    answer.set("lines", std::move(lines));
+    answer.set("rows", std::move(json_rows));
     answer.set("note", reply.note);
-    out << answer.text();
-    return command_done;
+    return print_answer(input, out, text, std::move(answer));
 }

@@ -1,11 +1,14 @@
 #include "cli/command_table.h"
 
+#include "cli/command_words.h"
+#include "cli/json_text.h"
+
 #include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr std::array<Command, 7> command_rows = {{
+constexpr std::array<Command, 9> command_rows = {{
     {"read", "read 色环… [--unit Ω|KΩ|MΩ]",
      "读色环：阻值、误差与范围。色环写作 黄 紫 红 金、yellow violet red gold 或数字 4 7 2；3 到 6 个", "--unit", 3, 6,
      true, read_command},
@@ -25,6 +28,15 @@ constexpr std::array<Command, 7> command_rows = {{
      "--in --out --mode --ref --pin --gain --ratio --series --box --limits --tolerance --power --ref-tolerance "
      "--min-load",
      0, 0, true, divide_command},
+    {"led",
+     "led --supply 12 --forward 2 --current 20 [--supply-tolerance 5] [--spread 0.1] [--in-series 1] [--strings 1] "
+     "[--series E24 | --box 元件盒] [--rating 1/4]",
+     "LED 限流：串联电阻的阻值、电流、功率与封装（每串一个电阻）",
+     "--supply --supply-tolerance --forward --spread --current --in-series --strings --series --box --rating", 0, 0,
+     true, led_command},
+    {"power", "power 阻值 (--voltage 12 | --current 20) [--ambient 25]",
+     "功率与封装：电阻上的功率，和各种常见封装在环境温度下是否承受得了", "--voltage --current --ambient", 1, 1, true,
+     power_command},
     {"bom", "bom 文件.csv [--box 元件盒] [--series E24] [--order 缺货.csv]",
      "对照我的电阻检查 BOM（CSV/TSV，UTF-8 或 GB18030）中的电阻：标准系列、库存、替代", "--box --series --order", 1, 1,
      true, bom_command},
@@ -43,6 +55,17 @@ const Command* command_named(std::string_view name)
     const auto found =
         std::find_if(command_rows.begin(), command_rows.end(), [&](const Command& row) { return row.name == name; });
     return found == command_rows.end() ? nullptr : &*found;
+}
+
+int print_answer(const CommandInput& input, std::ostream& out, const std::string& text, Json answer)
+{
+    if (input.json) {
+        answer.set("lines", Json::strings(lines_of(text)));
+        out << answer.text();
+    } else {
+        out << text << '\n';
+    }
+    return command_done;
 }
 
 int refuse(std::ostream& err, std::string_view message)

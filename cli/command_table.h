@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct Command {
@@ -31,8 +32,15 @@ int bands_command(const CommandInput& input, std::ostream& out, std::ostream& er
 int chip_command(const CommandInput& input, std::ostream& out, std::ostream& err);
 int combine_command(const CommandInput& input, std::ostream& out, std::ostream& err);
 int divide_command(const CommandInput& input, std::ostream& out, std::ostream& err);
+int led_command(const CommandInput& input, std::ostream& out, std::ostream& err);
+int power_command(const CommandInput& input, std::ostream& out, std::ostream& err);
 int bom_command(const CommandInput& input, std::ostream& out, std::ostream& err);
 int boxes_command(const CommandInput& input, std::ostream& out, std::ostream& err);
 
 // A refusal: the line on `err`, and the exit code 1.
 int refuse(std::ostream& err, std::string_view message);
+
+class Json;
+// An answer: its text on `out`; with --json the object `answer` instead,
+// the text's lines added under "lines". The exit code 0.
+int print_answer(const CommandInput& input, std::ostream& out, const std::string& text, Json answer);

@@ -90,3 +90,14 @@ std::optional<DecimalValue> decimal_value(std::string_view decimal)
         return std::nullopt;
     return DecimalValue{std::stoll(digits), exponent};
 }
+
+std::optional<int> rating_named(std::span<const CommonRating> ratings, std::string_view text)
+{
+    for (std::size_t i = 0; i < ratings.size(); ++i) {
+        const std::string_view rating = ratings[i].text;  // "1/4 W"
+        const std::string_view figures = rating.substr(0, rating.size() - 2);
+        if (text == rating || text == figures || text == std::string(figures) + "W")
+            return int(i);
+    }
+    return std::nullopt;
+}

@@ -1,9 +1,11 @@
 // The option values more than one command reads, read one way.
 #pragma once
 
+#include "core/values/resistor_packages.h"
 #include "core/values/standard_series.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,3 +30,7 @@ std::vector<std::string> lines_of(std::string_view text);
 // typed values gives it) held exactly; none for a value not above 0 or of
 // more than 18 figures.
 std::optional<DecimalValue> decimal_value(std::string_view decimal);
+
+// The index of a rating among `ratings` written "1/4", "1/4W" or "1/4 W";
+// none for another text.
+std::optional<int> rating_named(std::span<const CommonRating> ratings, std::string_view text);

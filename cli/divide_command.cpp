@@ -100,22 +100,15 @@ int divide_command(const CommandInput& input, std::ostream& out, std::ostream& e
         request.tolerance = *choice;
     }
     if (const std::optional<std::string> power = input.option("--power")) {
-        const auto rating = std::find_if(power_ratings.begin(), power_ratings.end(), [&](const PowerRating& row) {
-            return row.text == *power || row.text == *power + " W" ||
-                   std::string(row.text.substr(0, row.text.size() - 2)) + "W" == *power;
-        });
-        if (rating == power_ratings.end())
+        const std::optional<int> rating = rating_named(power_ratings, *power);
+        if (!rating)
             return refuse(err, option_refusal("--power", *power, "1/16、1/10、1/8、1/4、1/2 或 1"));
-        request.power_rating = int(rating - power_ratings.begin());
+        request.power_rating = *rating;
     }
-    if (const std::optional<std::string> box_name = input.option("--box")) {
-        if (input.option("--series"))
-            return refuse(err, "--series 与 --box 只能选一个");
-        const ChosenBox chosen = my_box(*box_name);
-        if (!chosen.warning.empty())
-            err << chosen.warning << '\n';
-        if (!chosen.box)
-            return refuse(err, chosen.refusal);
+    const ChosenBox chosen = box_chosen(input, err);
+    if (!chosen.refusal.empty())
+        return refuse(err, chosen.refusal);
+    if (chosen.box) {
         request.series = int(divider_series_names.size());
         request.box = chosen.box;
     } else if (const std::optional<std::string> series = input.option("--series")) {
@@ -127,18 +120,13 @@ int divide_command(const CommandInput& input, std::ostream& out, std::ostream& e
     const DividerReply reply = divider_reply(request);
     if (!reply.answered())
         return refuse(err, reply.message);
-    if (!input.json) {
-        out << reply.question << '\n' << reply.text() << '\n';
-        return command_done;
-    }
     Json answer;
     answer.set("question", reply.question);
-    Json lines = Json::Array{};
+    Json rows = Json::Array{};
     for (const DividerLine& line : reply.lines)
-        lines.add(line_json(line));
-    answer.set("lines", std::move(lines));
+        rows.add(line_json(line));
+    answer.set("rows", std::move(rows));
     answer.set("notes", Json::strings(reply.notes));
     answer.set("worst_case", reply.worst_case());
-    out << answer.text();
-    return command_done;
+    return print_answer(input, out, reply.question + "\n" + reply.text(), std::move(answer));
 }

@@ -1,5 +1,6 @@
 #include "cli/my_parts.h"
 
+#include "cli/command_input.h"
 #include "core/parts/box_stock.h"
 #include "core/parts/parts_file.h"
 #include "core/solvers/combination_text.h"
@@ -46,6 +47,19 @@ MyParts read_my_parts(const std::string& path)
     if (reading.problem)
         parts.warning = path + "：" + problem_text(*reading.problem);
     return parts;
+}
+
+ChosenBox box_chosen(const CommandInput& input, std::ostream& err)
+{
+    const std::optional<std::string> name = input.option("--box");
+    if (!name)
+        return {};
+    if (input.option("--series"))
+        return {std::nullopt, "--series 与 --box 只能选一个", {}};
+    ChosenBox chosen = my_box(*name);
+    if (!chosen.warning.empty())
+        err << chosen.warning << '\n';
+    return chosen;
 }
 
 std::string no_box_refusal(std::string_view name)

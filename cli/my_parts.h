@@ -7,6 +7,7 @@
 #include "core/solvers/combination.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,11 @@ struct ChosenBox {
     std::string warning;
 };
 ChosenBox my_box(std::string_view name);
+// The box of --box, none when the option is not given; refused for a name
+// no box bears, or beside --series. A line of the file passed over is named
+// on `err`.
+struct CommandInput;
+ChosenBox box_chosen(const CommandInput& input, std::ostream& err);
+
 // The line for a name that no box bears.
 std::string no_box_refusal(std::string_view name);

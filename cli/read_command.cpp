@@ -85,10 +85,6 @@ int read_command(const CommandInput& input, std::ostream& out, std::ostream& err
     const std::string description = resistance_box_description(controls, std::nullopt, err);
     if (!code)
         return refuse(err, description);
-    if (!input.json) {
-        out << description << '\n';
-        return command_done;
-    }
     const double ohms = value_in(code->value, 0);
     Json answer;
     answer.set("bands", Json::strings(controls.band_names(band_count)));
@@ -102,7 +98,5 @@ int read_command(const CommandInput& input, std::ostream& out, std::ostream& err
     answer.set("series", Json::strings(listed_names(series_names(code->value))));
     answer.set("resistance_box", controls.edit_text(EditBox::Resistance));
     answer.set("unit", units.at(std::size_t(controls.unit_index)).sign);
-    answer.set("lines", Json::strings(lines_of(description)));
-    out << answer.text();
-    return command_done;
+    return print_answer(input, out, description, std::move(answer));
 }

@@ -4,6 +4,8 @@
 
 #include "cli/command_input.h"
 #include "core/solvers/divider_text.h"
+#include "core/solvers/led_resistor.h"
+#include "core/solvers/power_rating.h"
 
 #include <gtest/gtest.h>
 
@@ -90,13 +92,30 @@ TEST(Commands, PrintTheWindowsWords)
     }
 }
 
-// 分压's words are its page's: the command prints its question and its text.
-TEST(Commands, DividePrintsThePagesReply)
+// The words of 分压, LED 限流 and 功率与封装 are their pages': the command
+// prints the question and the text of the reply its options ask for.
+TEST(Commands, ToolsPrintTheirPagesReply)
 {
     struct Case {
         const char* name;
         std::vector<std::string> args;
-        DividerRequest request;
+        std::string question;
+        std::string text;
+    };
+    const auto divided = [](const DividerRequest& request) {
+        const DividerReply reply = divider_reply(request);
+        EXPECT_TRUE(reply.answered()) << reply.message;
+        return std::pair(reply.question, reply.text());
+    };
+    const auto lit = [](const LedRequest& request) {
+        const LedReply reply = led_reply(request);
+        EXPECT_TRUE(reply.answered()) << reply.refusal;
+        return std::pair(reply.question, reply.text());
+    };
+    const auto rated = [](const PowerRequest& request) {
+        const PowerReply reply = power_reply(request);
+        EXPECT_TRUE(reply.answered()) << reply.refusal;
+        return std::pair(reply.question, reply.text());
     };
     DividerRequest divider;
     divider.input_voltage = "12";
@@ -113,21 +132,44 @@ TEST(Commands, DividePrintsThePagesReply)
     DividerRequest gain;
     gain.mode = DividerMode::NonInvertingGain;
     gain.gain = "11";
-    const Case cases[] = {
-        {"a divider", {"divide", "--in", "12", "--out", "5"}, divider},
-        {"a feedback divider in E96 within limits",
-         {"divide", "--mode", "fb", "--out", "3.3", "--ref", "0.8", "--series", "E96", "--limits", "10K..100K",
-          "--tolerance", "1%", "--power", "1/4"},
-         feedback},
-        {"a gain", {"divide", "--mode=gain", "--gain=11"}, gain},
+    LedRequest three_leds;
+    three_leds.supply = "12";
+    three_leds.forward = "2";
+    three_leds.current = "20";
+    three_leds.in_series = "3";
+    LedRequest from_a_box = three_leds;
+    from_a_box.supply = "5";
+    from_a_box.in_series = "1";
+    from_a_box.supply_tolerance = "5";
+    from_a_box.forward_spread = "0.1";
+    from_a_box.box = StockChoice{"0603 样品本", {{10000, 20}, {100000, 100}, {330000, 10}, {470000, 2}, {1000000, 50}}};
+    from_a_box.rating = 2;  // 1/8 W
+    const std::pair<std::string, std::string> answers[] = {
+        divided(divider),
+        divided(feedback),
+        divided(gain),
+        lit(three_leds),
+        lit(from_a_box),
+        rated({"4K7", "12", "", "25"}),
+        rated({"10", "", "500", "100"}),
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const DividerReply reply = divider_reply(c.request);
-        ASSERT_TRUE(reply.answered()) << reply.message;
-        const Ran ran = run(c.args);
+    const std::vector<std::string> args[] = {
+        {"divide", "--in", "12", "--out", "5"},
+        {"divide", "--mode", "fb", "--out", "3.3", "--ref", "0.8", "--series", "E96", "--limits", "10K..100K",
+         "--tolerance", "1%", "--power", "1/4"},
+        {"divide", "--mode=gain", "--gain=11"},
+        {"led", "--supply", "12", "--forward", "2", "--current", "20", "--in-series", "3"},
+        {"led", "--supply", "5", "--forward", "2", "--current", "20", "--supply-tolerance", "5", "--spread", "0.1",
+         "--box", "0603 样品本", "--rating", "1/8W"},
+        {"power", "4K7", "--voltage", "12"},
+        {"power", "10", "--current", "500", "--ambient", "100"},
+    };
+    static_assert(std::size(answers) == std::size(args));
+    for (std::size_t i = 0; i < std::size(args); ++i) {
+        SCOPED_TRACE(args[i].front() + " case " + std::to_string(i));
+        const Ran ran = run(args[i]);
         EXPECT_EQ(ran.code, command_done);
-        EXPECT_EQ(ran.out, reply.question + "\n" + reply.text() + "\n");
+        EXPECT_EQ(ran.out, answers[i].first + "\n" + answers[i].second + "\n");
         EXPECT_EQ(ran.err, "");
     }
 }
@@ -163,6 +205,14 @@ TEST(Commands, JsonHoldsTheAnswer)
          {"divide", "--in", "12", "--out", "5", "--json"},
          {R"("question": "分压 12 V → 5 V · E24 · 1 KΩ–1 MΩ",)", R"("label": "三个",)", R"("recommended": true,)",
           R"("worst_case": "最坏情况（电阻 ±5%）)"}},
+        {"led",
+         {"led", "--supply", "12", "--forward", "2", "--current", "20", "--in-series", "3", "--json"},
+         {R"("question": "LED 限流 12 V · 3 × 2 V · 20 mA · E24 · 1/4 W",)", R"("resistance": "300 Ω",)",
+          R"("rating": "1/4 W",)"}},
+        {"power",
+         {"power", "4K7", "--voltage", "12", "--json"},
+         {R"("question": "功率 4.7 KΩ · 12 V · 25 °C",)", R"("package": "★0201",)", R"("safe": true,)",
+          R"("recommended": true)"}},
         {"boxes", {"boxes", "--json"}, {R"(  "0603 样品本",)", R"(  "抽屉")"}},
     };
     for (const Case& c : cases) {
@@ -218,6 +268,14 @@ TEST(Commands, RefuseInputOnStderrWithExitOne)
         {"divide: a mode that is none",
          {"divide", "--mode", "buck", "--out", "5"},
          "--mode 的值“buck”无法识别：divider、fb、adj、gain、inverting 或 ratio\n"},
+        {"led: a supply too low",
+         {"led", "--supply", "3", "--forward", "2", "--current", "20", "--in-series", "3"},
+         "电源电压不足以点亮每串 3 只 2\u00A0V 的 LED：电源须高于 6\u00A0V\n"},
+        {"led: a rating that is none",
+         {"led", "--supply", "5", "--forward", "2", "--current", "20", "--rating", "3 W"},
+         "--rating 的值“3 W”无法识别：1/16、1/10、1/8、1/4、1/2、1 或 2\n"},
+        {"power: neither voltage nor current", {"power", "4K7"}, std::string(neither_given_message) + "\n"},
+        {"power: both", {"power", "4K7", "--voltage", "5", "--current", "1"}, std::string(both_given_message) + "\n"},
         {"divide: limits without ..",
          {"divide", "--in", "12", "--out", "5", "--limits", "1K-1M"},
          "--limits 的值“1K-1M”无法识别：下限..上限，如 1K..1M\n"},
