@@ -4,6 +4,7 @@
 #include "core/solvers/combination_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -228,7 +229,13 @@ bool first_among_equals(const Combination& a, const Combination& b)
 
 std::span<const Centiohms> series_parts(const StandardSeries& series)
 {
-    return combination_tables(series).parts;
+    static const auto parts = [] {
+        std::array<std::vector<Centiohms>, standard_series.size()> all;
+        for (std::size_t index = 0; index < all.size(); ++index)
+            all[index] = parts_of_series(standard_series[index]);
+        return all;
+    }();
+    return parts.at(std::size_t(&series - standard_series.data()));
 }
 
 std::vector<char> usable_parts(const StandardSeries& series, std::span<const Centiohms> left_out)
@@ -323,7 +330,7 @@ CombinationAnswer best_combinations(const StandardSeries& series, const Target& 
     std::vector<Allowed> allowed;
     for (const char usable : usable_parts(series, left_out))
         allowed.push_back(usable ? any_number : 0);
-    const StockCombinationAnswer answer = search(combination_tables(series), target, allowed);
+    const StockCombinationAnswer answer = search(*combination_tables(series), target, allowed);
     return {*answer.single, *answer.series, *answer.parallel, *answer.three, *answer.four};
 }
 

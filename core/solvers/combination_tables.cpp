@@ -3,11 +3,9 @@
 #include "core/solvers/recent_tables.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <utility>
 
 namespace {
@@ -49,13 +47,19 @@ void sort_by_key(std::vector<PartPair>& pairs, const Key& key)
 
 }  // namespace
 
-CombinationTables::CombinationTables(const StandardSeries& series)
+std::vector<Centiohms> parts_of_series(const StandardSeries& series)
 {
+    std::vector<Centiohms> parts;
     Centiohms scale = first_decade_scale(series);
     for (int decade = 0; decade < decades; ++decade, scale *= 10)
         for (const int figures : series.values)
             parts.push_back(figures * scale);
     parts.push_back(ten_megohms);
+    return parts;
+}
+
+CombinationTables::CombinationTables(const StandardSeries& series) : parts(parts_of_series(series))
+{
     build_pairs();
 }
 
@@ -151,20 +155,22 @@ Fraction CombinationTables::parallel(PartPair pair) const
     return {UInt128(a) * UInt128(b), UInt128(a + b)};
 }
 
-const CombinationTables& combination_tables(const StandardSeries& series)
+std::size_t CombinationTables::bytes() const
 {
-    static std::array<std::unique_ptr<CombinationTables>, standard_series.size()> built;
-    static std::array<std::once_flag, standard_series.size()> once;
-    const auto index = std::size_t(&series - standard_series.data());
-    std::call_once(once.at(index), [&] { built.at(index) = std::make_unique<CombinationTables>(series); });
-    return *built.at(index);
+    return parts.capacity() * sizeof(Centiohms) +
+           (pairs_in_series.capacity() + pairs_in_parallel.capacity()) * sizeof(PartPair) + series_directory.bytes() +
+           parallel_directory.bytes();
+}
+
+std::shared_ptr<const CombinationTables> combination_tables(const StandardSeries& series)
+{
+    const std::span<const Centiohms> parts = series_parts(series);
+    return combination_tables(std::vector<Centiohms>(parts.begin(), parts.end()));
 }
 
 std::shared_ptr<const CombinationTables> combination_tables(const std::vector<Centiohms>& parts)
 {
-    // A few lists: the 元件盒 of 阻值组合 and of 分压 may differ, and a user
-    // may go back and forth between two.
-    static RecentTables<CombinationTables> recent(4);
-    return recent.get(
-        parts, [](const std::vector<Centiohms>& values) { return std::make_shared<const CombinationTables>(values); });
+    return RecentTables::get<CombinationTables>(TableKind::Pairs, parts, [](const std::vector<Centiohms>& values) {
+        return std::make_shared<const CombinationTables>(values);
+    });
 }

@@ -1,8 +1,8 @@
 // The sorted tables that the combination search looks values up in, one set
 // per series or per 元件盒's list of values: its parts, and every pair of
 // parts (a part may pair with itself) in series and in parallel, each list
-// ascending by the value the pair makes. Built once per series, at its first
-// search; for a list of values, at its first search and again when it changes.
+// ascending by the value the pair makes. Built at the first search that asks
+// for them, kept while used (core/solvers/recent_tables.h).
 #pragma once
 
 #include "core/solvers/combination.h"
@@ -29,8 +29,10 @@ struct PartPair {
 // by the first few bits (up to 12), so that the place of a value is looked
 // for among the few of its run, not by halving the whole list; and which of
 // the finer steps of more bits (up to 18) hold a value at all. The bits are
-// as many as keep the runs a few places long and the steps some 16 a value,
-// so that a short list takes little room. A value rounded to the next
+// as many as keep the runs some 16 places long and the steps two a value, so
+// that the directory takes a tenth of its list's room (E192's pairs: 0.4 MB
+// beside 3.6 MB; four times finer cost 1.1 MB and saved
+// a tenth of a millisecond at the median of the searches). A value rounded to the next
 // double may fall into the neighbouring run; the searches walk on from the
 // place found.
 class ValueDirectory {
@@ -40,6 +42,8 @@ public:
     // rounding.
     template <typename Value>
     ValueDirectory(std::size_t count, const Value& value);
+
+    std::size_t bytes() const { return starts_.capacity() * sizeof(starts_[0]) + held_.capacity() * sizeof(held_[0]); }
 
     // The places [first, second) among which the first place whose value is
     // not below `wanted` lies: every place before `first` holds a smaller
@@ -68,14 +72,14 @@ ValueDirectory::ValueDirectory(std::size_t count, const Value& value)
 {
     if (count == 0)
         return;
-    // Bits of the fraction for about four places a run and sixteen steps a
+    // Bits of the fraction for about sixteen places a run and two steps a
     // value, over the binary orders of magnitude the values span.
     const auto orders = std::size_t((bits(value(count - 1)) >> 52) - (bits(value(0)) >> 52) + 1);
     const auto fraction_bits = [&](std::size_t wanted_keys, int most) {
         return std::min(most, int(std::bit_width(std::max<std::size_t>(wanted_keys / orders, 1))) - 1);
     };
-    key_shift_ = 52 - fraction_bits(count / 4, 12);
-    fine_shift_ = 52 - fraction_bits(count * 16, 18);
+    key_shift_ = 52 - fraction_bits(count / 16, 12);
+    fine_shift_ = 52 - fraction_bits(count * 2, 18);
     first_key_ = key(value(0));
     starts_.assign(std::size_t(key(value(count - 1)) - first_key_ + 2), std::uint32_t(count));
     first_fine_key_ = fine_key(value(0));
@@ -108,6 +112,9 @@ struct CombinationTables {
     Centiohms sum(PartPair pair) const { return parts[pair.first] + parts[pair.second]; }
     Fraction parallel(PartPair pair) const;
 
+    // The room the tables take, for the budget of those kept.
+    std::size_t bytes() const;
+
 private:
     void build_pairs();
 };
@@ -127,10 +134,12 @@ inline bool allows(const std::vector<Allowed>& allowed, std::initializer_list<st
     return true;
 }
 
-// The tables of a series, built at the first call for it and kept.
-const CombinationTables& combination_tables(const StandardSeries& series);
+// The parts of a series: its values over seven decades from 1 Ω, and 10 MΩ.
+std::vector<Centiohms> parts_of_series(const StandardSeries& series);
 
-// The tables of these parts (ascending, each once): those of the last few
-// lists asked for are kept, so that a 元件盒's tables are built again only
-// when its values change. Safe to call from any thread.
+// The tables of a series, or of these parts (ascending, each once): built at
+// the first call for them and kept among the recent tables of both tools
+// (core/solvers/recent_tables.h), so that a 元件盒's tables are built again
+// only when its values change. Safe to call from any thread.
+std::shared_ptr<const CombinationTables> combination_tables(const StandardSeries& series);
 std::shared_ptr<const CombinationTables> combination_tables(const std::vector<Centiohms>& parts);

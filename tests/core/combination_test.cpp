@@ -483,7 +483,8 @@ TEST(Stock, LargeBoxesAnswerFourPartsAsWithoutShortcuts)
 TEST(FourPartsOfE192, AnswerAsWithoutShortcuts)
 {
     const StandardSeries& series = series_named("E192");
-    const CombinationTables& tables = combination_tables(series);
+    const std::shared_ptr<const CombinationTables> held = combination_tables(series);
+    const CombinationTables& tables = *held;
     const std::vector<Allowed> allowed(tables.parts.size(), any_number);
     std::mt19937_64 random(40);
     std::uniform_real_distribution<double> exponent(2, std::log10(double(largest_target)));
