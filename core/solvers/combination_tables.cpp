@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -68,15 +69,33 @@ CombinationTables::CombinationTables(std::vector<Centiohms> values) : parts(std:
     build_pairs();
 }
 
+PackedPairs::PackedPairs(const std::vector<PartPair>& pairs, std::size_t part_count)
+    : place_bits_(part_count > 2048 ? 16 : std::max(1, int(std::bit_width(part_count - (part_count > 0 ? 1 : 0))))),
+      pair_bits_(2 * place_bits_), place_mask_((std::uint64_t(1) << place_bits_) - 1), size_(pairs.size()),
+      bytes_((pairs.size() * std::size_t(pair_bits_) + 7) / 8 + sizeof(std::uint64_t))
+{
+    for (std::size_t at = 0; at < pairs.size(); ++at) {
+        const std::uint64_t both = std::uint64_t(pairs[at].first) | std::uint64_t(pairs[at].second) << place_bits_;
+        const std::size_t bit = at * std::size_t(pair_bits_);
+        std::uint64_t word;
+        std::memcpy(&word, bytes_.data() + bit / 8, sizeof word);
+        word |= both << (bit % 8);
+        std::memcpy(bytes_.data() + bit / 8, &word, sizeof word);
+    }
+}
+
 void CombinationTables::build_pairs()
 {
     // Every pair once, first ≤ second, ordered by its sum.
     const auto count = static_cast<std::uint16_t>(parts.size());
-    pairs_in_series.reserve(std::size_t(count) * (count + 1u) / 2);
+    std::vector<PartPair> in_series;
+    in_series.reserve(std::size_t(count) * (count + 1u) / 2);
     for (std::uint16_t first = 0; first < count; ++first)
         for (std::uint16_t second = first; second < count; ++second)
-            pairs_in_series.push_back({first, second});
-    sort_by_key(pairs_in_series, [this](PartPair pair) { return std::uint64_t(sum(pair)); });
+            in_series.push_back({first, second});
+    sort_by_key(in_series, [this](PartPair pair) { return std::uint64_t(sum(pair)); });
+    series_directory = ValueDirectory(in_series.size(), [&](std::size_t at) { return double(sum(in_series[at])); });
+    pairs_in_series = PackedPairs(in_series, parts.size());
 
     // In parallel: a ∥ b grows as 1/a + 1/b falls, so the pairs are ordered
     // first by that sum in doubles (the bits of a positive double, inverted,
@@ -87,8 +106,8 @@ void CombinationTables::build_pairs()
     std::vector<double> inverses;
     for (const Centiohms part : parts)
         inverses.push_back(1.0 / double(part));
-    pairs_in_parallel = pairs_in_series;
-    sort_by_key(pairs_in_parallel, [&](PartPair pair) {
+    std::vector<PartPair>& in_parallel = in_series;  // the same pairs, sorted again
+    sort_by_key(in_parallel, [&](PartPair pair) {
         return ~std::bit_cast<std::uint64_t>(inverses[pair.first] + inverses[pair.second]);
     });
     const auto below = [this](PartPair a, PartPair b) {
@@ -96,18 +115,15 @@ void CombinationTables::build_pairs()
         const Fraction y = parallel(b);
         return x.numerator * y.denominator < y.numerator * x.denominator;
     };
-    for (auto pair = pairs_in_parallel.begin() + (pairs_in_parallel.empty() ? 0 : 1); pair < pairs_in_parallel.end();
-         ++pair)
-        for (auto at = pair; at != pairs_in_parallel.begin() && below(*at, *(at - 1)); --at)
+    for (auto pair = in_parallel.begin() + (in_parallel.empty() ? 0 : 1); pair < in_parallel.end(); ++pair)
+        for (auto at = pair; at != in_parallel.begin() && below(*at, *(at - 1)); --at)
             std::iter_swap(at, at - 1);
-
-    series_directory =
-        ValueDirectory(pairs_in_series.size(), [&](std::size_t at) { return double(sum(pairs_in_series[at])); });
-    parallel_directory = ValueDirectory(pairs_in_parallel.size(), [&](std::size_t at) {
-        const double a = double(parts[pairs_in_parallel[at].first]);
-        const double b = double(parts[pairs_in_parallel[at].second]);
+    parallel_directory = ValueDirectory(in_parallel.size(), [&](std::size_t at) {
+        const double a = double(parts[in_parallel[at].first]);
+        const double b = double(parts[in_parallel[at].second]);
         return a * b / (a + b);
     });
+    pairs_in_parallel = PackedPairs(in_parallel, parts.size());
 }
 
 std::pair<std::size_t, std::size_t> ValueDirectory::run(double wanted) const
@@ -157,9 +173,8 @@ Fraction CombinationTables::parallel(PartPair pair) const
 
 std::size_t CombinationTables::bytes() const
 {
-    return parts.capacity() * sizeof(Centiohms) +
-           (pairs_in_series.capacity() + pairs_in_parallel.capacity()) * sizeof(PartPair) + series_directory.bytes() +
-           parallel_directory.bytes();
+    return parts.capacity() * sizeof(Centiohms) + pairs_in_series.bytes() + pairs_in_parallel.bytes() +
+           series_directory.bytes() + parallel_directory.bytes();
 }
 
 std::shared_ptr<const CombinationTables> combination_tables(const StandardSeries& series)

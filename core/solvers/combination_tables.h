@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -21,6 +22,47 @@
 struct PartPair {
     std::uint16_t first;
     std::uint16_t second;
+};
+
+// Pairs of parts packed into as few bits as the places of the parts need:
+// two places of 11 bits each for E192's 1,345 parts, 22 bits a pair where a
+// PartPair takes 32, so that E192's two lists of 905,185 pairs take 5.0 MB
+// instead of 7.2 MB. Read one at a time, as PartPair. Above 2,048 parts
+// (a large 元件盒) a pair keeps its 32 bits: unpacking cost the search of a
+// box of 5,000 values a fifth more time, for a quarter of the room at best.
+class PackedPairs {
+public:
+    using value_type = PartPair;
+
+    PackedPairs() = default;
+    // Places below `part_count`, at most 65536.
+    PackedPairs(const std::vector<PartPair>& pairs, std::size_t part_count);
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    PartPair operator[](std::size_t at) const
+    {
+        if (place_bits_ == 16) {
+            PartPair pair;
+            std::memcpy(&pair, bytes_.data() + at * sizeof pair, sizeof pair);
+            return pair;
+        }
+        // The word from the pair's first byte on: its bits from `bit % 8`
+        // hold the two places, at most 7 + 22 bits.
+        const std::size_t bit = at * std::size_t(pair_bits_);
+        std::uint64_t word;
+        std::memcpy(&word, bytes_.data() + bit / 8, sizeof word);
+        word >>= bit % 8;
+        return {std::uint16_t(word & place_mask_), std::uint16_t((word >> place_bits_) & place_mask_)};
+    }
+    std::size_t bytes() const { return bytes_.capacity(); }
+
+private:
+    int place_bits_ = 1;
+    int pair_bits_ = 2;
+    std::uint64_t place_mask_ = 1;
+    std::size_t size_ = 0;
+    std::vector<unsigned char> bytes_;  // and a word's room after the last pair
 };
 
 // Where the values of an ascending list lie, by the leading bits of each
@@ -102,9 +144,9 @@ struct CombinationTables {
     // Parts ascending, each once, fewer than 65536 of them.
     explicit CombinationTables(std::vector<Centiohms> parts);
 
-    std::vector<Centiohms> parts;             // ascending
-    std::vector<PartPair> pairs_in_series;    // ascending by first + second
-    std::vector<PartPair> pairs_in_parallel;  // ascending by first ∥ second, exactly
+    std::vector<Centiohms> parts;   // ascending
+    PackedPairs pairs_in_series;    // ascending by first + second
+    PackedPairs pairs_in_parallel;  // ascending by first ∥ second, exactly
     // Where the values of each list lie, in doubles.
     ValueDirectory series_directory;
     ValueDirectory parallel_directory;

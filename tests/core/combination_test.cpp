@@ -535,3 +535,38 @@ TEST(ValueDirectory, AgreesWithAScanOfTheList)
         EXPECT_FALSE(directory.any_within(values.front() / 4.00001, values.front() / 4));
     }
 }
+
+// The packed lists of pairs hand back every pair as stored, for as many
+// parts as a list may have: the largest place at every bit offset, and the
+// sizes where a place takes one bit more or the pairs their full 32 bits.
+TEST(PackedPairs, HandBackEveryPairAsStored)
+{
+    const struct {
+        const char* name;
+        std::size_t parts;
+    } rows[] = {
+        {"one part", 1},
+        {"two parts: one bit a place", 2},
+        {"three parts: two bits", 3},
+        {"E192's 1,345", 1345},
+        {"2,048: eleven bits", 2048},
+        {"2,049: the full 32 bits a pair", 2049},
+        {"65,536: every place a uint16", 65536},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto last = std::uint16_t(row.parts - 1);
+        std::vector<PartPair> pairs;
+        for (std::uint16_t step = 0; step < 40; ++step) {
+            pairs.push_back({last, last});
+            pairs.push_back({0, last});
+            pairs.push_back({std::uint16_t(step % row.parts), std::uint16_t(last - step % row.parts)});
+        }
+        const PackedPairs packed(pairs, row.parts);
+        ASSERT_EQ(packed.size(), pairs.size());
+        for (std::size_t at = 0; at < pairs.size(); ++at) {
+            EXPECT_EQ(packed[at].first, pairs[at].first) << "pair " << at;
+            EXPECT_EQ(packed[at].second, pairs[at].second) << "pair " << at;
+        }
+    }
+}
