@@ -26,10 +26,12 @@ enum class TableKind {
 
 class RecentTables {
 public:
-    // About what 阻值组合's and 分压's tables of E192 take together (16 MB
-    // once its pairs, legs and their directories are built), so that both
-    // tools can answer in E192 by turns without building anew; a third set
-    // of that size, a large 元件盒's, pushes out the oldest.
+    // Room for the largest set one tool uses in a series, E192's legs of
+    // 分压 (6.3 MB) or pairs of 阻值组合 (5.8 MB), with the small ones of
+    // E24 beside it; a second large set pushes out the least recently used.
+    // Both tools answering in E192 by turns then build by turns (分压's legs
+    // from the pairs, 40 ms, or the pairs, 70 ms, on the background thread;
+    // bench/tables_bench.cpp), where keeping both would hold 12 MB for good.
     static constexpr std::size_t budget_bytes = std::size_t(10) << 20;
 
     // The tables of this kind for `parts`; `build(parts)` makes them, as a
