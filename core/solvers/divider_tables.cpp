@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -161,8 +162,11 @@ std::size_t DividerTables::bytes() const
 
 std::span<const Centiohms> divider_parts(int series)
 {
-    if (std::size_t(series) < standard_series.size())
-        return series_parts(standard_series.at(std::size_t(series)));
+    const auto index = std::size_t(series);
+    if (index < standard_series.size())
+        return series_parts(standard_series[index]);
+    if (index >= divider_series_names.size())
+        throw std::out_of_range("no such choice of parts");
     static const std::vector<Centiohms> both = parts_of_series(e24_and_e96());
     return both;
 }
