@@ -1,7 +1,11 @@
 #include "core/solvers/recent_tables.h"
 
+#include "core/solvers/combination_tables.h"
+#include "core/solvers/divider_tables.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -84,4 +88,17 @@ TEST(RecentTables, DroppedTablesLiveOnWhileUsed)
     RecentTables::get<SizedTables>(TableKind::Pairs, {8'000'000'002}, make(budget));
     EXPECT_EQ(held->size, budget);
     EXPECT_EQ(held.use_count(), 1);
+}
+
+// The largest sets the tools build, E192's, each fit the budget alone, so
+// that one tool's stay while it answers; and once both tools have asked for
+// them the cache holds no more than the budget.
+TEST(RecentTables, EachToolsSetOfE192FitsTheBudget)
+{
+    const auto pairs = combination_tables(series_named("E192"));
+    EXPECT_LE(pairs->bytes(), budget);
+    const auto legs = divider_tables(int(std::find(divider_series_names.begin(), divider_series_names.end(), "E192") -
+                                         divider_series_names.begin()));
+    EXPECT_LE(legs->bytes(), budget);
+    EXPECT_LE(RecentTables::held_bytes(), budget);
 }
