@@ -31,8 +31,10 @@ start_private_session 60 90
 # The tools in the order of 工具箱's list.
 mapfile -t tools < <(sed -n '/^std::vector<Tool> design_tools()/,/^}/p' app/toolbox_opening.cpp |
     grep -o '{QStringLiteral("[^"]*")' | sed 's/.*("\(.*\)")/\1/')
-[ "${#tools[@]}" -ge 2 ] && [ "${tools[0]}" = 阻值组合 ] && [ "${tools[1]}" = 分压 ] ||
-    { echo "the tools of app/toolbox_opening.cpp were not found as expected: ${tools[*]}" >&2; exit 1; }
+if [ "${#tools[@]}" -lt 2 ] || [ "${tools[0]}" != 阻值组合 ] || [ "${tools[1]}" != 分压 ]; then
+    echo "the tools of app/toolbox_opening.cpp were not found as expected: ${tools[*]}" >&2
+    exit 1
+fi
 
 steps=("at start, the main window painted" "工具箱 open" "both tools answered in E24" "both tools answered in E192")
 for tool in "${tools[@]:2}"; do steps+=("$tool chosen"); done
