@@ -74,14 +74,19 @@ PackedPairs::PackedPairs(const std::vector<PartPair>& pairs, std::size_t part_co
       pair_bits_(2 * place_bits_), place_mask_((std::uint64_t(1) << place_bits_) - 1), size_(pairs.size()),
       bytes_((pairs.size() * std::size_t(pair_bits_) + 7) / 8 + sizeof(std::uint64_t))
 {
-    for (std::size_t at = 0; at < pairs.size(); ++at) {
-        const std::uint64_t both = std::uint64_t(pairs[at].first) | std::uint64_t(pairs[at].second) << place_bits_;
-        const std::size_t bit = at * std::size_t(pair_bits_);
-        std::uint64_t word;
-        std::memcpy(&word, bytes_.data() + bit / 8, sizeof word);
-        word |= both << (bit % 8);
-        std::memcpy(bytes_.data() + bit / 8, &word, sizeof word);
+    // The bits gathered in a word and written out a byte at a time: writing
+    // each pair into the word it straddles took a fifth of building E192's
+    // tables, every store waiting for the one before.
+    std::uint64_t pending = 0;
+    int pending_bits = 0;
+    std::size_t out = 0;
+    for (const PartPair pair : pairs) {
+        pending |= (std::uint64_t(pair.first) | std::uint64_t(pair.second) << place_bits_) << pending_bits;
+        for (pending_bits += pair_bits_; pending_bits >= 8; pending_bits -= 8, pending >>= 8)
+            bytes_[out++] = static_cast<unsigned char>(pending);
     }
+    if (pending_bits > 0)
+        bytes_[out] = static_cast<unsigned char>(pending);
 }
 
 void CombinationTables::build_pairs()

@@ -30,7 +30,7 @@ public:
     // 分压 (6.3 MB) or pairs of 阻值组合 (5.8 MB), with the small ones of
     // E24 beside it; a second large set pushes out the least recently used.
     // Both tools answering in E192 by turns then build by turns (分压's legs
-    // from the pairs, 40 ms, or the pairs, 70 ms, on the background thread;
+    // from the pairs, 40 ms, or the pairs, 55 ms, on the background thread;
     // bench/tables_bench.cpp), where keeping both would hold 12 MB for good.
     static constexpr std::size_t budget_bytes = std::size_t(10) << 20;
 
