@@ -34,16 +34,26 @@ std::optional<PartBands> value_bands(DecimalValue ohms, int digits)
 
 }  // namespace
 
-PartBands part_bands(Centiohms part, int tolerance)
+std::optional<PartBands> value_part_bands(DecimalValue ohms, double tolerance_percent)
 {
-    const DecimalValue ohms{part, -2};
+    if (ohms.figures == 0)
+        return PartBands{{}, row::black, std::nullopt};
     std::optional<PartBands> bands;
-    if (std::find(four_band_tolerances.begin(), four_band_tolerances.end(), tolerance) != four_band_tolerances.end())
+    const double hundredths = tolerance_percent * 100;
+    if (std::any_of(four_band_tolerances.begin(), four_band_tolerances.end(),
+                    [&](int four_band) { return std::abs(four_band - hundredths) < match_epsilon; }))
         bands = value_bands(ohms, 2);
     if (!bands)
         bands = value_bands(ohms, 3);
+    if (bands)
+        bands->tolerance = row_with_meaning(BandRole::ToleranceBand, tolerance_percent);
+    return bands;
+}
+
+PartBands part_bands(Centiohms part, int tolerance)
+{
+    const std::optional<PartBands> bands = value_part_bands({part, -2}, tolerance / 100.0);
     if (!bands)
         throw std::invalid_argument("part_bands: no bands show this value");
-    bands->tolerance = row_with_meaning(BandRole::ToleranceBand, tolerance / 100.0);
     return *bands;
 }

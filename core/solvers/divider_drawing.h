@@ -21,3 +21,10 @@ struct PartBands {
 // significant figures, 1 Ω to 10 MΩ) at `tolerance` hundredths of a percent
 // (±5 % is 500). Every colour comes from the palette's table of meanings.
 PartBands part_bands(Centiohms part, int tolerance);
+
+// The bands of any value at any tolerance in percent, as the page 电阻网络
+// draws a part: none when no bands show the value (more than three
+// significant figures, or a multiplier without a colour); 0 Ω is its one
+// black band, the multiplier's. A tolerance no band shows leaves its place
+// empty, as ±20 % does.
+std::optional<PartBands> value_part_bands(DecimalValue ohms, double tolerance_percent);

@@ -22,12 +22,12 @@ constexpr std::string_view no_break_space = "\u00A0";
 // above: "3.3 V", "116.279 µA".
 std::string with_unit(double value, std::span<const ValueUnit> units)
 {
-    return value_text(decimal_rounded(value, figures), units, UnitSpace::NoBreak);
+    return tool_value_text(value, units);
 }
 
 std::string ohms_text(double ohms)
 {
-    return tool_ohms_text(decimal_rounded(ohms, figures));
+    return tool_ohms_text(ohms);
 }
 
 std::string plain_number(double value)
@@ -77,7 +77,7 @@ std::string leg_text(const Leg& leg)
 
 std::string percent_text(int hundredths)
 {
-    return "±" + number_to_text(hundredths / 100.0) + "%";
+    return tolerance_text(hundredths / 100.0);
 }
 
 struct LineContext {

@@ -62,3 +62,25 @@ DecimalValue decimal_rounded(double value, int figures)
     decimal.figures = negative ? -decimal.figures : decimal.figures;
     return decimal;
 }
+
+namespace {
+
+// What a double a tool works out is written to.
+constexpr int worked_figures = 6;
+
+}  // namespace
+
+std::string tool_value_text(double value, std::span<const ValueUnit> units)
+{
+    return value_text(decimal_rounded(value, worked_figures), units, UnitSpace::NoBreak);
+}
+
+std::string tool_ohms_text(double ohms)
+{
+    return tool_ohms_text(decimal_rounded(ohms, worked_figures));
+}
+
+std::string tolerance_text(double percent)
+{
+    return "±" + number_to_text(percent) + "%";
+}

@@ -55,3 +55,11 @@ std::string tool_ohms_text(DecimalValue value);
 // decimal digits: 2788.2352941 to 6 figures is {278824, -2}. The value
 // must be finite.
 DecimalValue decimal_rounded(double value, int figures);
+
+// A worked-out voltage, current, power or resistance as a tool writes it:
+// six significant figures, a no-break space before the unit ("1.23711 mA").
+std::string tool_value_text(double value, std::span<const ValueUnit> units);
+std::string tool_ohms_text(double ohms);
+
+// A tolerance as the tools write it: "±5%", "±0.25%".
+std::string tolerance_text(double percent);

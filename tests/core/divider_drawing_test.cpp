@@ -73,3 +73,30 @@ TEST(PartBands, EveryPartReadsBackAtEveryTolerance)
             }
         }
 }
+
+// Any part of a typed network: its bands when bands can show it, a jumper's
+// one black band, none for a value with more figures or a multiplier beyond
+// the colours.
+TEST(PartBands, AnyValueAtAnyTolerance)
+{
+    const struct {
+        const char* name;
+        DecimalValue ohms;
+        double tolerance_percent;
+        std::optional<std::vector<std::string>> bands;
+    } cases[] = {
+        {"0.47 Ω ±5 %, a silver multiplier", {47, -2}, 5, {{"黄色", "紫色", "银色", "金色"}}},
+        {"4.7 KΩ ±1 %", {47, 2}, 1, {{"黄色", "紫色", "黑色", "棕色", "棕色"}}},
+        {"4.7 KΩ at a typed ±3 %, its place left empty", {4700, 0}, 3, {{"黄色", "紫色", "黑色", "棕色", "—"}}},
+        {"a jumper, one black band", {0, 0}, 5, {{"黑色", "—"}}},
+        {"12.34 KΩ: four figures", {1234, 1}, 5, std::nullopt},
+        {"1 GΩ: no multiplier colour", {1, 9}, 5, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<PartBands> bands = value_part_bands(c.ohms, c.tolerance_percent);
+        ASSERT_EQ(bands.has_value(), c.bands.has_value()) << c.name;
+        if (bands) {
+            EXPECT_EQ(names(*bands), *c.bands) << c.name;
+        }
+    }
+}
