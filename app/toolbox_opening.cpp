@@ -3,6 +3,7 @@
 #include "combination/combination_page.h"
 #include "divider/divider_page.h"
 #include "labels/labels_page.h"
+#include "network/network_page.h"
 #include "parts/parts_page.h"
 #include "parts/parts_store.h"
 #include "toolbox/toolbox_window.h"
@@ -83,6 +84,7 @@ std::vector<Tool> design_tools()
     return {
         {QStringLiteral("阻值组合"), QStringLiteral("combination"), [] { return with_parts(new CombinationPage); }},
         {QStringLiteral("分压"), QStringLiteral("divider"), [] { return with_parts(new DividerPage); }},
+        {QStringLiteral("电阻网络"), QStringLiteral("network"), [] { return new NetworkPage; }},
         {QStringLiteral("我的电阻"), QStringLiteral("parts"), [] { return new PartsPage(parts_store()); }},
         {QStringLiteral("标签"), QStringLiteral("labels"), [] { return labels_page(parts_store()); }},
     };

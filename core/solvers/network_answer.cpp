@@ -91,6 +91,11 @@ std::string range_line(const Network& network, double ohms, double tolerance_per
 
 }  // namespace
 
+std::string part_name(std::size_t index)
+{
+    return "R" + std::to_string(index + 1);
+}
+
 double part_tolerance(const NetworkPart& part, double network_tolerance_percent)
 {
     return part.tolerance_percent.value_or(network_tolerance_percent);
@@ -174,7 +179,7 @@ NetworkAnswer network_answer(const NetworkQuestion& question)
     for (std::size_t i = 0; i < network.parts.size(); ++i) {
         const NetworkPart& part = network.parts[i];
         NetworkPartRow row;
-        row.name = "R" + std::to_string(i + 1);
+        row.name = part_name(i);
         row.value = tool_ohms_text(part.value);
         row.tolerance = tolerance_text(part_tolerance(part, *tolerance.value));
         if (!loads.empty()) {

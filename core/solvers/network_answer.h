@@ -74,5 +74,8 @@ struct NetworkAnswer {
 
 NetworkAnswer network_answer(const NetworkQuestion& question);
 
+// The name of the part at `index` of Network::parts, as the table and the drawing write it: "R1".
+std::string part_name(std::size_t index);
+
 // The tolerance of a part as drawn: its own, or the network's.
 double part_tolerance(const NetworkPart& part, double network_tolerance_percent);
