@@ -32,6 +32,8 @@ constexpr int branch_gap = 6;
 constexpr int body_top = text_height + text_gap;
 constexpr int cell_height = body_top + resistor_body_thickness + text_gap + text_height;
 constexpr int cell_wire = body_top + resistor_body_thickness / 2;
+// Larger, the drawing would push the table below it out of view.
+constexpr int largest_zoom = 2;
 
 // A node's size and the height of the wire that enters and leaves it.
 struct Extent {
@@ -237,7 +239,7 @@ void NetworkDrawing::resizeEvent(QResizeEvent* event)
     fit();
 }
 
-// The largest whole zoom the width holds, at least 1 (then it scrolls),
+// The largest whole zoom the width holds, 1 or 2 (at 1 it may scroll),
 // and the height of the drawing at that zoom, with the scroll bar's when
 // it shows.
 void NetworkDrawing::fit()
@@ -248,7 +250,7 @@ void NetworkDrawing::fit()
         setFixedHeight(0);
         return;
     }
-    const int zoom = std::clamp(viewport()->width() / drawing.width(), 1, 4);
+    const int zoom = std::clamp(viewport()->width() / drawing.width(), 1, largest_zoom);
     card_->zoom = zoom;
     card_->resize(drawing * zoom);
     card_->update();

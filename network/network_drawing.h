@@ -38,7 +38,7 @@ public:
         QString value;     // "4.7 KΩ"
     };
     const std::vector<DrawnPart>& parts() const;
-    // The whole number the drawing is scaled by, 1 to 4.
+    // The whole number the drawing is scaled by, 1 or 2.
     int zoom() const;
     // The card the drawing is painted on.
     QWidget* card() const;
