@@ -24,8 +24,12 @@
 
 namespace {
 
-// Over the rating: the colour 分压 marks its powers with.
-const QColor over_colour(0xC0, 0, 0);
+// Over the rating: the dark red 分压 marks its powers with, and a light
+// red on a dark desktop, where the dark one would hardly show.
+QColor over_colour(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Base).lightness() < 128 ? QColor(0xFF, 0x80, 0x80) : QColor(0xC0, 0, 0);
+}
 
 QLabel* answer_label(QWidget* parent, const QString& name)
 {
@@ -200,13 +204,14 @@ void NetworkPage::show_answer(const NetworkAnswer& answer)
     for (int row = 0; row < int(answer.parts.size()); ++row)
         if (answer.parts[std::size_t(row)].over_rating)
             for (int column = 0; column < table_->columnCount(); ++column)
-                table_->item(row, column)->setForeground(over_colour);
+                table_->item(row, column)->setForeground(over_colour(table_));
     table_->show();
 
     ratings_->setText(lines(answer.rating_lines));
     const bool over = std::any_of(answer.parts.begin(), answer.parts.end(),
                                   [](const NetworkPartRow& part) { return part.over_rating; });
-    ratings_->setStyleSheet(over ? QStringLiteral("color: #c00000; font-weight: bold;") : QString());
+    ratings_->setStyleSheet(over ? QStringLiteral("color: %1; font-weight: bold;").arg(over_colour(ratings_).name())
+                                 : QString());
     ratings_->setVisible(!answer.rating_lines.empty());
     message_->say(text);
     emit answer_shown();

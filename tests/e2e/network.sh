@@ -47,7 +47,7 @@ start_program_under 30 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
 log "Ctrl+T opens 工具箱, Down twice in its list chooses 电阻网络, Tab enters it"
 open_toolbox
 atspi focused 工具列表
-press Down Down
+press Down Down  # after 阻值组合 and 分压
 atspi showing 网络
 atspi text 网络结果 ""
 press Tab
