@@ -91,6 +91,8 @@ TEST(PartBands, AnyValueAtAnyTolerance)
         {"a jumper, one black band", {0, 0}, 5, {{"黑色", "—"}}},
         {"12.34 KΩ: four figures", {1234, 1}, 5, std::nullopt},
         {"1 GΩ: no multiplier colour", {1, 9}, 5, std::nullopt},
+        {"0.047 Ω: no multiplier colour below silver", {47, -3}, 5, std::nullopt},
+        {"100 MΩ: three figures and blue", {1, 8}, 5, {{"棕色", "黑色", "黑色", "蓝色", "金色"}}},
     };
     for (const auto& c : cases) {
         const std::optional<PartBands> bands = value_part_bands(c.ohms, c.tolerance_percent);
