@@ -60,8 +60,7 @@ std::string_view network_of_line(std::string_view line)
     const std::string_view close = "）";
     if (line.ends_with(close)) {
         const std::size_t start = line.rfind(open);
-        if (start != std::string_view::npos && start > 0 &&
-            !has_joint(line.substr(start, line.size() - start)))
+        if (start != std::string_view::npos && start > 0 && !has_joint(line.substr(start, line.size() - start)))
             line = trimmed(line.substr(0, start));
     }
     return line;

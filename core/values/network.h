@@ -14,8 +14,8 @@
 #include <vector>
 
 struct NetworkPart {
-    DecimalValue value;                      // exact, as typed: "4K7" is {47, 2}
-    double ohms = 0;                         // the same as a double, for the sums
+    DecimalValue value;                       // exact, as typed: "4K7" is {47, 2}
+    double ohms = 0;                          // the same as a double, for the sums
     std::optional<double> tolerance_percent;  // "10K/1%" gives 1
 };
 
