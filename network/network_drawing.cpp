@@ -28,6 +28,9 @@ constexpr int text_height = 16;
 constexpr int text_gap = 2;
 constexpr int text_margin = 4;
 constexpr int rail_gap = 10;
+// Between parts in series: two groups in parallel side by side keep their
+// rails apart.
+constexpr int series_gap = 4;
 constexpr int branch_gap = 6;
 constexpr int body_top = text_height + text_gap;
 constexpr int cell_height = body_top + resistor_body_thickness + text_gap + text_height;
@@ -117,7 +120,7 @@ private:
                 whole.wire = std::max(whole.wire, extent(child).wire);
             for (const NetworkNode& child : node.children) {
                 const Extent part = extent(child);
-                whole.width += part.width;
+                whole.width += (whole.width == 0 ? 0 : series_gap) + part.width;
                 whole.height = std::max(whole.height, whole.wire - part.wire + part.height);
             }
             return whole;
@@ -158,9 +161,13 @@ private:
             return;
         }
         case NetworkNode::Joint::Series:
-            for (const NetworkNode& child : node.children) {
-                const Extent part = extent(child);
-                place_node(child, x, top + whole.wire - part.wire);
+            for (std::size_t i = 0; i < node.children.size(); ++i) {
+                if (i > 0) {
+                    wires_.push_back(QRect(x, top + whole.wire, series_gap, 1));
+                    x += series_gap;
+                }
+                const Extent part = extent(node.children[i]);
+                place_node(node.children[i], x, top + whole.wire - part.wire);
                 x += part.width;
             }
             return;
