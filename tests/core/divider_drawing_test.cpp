@@ -74,9 +74,9 @@ TEST(PartBands, EveryPartReadsBackAtEveryTolerance)
         }
 }
 
-// Any part of a typed network: its bands when bands can show it, a jumper's
-// one black band, none for a value with more figures or a multiplier beyond
-// the colours.
+// Any part of a typed network: its bands when bands can show it, up to 1 GΩ,
+// a jumper's one black band, none for a value with more figures or a
+// multiplier beyond the colours.
 TEST(PartBands, AnyValueAtAnyTolerance)
 {
     const struct {
@@ -90,9 +90,11 @@ TEST(PartBands, AnyValueAtAnyTolerance)
         {"4.7 KΩ at a typed ±3 %, its place left empty", {4700, 0}, 3, {{"黄色", "紫色", "黑色", "棕色", "—"}}},
         {"a jumper, one black band", {0, 0}, 5, {{"黑色", "—"}}},
         {"12.34 KΩ: four figures", {1234, 1}, 5, std::nullopt},
-        {"1 GΩ: no multiplier colour", {1, 9}, 5, std::nullopt},
+        {"1 GΩ ±5 %: grey, past the palette's multipliers", {1, 9}, 5, {{"棕色", "黑色", "灰色", "金色"}}},
+        {"1 GΩ ±1 %: violet", {1, 9}, 1, {{"棕色", "黑色", "黑色", "紫色", "棕色"}}},
+        {"1 TΩ: no multiplier colour past white", {1, 12}, 5, std::nullopt},
         {"0.047 Ω: no multiplier colour below silver", {47, -3}, 5, std::nullopt},
-        {"100 MΩ: three figures and blue", {1, 8}, 5, {{"棕色", "黑色", "黑色", "蓝色", "金色"}}},
+        {"100 MΩ ±5 %: violet", {1, 8}, 5, {{"棕色", "黑色", "紫色", "金色"}}},
     };
     for (const auto& c : cases) {
         const std::optional<PartBands> bands = value_part_bands(c.ohms, c.tolerance_percent);
