@@ -3,9 +3,11 @@
 #include "combination/combination_page.h"
 #include "divider/divider_page.h"
 #include "labels/labels_page.h"
+#include "led/led_page.h"
 #include "network/network_page.h"
 #include "parts/parts_page.h"
 #include "parts/parts_store.h"
+#include "power/power_page.h"
 #include "toolbox/toolbox_window.h"
 
 #include <QCoreApplication>
@@ -84,9 +86,11 @@ std::vector<Tool> design_tools()
     return {
         {QStringLiteral("阻值组合"), QStringLiteral("combination"), [] { return with_parts(new CombinationPage); }},
         {QStringLiteral("分压"), QStringLiteral("divider"), [] { return with_parts(new DividerPage); }},
-        {QStringLiteral("电阻网络"), QStringLiteral("network"), [] { return new NetworkPage; }},
         {QStringLiteral("我的电阻"), QStringLiteral("parts"), [] { return new PartsPage(parts_store()); }},
         {QStringLiteral("标签"), QStringLiteral("labels"), [] { return labels_page(parts_store()); }},
+        {QStringLiteral("LED 限流"), QStringLiteral("led"), [] { return with_parts(new LedPage); }},
+        {QStringLiteral("功率与封装"), QStringLiteral("power"), [] { return new PowerPage; }},
+        {QStringLiteral("电阻网络"), QStringLiteral("network"), [] { return new NetworkPage; }},
     };
 }
 

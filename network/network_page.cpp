@@ -76,7 +76,7 @@ NetworkPage::NetworkPage(QWidget* parent) : ToolPage(parent)
     drive_->setToolTip(QStringLiteral("网络两端的电压，或流过网络的电流：给出每个电阻的电压、电流和功率"));
 
     rating_ = named(new DropDownList(contents), QStringLiteral("额定功率"));
-    for (const PowerRating& rating : power_ratings)
+    for (const CommonRating& rating : power_ratings)
         rating_->addItem(to_qstring(rating.text));
     rating_->setCurrentIndex(default_power_rating);
     rating_->setToolTip(QStringLiteral("每个电阻允许的功率：超过它的电阻标出并说明"));

@@ -85,7 +85,7 @@ struct LineContext {
     LegDrive drive;
     int tolerance;
     int reference_tolerance;
-    PowerRating rating;
+    CommonRating rating;
     std::uint64_t minimum_load_microamps;  // the ADJ mode's, else 0
 };
 
@@ -262,12 +262,13 @@ DividerReply divider_reply(const DividerRequest& request)
     }
     const DividerGoal& goal = read.goal;
     reply.tolerance = chosen_tolerance(request.series, request.tolerance);
-    const LineContext context{goal,
-                              leg_drive(goal, read.signal_microvolts),
-                              reply.tolerance,
-                              uses_box(goal.mode, DividerBox::ReferenceTolerance) ? read.reference_tolerance : 0,
-                              power_ratings.at(std::size_t(request.power_rating)),
-                              read.minimum_load_microamps};
+    const LineContext context{
+        goal,
+        leg_drive(goal, read.signal_microvolts),
+        reply.tolerance,
+        uses_box(goal.mode, DividerBox::ReferenceTolerance) ? read.reference_tolerance : 0,
+        power_ratings[std::size_t(std::clamp(request.power_rating, 0, int(power_ratings.size()) - 1))],
+        read.minimum_load_microamps};
     std::vector<Centiohms> beyond;
     std::optional<PartStock> stock;
     if (request.box) {

@@ -67,7 +67,7 @@ DriveReading read_drive(std::string_view typed)
     return {Drive{is_voltage ? Quantity::Voltage : Quantity::Current, value}, {}};
 }
 
-std::string rating_text(const PowerRating& rating)
+std::string rating_text(const CommonRating& rating)
 {
     std::string text(rating.text);
     return text.replace(text.find(' '), 1, "\u00A0");
@@ -152,8 +152,8 @@ NetworkAnswer network_answer(const NetworkQuestion& question)
         answer.refusal = "0 Ω 的网络两端不能加电压";
         return answer;
     }
-    const PowerRating& rating =
-        power_ratings.at(std::size_t(std::clamp(question.power_rating, 0, int(power_ratings.size()) - 1)));
+    const CommonRating& rating =
+        power_ratings[std::size_t(std::clamp(question.power_rating, 0, int(power_ratings.size()) - 1))];
 
     answer.network = network;
     answer.tolerance_percent = *tolerance.value;

@@ -35,6 +35,16 @@ std::string tool_ohms_text(DecimalValue value)
     return value_text(value, SmallestUnit::Ohm, UnitSpace::NoBreak);
 }
 
+std::string tool_value_text(double value, std::span<const ValueUnit> units)
+{
+    return value_text(decimal_rounded(value, 6), units, UnitSpace::NoBreak);
+}
+
+std::string tool_ohms_text(double ohms)
+{
+    return tool_ohms_text(decimal_rounded(ohms, 6));
+}
+
 DecimalValue decimal_rounded(double value, int figures)
 {
     // Scientific notation with figures − 1 decimals: "2.78824e+03".
@@ -61,23 +71,6 @@ DecimalValue decimal_rounded(double value, int figures)
     decimal.exponent = exponent - decimals;
     decimal.figures = negative ? -decimal.figures : decimal.figures;
     return decimal;
-}
-
-namespace {
-
-// What a double a tool works out is written to.
-constexpr int worked_figures = 6;
-
-}  // namespace
-
-std::string tool_value_text(double value, std::span<const ValueUnit> units)
-{
-    return value_text(decimal_rounded(value, worked_figures), units, UnitSpace::NoBreak);
-}
-
-std::string tool_ohms_text(double ohms)
-{
-    return tool_ohms_text(decimal_rounded(ohms, worked_figures));
 }
 
 std::string tolerance_text(double percent)

@@ -53,7 +53,7 @@ settings_file=$XDG_CONFIG_HOME/quillora/quillora.ini
 start_on_added_values() {
     start
     open_toolbox
-    press End Up  # 我的电阻, before 标签, whichever tool 工具箱 comes back on
+    press Home Down Down  # 我的电阻, whichever tool 工具箱 comes back on
     atspi showing 添加阻值
     for _ in $(seq 7); do press Tab; done
     atspi focused 添加阻值

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The tool 电阻网络 of the real program, reached and used by keyboard: Ctrl+T
-# opens 工具箱, Down twice in its list chooses 电阻网络, a network typed with
+# opens 工具箱, Down in its list to 电阻网络, the seventh, a network typed with
 # "//" and Enter, and the answer read as a screen reader reads it (AT-SPI):
 # the question, the value, its range and a line a part, the drawing naming
 # its three resistors. A voltage across it gives each part's load, the
@@ -44,10 +44,10 @@ atspi() {
 }
 
 start_program_under 30 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
-log "Ctrl+T opens 工具箱, Down twice in its list chooses 电阻网络, Tab enters it"
+log "Ctrl+T opens 工具箱, Down to 电阻网络, Tab enters it"
 open_toolbox
 atspi focused 工具列表
-press Down Down  # after 阻值组合 and 分压
+press Home Down Down Down Down Down Down  # 电阻网络, seventh in the list
 atspi showing 网络
 atspi text 网络结果 ""
 press Tab

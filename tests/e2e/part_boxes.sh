@@ -31,10 +31,10 @@ click_control() {  # NAME
 }
 
 start_program_under 30 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
-log "Ctrl+T opens 工具箱; End and Up in its list choose 我的电阻"
+log "Ctrl+T opens 工具箱; Down twice in its list chooses 我的电阻"
 open_toolbox
 atspi focused 工具列表
-press End Up  # 我的电阻 and 标签 close the list, after the design tools
+press Down Down
 atspi showing 添加阻值
 
 log "1K*1, 1.5K*2 typed into 添加阻值 of the first box"

@@ -17,9 +17,9 @@ parts_file=$XDG_DATA_HOME/quillora/parts.txt
 file_holds() { grep -q "$1" "$parts_file" 2>/dev/null; }
 
 start_program_under 30 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
-log "Ctrl+T, End and Up to 我的电阻, the values typed into 添加阻值"
+log "Ctrl+T, Down Down to 我的电阻, the values typed into 添加阻值"
 open_toolbox
-press End Up  # 我的电阻 and 标签 close the list, after the design tools
+press Down Down
 atspi showing 添加阻值
 for _ in $(seq 7); do press Tab; done  # 元件盒 … 元件盒备注, then 添加阻值
 atspi focused 添加阻值
@@ -40,7 +40,7 @@ atspi holds 阻值 "我的电阻：我的元件盒 20 只"
 
 log "标签 prints the 元件盒 to a PDF through the save dialog"
 open_toolbox
-press End  # 标签, the last tool
+press Home Down Down Down  # 标签, fourth in the list
 atspi showing 来源
 press Tab
 atspi focused 来源
@@ -78,7 +78,7 @@ log "a damaged file: kept aside, said on the page, the values kept"
 printf 'not a parts file\n' >"$parts_file"
 start_program_under 30 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
 open_toolbox
-press End Up  # 我的电阻; 工具箱 comes back on 标签, the tool it was left on
+press Home Down Down  # 工具箱 comes back on 标签, the tool it was left on
 atspi showing 添加阻值
 atspi holds 文件提示 "$parts_file"
 ls "$parts_file".unreadable-* >/dev/null 2>&1 || fail "the damaged file was not kept aside"

@@ -38,10 +38,10 @@ atspi tab 6色环电阻
 press Right
 atspi tab 贴片电阻
 
-log "Ctrl+T, then Ctrl+PgUp twice and Ctrl+PgDn three times: 标签, 我的电阻, 标签, 阻值组合, 分压"
+log "Ctrl+T, then Ctrl+PgUp twice and Ctrl+PgDn three times: the last tool but one, the last, 阻值组合, 分压"
 press ctrl+t
 await_toolbox
-# Round the end of the list and back, so that new tools in the middle
+# Round the end of the list and back, so that new tools at its end
 # change nothing.
 xdotool key --delay 12 ctrl+Prior ctrl+Prior ctrl+Next ctrl+Next ctrl+Next
 atspi showing 计算方式

@@ -22,14 +22,9 @@
 
 namespace {
 
-// The place of 电阻网络 in the list of tools.
 int network_tool()
 {
-    const std::vector<Tool> tools = design_tools();
-    for (std::size_t i = 0; i < tools.size(); ++i)
-        if (tools[i].name == QStringLiteral("电阻网络"))
-            return int(i);
-    return -1;
+    return tool_named(QStringLiteral("电阻网络"));
 }
 
 const QString nb = QStringLiteral("\u00A0");

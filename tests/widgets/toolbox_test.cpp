@@ -60,7 +60,7 @@ void ToolboxTest::keys_choose_the_tool_data()
     QTest::addColumn<bool>("in_the_list");  // the key pressed in the list, or in a box of the page
     QTest::addColumn<QKeyCombination>("key");
     QTest::addColumn<int>("chosen");
-    const int last = int(design_tools().size()) - 1;  // whichever tools there are
+    const int last = int(design_tools().size()) - 1;
     QTest::newRow("Down in the list") << 0 << true << QKeyCombination(Qt::Key_Down) << 1;
     QTest::newRow("Up in the list") << 1 << true << QKeyCombination(Qt::Key_Up) << 0;
     QTest::newRow("End in the list") << 0 << true << QKeyCombination(Qt::Key_End) << last;
