@@ -10,6 +10,7 @@
 #include "toolkit/latest_answer.h"
 #include "toolkit/number_edit.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/shown_answer.h"
 #include "toolkit/spoken_line.h"
 #include "toolkit/tool_widgets.h"
 
@@ -160,7 +161,7 @@ void NetworkPage::answer()
     const NetworkQuestion asked{network_->text().toStdString(), tolerance_->currentText().toStdString(),
                                 drive_->text().toStdString(), std::max(rating_->currentIndex(), 0)};
     life_->latest()->ask<NetworkAnswer>([asked] { return network_answer(asked); },
-                                        [this](const NetworkAnswer& answer) { show_answer(answer); });
+                                        [this](const NetworkAnswer& answer) { show_reply(answer); });
 }
 
 void NetworkPage::take_down_answer()
@@ -175,17 +176,14 @@ void NetworkPage::take_down_answer()
 
 // Either the whole answer or the refusal; whichever it is, a screen reader
 // says it at once through the spoken line, the focus staying where it is.
-void NetworkPage::show_answer(const NetworkAnswer& answer)
+void NetworkPage::show_reply(const NetworkAnswer& answer)
 {
+    const ShownAnswerPlaces places{question_, table_, message_};
     if (!answer.answered()) {
-        message_->setText(to_qstring(answer.refusal));
-        message_->say(to_qstring(answer.refusal));
+        show_refusal(places, answer.refusal);
         emit answer_shown();
         return;
     }
-    message_->clear();
-    question_->setText(to_qstring(answer.question));
-    question_->show();
     summary_->setText(lines(answer.summary));
     summary_->show();
     drawing_->show_network(answer.network, answer.tolerance_percent);
@@ -197,8 +195,7 @@ void NetworkPage::show_answer(const NetworkAnswer& answer)
             cells << to_qstring(cell);
         rows.push_back(cells);
     }
-    const QString text = to_qstring(answer.text());
-    table_->show_answer(rows, text);
+    show_answer(places, answer.question, rows, answer.lines(), {});
     for (int column = int(network_columns_without_drive); column < table_->columnCount(); ++column)
         table_->setColumnHidden(column, !answer.driven);
     for (int row = 0; row < int(answer.parts.size()); ++row)
@@ -213,7 +210,6 @@ void NetworkPage::show_answer(const NetworkAnswer& answer)
     ratings_->setStyleSheet(over ? QStringLiteral("color: %1; font-weight: bold;").arg(over_colour(ratings_).name())
                                  : QString());
     ratings_->setVisible(!answer.rating_lines.empty());
-    message_->say(text);
     emit answer_shown();
 }
 

@@ -43,7 +43,7 @@ signals:
 private:
     void answer();
     void take_down_answer();
-    void show_answer(const NetworkAnswer& answer);
+    void show_reply(const NetworkAnswer& answer);
 
     QLineEdit* network_ = nullptr;
     QComboBox* tolerance_ = nullptr;

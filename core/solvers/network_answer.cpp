@@ -114,18 +114,21 @@ std::string NetworkPartRow::text() const
     return line;
 }
 
+std::string NetworkAnswer::lines() const
+{
+    std::vector<std::string> all = summary;
+    for (const NetworkPartRow& part : parts)
+        all.push_back(part.text());
+    all.insert(all.end(), rating_lines.begin(), rating_lines.end());
+    std::string text;
+    for (const std::string& line : all)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
 std::string NetworkAnswer::text() const
 {
-    if (!answered())
-        return refusal;
-    std::string text = question;
-    for (const std::string& line : summary)
-        text += "\n" + line;
-    for (const NetworkPartRow& part : parts)
-        text += "\n" + part.text();
-    for (const std::string& line : rating_lines)
-        text += "\n" + line;
-    return text;
+    return answered() ? question + "\n" + lines() : refusal;
 }
 
 NetworkAnswer network_answer(const NetworkQuestion& question)

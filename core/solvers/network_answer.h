@@ -68,7 +68,9 @@ struct NetworkAnswer {
     double tolerance_percent = 0;
 
     bool answered() const { return refusal.empty(); }
-    // The question, the summary, a line a part and the rating's lines.
+    // The summary, a line a part and the rating's lines.
+    std::string lines() const;
+    // The question, then the lines; the refusal alone when there is no answer.
     std::string text() const;
 };
 
