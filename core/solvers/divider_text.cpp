@@ -77,7 +77,7 @@ std::string leg_text(const Leg& leg)
 
 std::string percent_text(int hundredths)
 {
-    return "±" + number_to_text(hundredths / 100.0) + "%";
+    return tolerance_text(hundredths / 100.0);
 }
 
 struct LineContext {
