@@ -151,7 +151,8 @@ private:
             const int wire_y = top + cell_wire;
             const int body_x = x + (whole.width - resistor_body_length) / 2;
             wires_.push_back(QRect(x, wire_y, body_x - x, 1));
-            wires_.push_back(QRect(body_x + resistor_body_length, wire_y, x + whole.width - body_x - resistor_body_length, 1));
+            wires_.push_back(
+                QRect(body_x + resistor_body_length, wire_y, x + whole.width - body_x - resistor_body_length, 1));
             const NetworkPart& part = network_->parts[node.part];
             parts_.push_back({drawn_body(QPoint(body_x, top + body_top), Lying::Across,
                                          value_part_bands(part.value, part_tolerance(part, tolerance_percent_))),
@@ -218,7 +219,8 @@ void NetworkDrawing::show_network(const std::optional<Network>& network, double 
 {
     card_->place(network, tolerance_percent);
     const QString description =
-        network ? to_qstring(network_text(*network)) + QStringLiteral("：%1 个电阻").arg(network->parts.size()) : QString();
+        network ? to_qstring(network_text(*network)) + QStringLiteral("：%1 个电阻").arg(network->parts.size())
+                : QString();
     setAccessibleDescription(description);
     card_->setAccessibleDescription(description);
     setVisible(network.has_value());

@@ -32,10 +32,10 @@ public:
     // A part as drawn, in the order of Network::parts.
     struct DrawnPart {
         DrawnBody body;
-        QRect name_place;  // above the body
+        QRect name_place;   // above the body
         QRect value_place;  // below it
-        QString name;      // "R1"
-        QString value;     // "4.7 KΩ"
+        QString name;       // "R1"
+        QString value;      // "4.7 KΩ"
     };
     const std::vector<DrawnPart>& parts() const;
     // The whole number the drawing is scaled by, 1 or 2.

@@ -58,9 +58,8 @@ NetworkPage::NetworkPage(QWidget* parent) : ToolPage(parent)
 
     network_ = typed_box(contents, QStringLiteral("网络"));
     network_->setPlaceholderText(QStringLiteral("如 4K7 + 10K ∥ 10K、(1K+2K)//3K、10K/1% + 4K7"));
-    network_->setToolTip(
-        QStringLiteral("∥、// 或 || 表示并联，先于 + 串联计算；可用括号；10K/1% 为该电阻自己的误差；"
-                       "阻值组合的答案行可整行粘贴"));
+    network_->setToolTip(QStringLiteral("∥、// 或 || 表示并联，先于 + 串联计算；可用括号；10K/1% 为该电阻自己的误差；"
+                                        "阻值组合的答案行可整行粘贴"));
 
     // The tolerance: one of the usual, or any typed into its box.
     tolerance_ = named(new DropDownList(contents), QStringLiteral("误差"));

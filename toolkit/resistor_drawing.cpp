@@ -39,8 +39,9 @@ DrawnBody drawn_body(QPoint corner, Lying lying, const std::optional<PartBands>&
     for (std::size_t band = 0; band < rows.size(); ++band) {
         // Inside the body's outline, across its whole thickness.
         const QRect& body = drawn.body;
-        drawn.bands.push_back(upright ? QRect(body.left() + 1, body.top() + places[band], body.width() - 2, band_width)
-                                      : QRect(body.left() + places[band], body.top() + 1, band_width, body.height() - 2));
+        drawn.bands.push_back(upright
+                                  ? QRect(body.left() + 1, body.top() + places[band], body.width() - 2, band_width)
+                                  : QRect(body.left() + places[band], body.top() + 1, band_width, body.height() - 2));
         std::optional<ColourRef> colour;
         if (rows[band])
             colour = *rows[band] == row::gold ? drawn_gold : palette_row(*rows[band]).colour;

@@ -171,10 +171,9 @@ NetworkAnswer network_answer(const NetworkQuestion& question)
         const std::string driven = voltage ? tool_value_text(drive.drive->value, volt_units)
                                            : tool_value_text(drive.drive->value, ampere_units);
         answer.question += " · " + driven + " · " + rating_text(rating);
-        answer.summary.push_back(
-            (voltage ? driven + " 两端：电流 " + tool_value_text(amperes, ampere_units)
-                     : driven + " 流过：电压 " + tool_value_text(amperes * ohms, volt_units)) +
-            "，总功率 " + tool_value_text(amperes * amperes * ohms, watt_units));
+        answer.summary.push_back((voltage ? driven + " 两端：电流 " + tool_value_text(amperes, ampere_units)
+                                          : driven + " 流过：电压 " + tool_value_text(amperes * ohms, volt_units)) +
+                                 "，总功率 " + tool_value_text(amperes * amperes * ohms, watt_units));
         loads = part_loads(network, amperes);
     }
 

@@ -45,8 +45,8 @@ struct NetworkPartRow {
 };
 
 // The table's headers; the last four stand only with a drive.
-inline constexpr std::array<std::string_view, 7> network_columns = {"元件", "阻值", "误差", "电压",
-                                                                     "电流", "功率", "额定功率"};
+inline constexpr std::array<std::string_view, 7> network_columns = {"元件", "阻值", "误差",    "电压",
+                                                                    "电流", "功率", "额定功率"};
 inline constexpr std::size_t network_columns_without_drive = 3;
 
 struct NetworkAnswer {

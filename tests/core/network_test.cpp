@@ -130,7 +130,10 @@ TEST(Network, EachPartCarriesItsShareOfTheCurrent)
 TEST(Network, PartsPowersAddUpToTheWhole)
 {
     const char* networks[] = {
-        "4K7 + 10K ∥ 10K", "(1K+2K)//3K", "1K ∥ 2K ∥ 3K ∥ 4K7", "(1K + 2K ∥ 3K) ∥ (4K7 + 0) + 100M ∥ 12.34K",
+        "4K7 + 10K ∥ 10K",
+        "(1K+2K)//3K",
+        "1K ∥ 2K ∥ 3K ∥ 4K7",
+        "(1K + 2K ∥ 3K) ∥ (4K7 + 0) + 100M ∥ 12.34K",
         "R47 + 1M ∥ (2K2 + 3K3 ∥ (4K7 + 5K6))",
     };
     for (const char* typed : networks) {

@@ -87,13 +87,18 @@ void NetworkPageTest::answers_a_typed_network_data()
     QTest::addColumn<QString>("question");  // '_' for the no-break space
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("parts");
-    QTest::newRow("series with a parallel pair")
-        << "4K7 + 10K ∥ 10K" << "电阻网络 4.7_KΩ + (10_KΩ ∥ 10_KΩ) · ±5%" << "阻值 9.7_KΩ" << 3;
-    QTest::newRow("parentheses and //") << "(1K+2K)//3K" << "电阻网络 (1_KΩ + 2_KΩ) ∥ 3_KΩ · ±5%"
+    QTest::newRow("series with a parallel pair") << "4K7 + 10K ∥ 10K"
+                                                 << "电阻网络 4.7_KΩ + (10_KΩ ∥ 10_KΩ) · ±5%"
+                                                 << "阻值 9.7_KΩ" << 3;
+    QTest::newRow("parentheses and //") << "(1K+2K)//3K"
+                                        << "电阻网络 (1_KΩ + 2_KΩ) ∥ 3_KΩ · ±5%"
                                         << "阻值 1.5_KΩ" << 3;
     QTest::newRow("a line of 阻值组合") << "★两个串联：3.3 KΩ + 1 KΩ = 4.3 KΩ，精确"
-                                        << "电阻网络 3.3_KΩ + 1_KΩ · ±5%" << "阻值 4.3_KΩ" << 2;
-    QTest::newRow("a value alone") << "4k7" << "电阻网络 4.7_KΩ · ±5%" << "阻值 4.7_KΩ" << 1;
+                                        << "电阻网络 3.3_KΩ + 1_KΩ · ±5%"
+                                        << "阻值 4.3_KΩ" << 2;
+    QTest::newRow("a value alone") << "4k7"
+                                   << "电阻网络 4.7_KΩ · ±5%"
+                                   << "阻值 4.7_KΩ" << 1;
 }
 
 // Enter answers: the question, the value and its range, a row a part and a
@@ -134,7 +139,8 @@ void NetworkPageTest::a_voltage_gives_each_parts_load_and_marks_those_over_the_r
     QCOMPARE(label("网络问题"), with_nb("电阻网络 100_Ω + (100_Ω ∥ 100_Ω) · ±5% · 15_V · 1/2_W"));
     QVERIFY(label("网络阻值").endsWith(with_nb("15_V 两端：电流 100_mA，总功率 1.5_W")));
     QVERIFY(!table()->isColumnHidden(6));
-    const QStringList r1 = {"R1", with_nb("100_Ω"), "±5%", with_nb("10_V"), with_nb("100_mA"), with_nb("1_W"), "超过额定"};
+    const QStringList r1 = {"R1",           with_nb("100_Ω"), "±5%", with_nb("10_V"), with_nb("100_mA"),
+                            with_nb("1_W"), "超过额定"};
     for (int column = 0; column < r1.size(); ++column)
         QCOMPARE(table()->item(0, column)->text(), r1[column]);
     QCOMPARE(table()->item(1, 5)->text(), with_nb("250_mW"));
@@ -170,11 +176,15 @@ void NetworkPageTest::every_change_renews_or_clears_the_answer_data()
     QTest::newRow("an edit undone by Ctrl+Z") << "undo" << with_nb("电阻网络 10_KΩ ∥ 10_KΩ · ±5%") << "";
     QTest::newRow("a tolerance picked by key") << "pick tolerance" << with_nb("电阻网络 10_KΩ ∥ 10_KΩ · ±10%") << "";
     QTest::newRow("a tolerance typed, Tab") << "type tolerance" << with_nb("电阻网络 10_KΩ ∥ 10_KΩ · ±3%") << "";
-    QTest::newRow("a current typed, Tab") << "drive" << with_nb("电阻网络 10_KΩ ∥ 10_KΩ · ±5% · 2_mA · 1/8_W")
-                                          << "";
-    QTest::newRow("an unbalanced network, Tab") << "unbalanced" << "" << "网络的括号不成对";
-    QTest::newRow("an emptied network, Tab") << "empty" << "" << "请输入网络";
-    QTest::newRow("a voltage without its unit, Tab") << "no unit" << ""
+    QTest::newRow("a current typed, Tab") << "drive" << with_nb("电阻网络 10_KΩ ∥ 10_KΩ · ±5% · 2_mA · 1/8_W") << "";
+    QTest::newRow("an unbalanced network, Tab") << "unbalanced"
+                                                << ""
+                                                << "网络的括号不成对";
+    QTest::newRow("an emptied network, Tab") << "empty"
+                                             << ""
+                                             << "请输入网络";
+    QTest::newRow("a voltage without its unit, Tab") << "no unit"
+                                                     << ""
                                                      << "请写明电压或电流的单位，如 12V 或 20mA";
 }
 
@@ -241,9 +251,9 @@ void NetworkPageTest::every_change_renews_or_clears_the_answer()
     }
     QVERIFY(answer() != before);
 
-    expect_renewed_or_refused({[this] { return answer(); }, [this] { return this->message(); },
-                               main_->child<QLabel>("网络问题"), table()},
-                              question, message);
+    expect_renewed_or_refused(
+        {[this] { return answer(); }, [this] { return this->message(); }, main_->child<QLabel>("网络问题"), table()},
+        question, message);
     QCOMPARE(drawing()->isVisible(), !question.isEmpty());
     QCOMPARE(main_->child<QLabel>("网络阻值")->isVisible(), !question.isEmpty());
     if (question.isEmpty()) {
