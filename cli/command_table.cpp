@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<Command, 9> command_rows = {{
+constexpr std::array<Command, 10> command_rows = {{
     {"read", "read 色环… [--unit Ω|KΩ|MΩ]",
      "读色环：阻值、误差与范围。色环写作 黄 紫 红 金、yellow violet red gold 或数字 4 7 2；3 到 6 个", "--unit", 3, 6,
      true, read_command},
@@ -37,6 +37,10 @@ constexpr std::array<Command, 9> command_rows = {{
     {"power", "power 阻值 (--voltage 12 | --current 20) [--ambient 25]",
      "功率与封装：电阻上的功率，和各种常见封装在环境温度下是否承受得了", "--voltage --current --ambient", 1, 1, true,
      power_command},
+    {"network", "network 网络 [--tolerance 5] [--drive 12V | --drive 20mA] [--rating 1/8]",
+     "电阻网络：网络（如 \"4K7 + 10K ∥ "
+     "10K\"、\"(1K+2K)//3K\"）的阻值、误差范围，加电压或电流时每个电阻的电压、电流与功率",
+     "--tolerance --drive --rating", 1, 64, true, network_command},
     {"bom", "bom 文件.csv [--box 元件盒] [--series E24] [--order 缺货.csv]",
      "对照我的电阻检查 BOM（CSV/TSV，UTF-8 或 GB18030）中的电阻：标准系列、库存、替代", "--box --series --order", 1, 1,
      true, bom_command},

@@ -33,6 +33,7 @@ int chip_command(const CommandInput& input, std::ostream& out, std::ostream& err
 int combine_command(const CommandInput& input, std::ostream& out, std::ostream& err);
 int divide_command(const CommandInput& input, std::ostream& out, std::ostream& err);
 int led_command(const CommandInput& input, std::ostream& out, std::ostream& err);
+int network_command(const CommandInput& input, std::ostream& out, std::ostream& err);
 int power_command(const CommandInput& input, std::ostream& out, std::ostream& err);
 int bom_command(const CommandInput& input, std::ostream& out, std::ostream& err);
 int boxes_command(const CommandInput& input, std::ostream& out, std::ostream& err);

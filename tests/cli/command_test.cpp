@@ -5,6 +5,7 @@
 #include "cli/command_input.h"
 #include "core/solvers/divider_text.h"
 #include "core/solvers/led_resistor.h"
+#include "core/solvers/network_answer.h"
 #include "core/solvers/power_rating.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,11 @@ TEST(Commands, ToolsPrintTheirPagesReply)
         EXPECT_TRUE(reply.answered()) << reply.refusal;
         return std::pair(reply.question, reply.text());
     };
+    const auto networked = [](const NetworkQuestion& question) {
+        const NetworkAnswer answer = network_answer(question);
+        EXPECT_TRUE(answer.answered()) << answer.refusal;
+        return std::pair(answer.question, answer.lines());
+    };
     DividerRequest divider;
     divider.input_voltage = "12";
     divider.output_voltage = "5";
@@ -152,6 +158,8 @@ TEST(Commands, ToolsPrintTheirPagesReply)
         lit(from_a_box),
         rated({"4K7", "12", "", "25"}),
         rated({"10", "", "500", "100"}),
+        networked({"4K7 + 10K ∥ 10K", "±5%", "12V", 3}),
+        networked({"(1K+2K)//3K/1%", "2%", "", default_power_rating}),
     };
     const std::vector<std::string> args[] = {
         {"divide", "--in", "12", "--out", "5"},
@@ -163,6 +171,8 @@ TEST(Commands, ToolsPrintTheirPagesReply)
          "--box", "0603 样品本", "--rating", "1/8W"},
         {"power", "4K7", "--voltage", "12"},
         {"power", "10", "--current", "500", "--ambient", "100"},
+        {"network", "4K7", "+", "10K", "∥", "10K", "--drive", "12V", "--rating", "1/4"},
+        {"network", "(1K+2K)//3K/1%", "--tolerance", "2%"},
     };
     static_assert(std::size(answers) == std::size(args));
     for (std::size_t i = 0; i < std::size(args); ++i) {
@@ -213,6 +223,10 @@ TEST(Commands, JsonHoldsTheAnswer)
          {"power", "4K7", "--voltage", "12", "--json"},
          {R"("question": "功率 4.7 KΩ · 12 V · 25 °C",)", R"("package": "★0201",)", R"("safe": true,)",
           R"("recommended": true)"}},
+        {"network",
+         {"network", "4K7 + 10K ∥ 10K", "--drive", "12V", "--json"},
+         {R"("question": "电阻网络 4.7 KΩ + (10 KΩ ∥ 10 KΩ) · ±5% · 12 V · 1/8 W",)", R"(    "阻值 9.7 KΩ",)",
+          R"("name": "R1",)", R"("watts": "7.19311 mW",)", R"("over_rating": false)"}},
         {"boxes", {"boxes", "--json"}, {R"(  "0603 样品本",)", R"(  "抽屉")"}},
     };
     for (const Case& c : cases) {
@@ -276,6 +290,10 @@ TEST(Commands, RefuseInputOnStderrWithExitOne)
          "--rating 的值“3 W”无法识别：1/16、1/10、1/8、1/4、1/2、1 或 2\n"},
         {"power: neither voltage nor current", {"power", "4K7"}, std::string(neither_given_message) + "\n"},
         {"power: both", {"power", "4K7", "--voltage", "5", "--current", "1"}, std::string(both_given_message) + "\n"},
+        {"network: unbalanced", {"network", "(1K+2K"}, "网络的括号不成对\n"},
+        {"network: a rating that is none",
+         {"network", "1K", "--drive", "1V", "--rating", "2W"},
+         "--rating 的值“2W”无法识别：1/16、1/10、1/8、1/4、1/2 或 1\n"},
         {"divide: limits without ..",
          {"divide", "--in", "12", "--out", "5", "--limits", "1K-1M"},
          "--limits 的值“1K-1M”无法识别：下限..上限，如 1K..1M\n"},

@@ -51,6 +51,7 @@ combine 3K3 --box "0603 样品本"
 divide --in 12 --out 5
 led --supply 12 --forward 2 --current 20 --in-series 3
 power 4K7 --voltage 12
+network "(1K+2K)//3K" --drive 12V
 bom "$fixtures/boms/kicad.csv" --box "0603 样品本"
 bom "$fixtures/boms/spreadsheet.csv"
 bom "$fixtures/boms/gb18030.csv" --box 抽屉
