@@ -40,13 +40,17 @@ QComboBox* make_list(QWidget* parent, const char* name, const QString& tooltip)
     return list;
 }
 
-// A line's cells: a leg's total, and R2's current or power, on a line of
-// their own; the column's header names them, so "I1 = " goes.
+// A line's cells: a leg's total, R2's current or power, and each part's
+// power, on a line of their own; the column's header names them, so
+// "I1 = " goes.
 QString on_lines(const std::string& text)
 {
     QString cell = to_qstring(text);
     cell.replace(QStringLiteral("（"), QStringLiteral("\n（"));
     cell.replace(QStringLiteral("，"), QStringLiteral("\n"));
+    // A leg's parts' powers one under the other, as narrow as the legs' cells.
+    for (const char* joint : {" + ", " ∥ "})
+        cell.replace(QString::fromUtf8(joint), QStringLiteral("\n") + QString::fromUtf8(joint).trimmed() + ' ');
     for (const char* name : {"I1 = ", "I2 = ", "P1 = ", "P2 = "})
         cell.remove(QString::fromLatin1(name));
     return cell;
@@ -95,7 +99,8 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
     });
 
     power_caption_ = make_label(contents, QStringLiteral("额定功率："));
-    power_ = make_list(contents, "额定功率", QStringLiteral("每一臂的电阻允许的功率：超过它的答案标出并说明"));
+    power_ =
+        make_list(contents, "额定功率", QStringLiteral("每个电阻允许的功率：有电阻超过它的答案标出并说明，★ 不推荐它"));
     for (const PowerRating& rating : power_ratings)
         power_->addItem(to_qstring(rating.text));
     power_->setCurrentIndex(default_power_rating);
@@ -389,13 +394,10 @@ void DividerPage::show_reply(const DividerReply& reply)
                                      on_lines(line.currents),
                                      on_lines(line.powers)};
             for (int column = 0; column < 7; ++column) {
-                auto* item = new QTableWidgetItem(cells[column]);
-                if (column == 6 && !line.warning.empty()) {
-                    item->setForeground(QColor(0xC0, 0, 0));
-                    item->setToolTip(to_qstring(line.warning));
-                }
-                table_->setItem(row, column, item);
+                table_->setItem(row, column, new QTableWidgetItem(cells[column]));
             }
+            if (!line.warning.empty())
+                table_->mark_warning(row, 6, to_qstring(line.warning));
         }
         table_->fit_columns();
         table_->resizeRowsToContents();

@@ -8,8 +8,10 @@
 
 #include "core/solvers/divider.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct LegLoads {
     double current1, current2;  // A, through R1 and R2
@@ -32,8 +34,24 @@ LegDrive leg_drive(const DividerGoal& goal, std::uint64_t signal_microvolts);
 std::optional<LegLoads> leg_loads(DividerMode mode, const LegDrive& drive, double r1, double r2);
 std::optional<LegLoads> leg_loads(const DividerGoal& goal, std::uint64_t signal_microvolts, const Divider& divider);
 
-// The highest power of each leg with every part and the reference anywhere
-// within their tolerances (hundredths of a percent): at the corners, every
-// part of a leg off alike. Its currents are those of the first corner.
-std::optional<LegLoads> highest_leg_loads(DividerMode mode, const LegDrive& drive, double r1, double r2, int tolerance,
-                                          int reference_tolerance);
+// The power in each part of a leg of `ohms` (each part's resistance, in the
+// leg's order) carrying `current` amperes: the same current through parts in
+// series, the same voltage across parts in parallel.
+std::vector<double> part_powers(Joint joint, const std::vector<double>& ohms, double current);
+
+// The parts' resistances of a leg, in ohms, in the leg's order.
+std::vector<double> part_ohms(const Leg& leg);
+
+// The power in each part of R1 and of R2.
+struct PartLoads {
+    LegLoads legs;
+    std::array<std::vector<double>, 2> powers;  // W, R1's parts then R2's
+};
+std::optional<PartLoads> part_loads(DividerMode mode, const LegDrive& drive, const Divider& divider);
+
+// The highest power of each part with every part anywhere within the
+// tolerance, each on its own, and the reference within its own: at the
+// corners, every part and the reference off one way or the other.
+std::optional<std::array<std::vector<double>, 2>> highest_part_powers(DividerMode mode, const LegDrive& drive,
+                                                                      const Divider& divider, int tolerance,
+                                                                      int reference_tolerance);

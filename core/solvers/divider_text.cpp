@@ -75,6 +75,23 @@ std::string leg_text(const Leg& leg)
     return part(0);
 }
 
+// "P1 = 172.8 mW + 115.2 mW，P2 = 1.2 mW": each part's power, joined as
+// its leg's parts are.
+std::string powers_text(const Divider& divider, const std::array<std::vector<double>, 2>& powers)
+{
+    std::string text;
+    for (std::size_t leg = 0; leg < 2; ++leg) {
+        const Joint joint = (leg == 0 ? divider.r1 : divider.r2).joint;
+        text += leg == 0 ? "P1 = " : "，P2 = ";
+        for (std::size_t part = 0; part < powers[leg].size(); ++part)
+            text += (part == 0                  ? ""
+                     : joint == Joint::Parallel ? " ∥ "
+                                                : " + ") +
+                    with_unit(powers[leg][part], watt_units);
+    }
+    return text;
+}
+
 std::string percent_text(int hundredths)
 {
     return "±" + number_to_text(hundredths / 100.0) + "%";
@@ -104,20 +121,31 @@ DividerLine divider_line(std::string_view label, const Divider& divider, const L
         const double percent = rounded_to_figures(relative_error(divider, goal) * 100, 3);
         line.error = (percent > 0 ? "+" : "") + number_to_text(percent) + "%";
     }
-    const double r1 = ohms_of(divider.r1), r2 = ohms_of(divider.r2);
     std::vector<std::string> warnings;
-    if (const auto at = leg_loads(goal.mode, context.drive, r1, r2)) {
-        line.currents =
-            "I1 = " + with_unit(at->current1, ampere_units) + "，I2 = " + with_unit(at->current2, ampere_units);
-        line.powers = "P1 = " + with_unit(at->power1, watt_units) + "，P2 = " + with_unit(at->power2, watt_units);
+    if (const auto at = part_loads(goal.mode, context.drive, divider)) {
+        line.currents = "I1 = " + with_unit(at->legs.current1, ampere_units) +
+                        "，I2 = " + with_unit(at->legs.current2, ampere_units);
+        line.powers = powers_text(divider, at->powers);
         const double rated = double(context.rating.microwatts) * 1e-6;
-        for (const auto& [name, power] : {std::pair{"R1", at->power1}, std::pair{"R2", at->power2}})
-            if (power > rated)
-                warnings.push_back(
-                    std::string(name) + " 超过额定功率 " +
-                    std::string(context.rating.text).replace(context.rating.text.find(' '), 1, no_break_space));
-        if (context.minimum_load_microamps != 0 && at->current1 < double(context.minimum_load_microamps) * 1e-6)
+        const std::string rating =
+            std::string(context.rating.text).replace(context.rating.text.find(' '), 1, no_break_space);
+        for (std::size_t leg = 0; leg < 2; ++leg) {
+            const Leg& of = leg == 0 ? divider.r1 : divider.r2;
+            std::string over;
+            for (std::size_t part = 0; part < at->powers[leg].size(); ++part)
+                if (at->powers[leg][part] > rated)
+                    over += (over.empty() ? "" : "、") + tool_ohms_text({of.parts[part], -2});
+            if (over.empty())
+                continue;
+            line.over_rating = true;
+            // A leg of one part is named by its leg alone; else the parts that burn.
+            const std::string name = leg == 0 ? "R1" : "R2";
+            warnings.push_back((of.joint == Joint::Single ? name : name + " 的 " + over) + " 超过额定功率 " + rating);
+        }
+        if (context.minimum_load_microamps != 0 && at->legs.current1 < double(context.minimum_load_microamps) * 1e-6) {
+            line.under_load = true;
             warnings.push_back("R1 电流低于最小负载电流");
+        }
     }
     for (const std::string& warning : warnings)
         line.warning += (line.warning.empty() ? "" : "，") + warning;
@@ -129,9 +157,8 @@ DividerLine divider_line(std::string_view label, const Divider& divider, const L
     line.worst_case = "最坏情况（" + tolerances + "）：" + quantity_text(goal.mode, worst.lowest) + " … " +
                       quantity_text(goal.mode, worst.highest);
     if (const auto highest =
-            highest_leg_loads(goal.mode, context.drive, r1, r2, context.tolerance, context.reference_tolerance))
-        line.worst_case += "；功率最高 P1 = " + with_unit(highest->power1, watt_units) +
-                           "，P2 = " + with_unit(highest->power2, watt_units);
+            highest_part_powers(goal.mode, context.drive, divider, context.tolerance, context.reference_tolerance))
+        line.worst_case += "；功率最高 " + powers_text(divider, *highest);
     return line;
 }
 
@@ -160,6 +187,27 @@ std::string question_line(const DividerRequest& request, const DividerGoal& goal
                                           : std::string(divider_series_names.at(std::size_t(request.series)));
     return line + " · " + parts + " · " + ohms_text(double(goal.lower) / 100) + "–" +
            ohms_text(double(goal.upper) / 100);
+}
+
+// The line that says why ★ stands on the best answer: none is close enough,
+// or each close enough one has a part above its rating or misses the
+// minimum load.
+std::string star_on_the_best(const std::vector<DividerLine>& lines, const std::vector<AnswerFit>& fits, int tolerance)
+{
+    const std::string tenth = "±" + number_to_text(tolerance / 1000.0) + "%";
+    bool close = false, burns = false, starves = false;
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        if (within_a_tenth_of_tolerance(fits[line].error, tolerance)) {
+            close = true;
+            burns = burns || lines[line].over_rating;
+            starves = starves || lines[line].under_load;
+        }
+    if (!close)
+        return "★ 标在误差最小的答案上：没有误差在 " + tenth + " 以内（电阻误差的十分之一）的答案";
+    const std::string why = burns && starves ? "有电阻超过额定功率或 R1 电流低于最小负载电流"
+                            : burns          ? "有电阻超过额定功率"
+                                             : "R1 电流低于最小负载电流";
+    return "★ 标在误差最小的答案上：误差在 " + tenth + " 以内的答案都" + why;
 }
 
 }  // namespace
@@ -333,12 +381,17 @@ DividerReply divider_reply(const DividerRequest& request)
     std::size_t best = 0;
     for (std::size_t line = 0; line < reply.lines.size(); ++line) {
         const Divider& divider = reply.lines[line].divider;
-        fits.push_back({part_count(divider), std::fabs(relative_error(divider, goal))});
+        const DividerLine& of = reply.lines[line];
+        fits.push_back(
+            {part_count(divider), std::fabs(relative_error(divider, goal)), !of.over_rating && !of.under_load});
         if (better(divider, reply.lines[best].divider, goal))
             best = line;
     }
     reply.recommended = recommended_answer(fits, reply.tolerance, best);
-    if (reply.recommended)
+    if (reply.recommended) {
         reply.lines[*reply.recommended].recommended = true;
+        if (!fits_the_rule(fits[*reply.recommended], reply.tolerance))
+            reply.notes.push_back(star_on_the_best(reply.lines, fits, reply.tolerance));
+    }
     return reply;
 }

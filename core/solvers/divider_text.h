@@ -165,12 +165,18 @@ struct DividerLine {
     bool recommended = false;  // ★
     std::string r1;            // "68 KΩ ∥ 20 KΩ（15.4545 KΩ）"
     std::string r2;
-    std::string made;        // "输出 3.3 V", "增益 11", "比值 0.5"
-    std::string error;       // "精确", "-0.0878%"
-    std::string currents;    // "I1 = 2.45098 mA，I2 = 2.50098 mA"; empty without a voltage to drive them
-    std::string powers;      // "P1 = 3.95745 W，P2 = 1.04167 W"; empty as the currents
-    std::string warning;     // "R1 超过额定功率 1/8 W", or the minimum load missed; empty when none
-    std::string worst_case;  // this answer's output and leg powers at the tolerances' corners
+    std::string made;      // "输出 3.3 V", "增益 11", "比值 0.5"
+    std::string error;     // "精确", "-0.0878%"
+    std::string currents;  // "I1 = 2.45098 mA，I2 = 2.50098 mA"; empty without a voltage to drive them
+    // "P1 = 3.95745 W，P2 = 1.04167 W", each part's own in a leg of two
+    // ("P1 = 172.8 mW + 115.2 mW"); empty as the currents.
+    std::string powers;
+    // "R1 超过额定功率 1/8 W", "R1 的 300 Ω 超过额定功率 1/4 W", or the minimum
+    // load missed; empty when none.
+    std::string warning;
+    bool over_rating = false;  // a part takes more than 额定功率
+    bool under_load = false;   // R1 carries less than the minimum load current
+    std::string worst_case;    // this answer's output and part powers at the tolerances' corners
 
     // "★两个：R1 = …，R2 = …；输出 3.3 V，精确；I1 = …；P1 = …；R1 超过…".
     std::string text() const;

@@ -1,9 +1,11 @@
 #include "core/solvers/combination_text.h"
 #include "core/solvers/divider_loads.h"
+#include "core/solvers/divider_reading.h"
 #include "core/solvers/divider_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -26,6 +28,19 @@ std::vector<std::string> texts(const DividerReply& reply)
     for (const DividerLine& line : reply.lines)
         lines.push_back(line.text());
     return lines;
+}
+
+// A divider from `in` to `out` volts within the limits, each part rated at
+// power_ratings[rating].
+DividerRequest rated_divider(const char* in, const char* out, const char* lower, const char* upper, int rating)
+{
+    DividerRequest request;
+    request.input_voltage = in;
+    request.output_voltage = out;
+    request.lower_limit = lower;
+    request.upper_limit = upper;
+    request.power_rating = rating;
+    return request;
 }
 
 DividerRequest five_to_three_point_three()
@@ -54,7 +69,7 @@ TEST(DividerReply, AnswersADividerWithItsLinesTheWorstCaseAndTheDrawing)
                   nb("★两个：R1 = 4.7_KΩ，R2 = 9.1_KΩ；输出 3.2971_V，-0.0878%；I1 = 362.319_µA，I2 = 362.319_µA；"
                      "P1 = 616.992_µW，P2 = 1.1946_mW"),
                   nb("三个：R1 = 68_KΩ ∥ 20_KΩ（15.4545_KΩ），R2 = 30_KΩ；输出 3.3_V，精确；I1 = 110_µA，I2 = 110_µA；"
-                     "P1 = 187_µW，P2 = 363_µW"),
+                     "P1 = 42.5_µW ∥ 144.5_µW，P2 = 363_µW"),
               }));
     EXPECT_EQ(reply.notes, (std::vector<std::string>{"四个：三个已精确"}));
     EXPECT_EQ(reply.recommended, 0u);
@@ -135,8 +150,10 @@ TEST(DividerReply, WritesEachModesQuantityAndTolerances)
               (std::vector<std::string>{nb("★两个：R1 = 75_KΩ，R2 = 24_KΩ；输出 3.3_V，精确；"
                                            "I1 = 33.3333_µA，I2 = 33.3333_µA；P1 = 83.3333_µW，P2 = 26.6667_µW")}));
     EXPECT_EQ(fed.notes, (std::vector<std::string>{"三个、四个：两个已精确"}));
-    EXPECT_TRUE(fed.worst_case().starts_with(nb("最坏情况（电阻 ±1%，参考 ±1.5%）：3.20174_V … 3.40076_V；")))
-        << fed.worst_case();
+    // The powers at the corner that loads each most: Vref 1.5 % high, R2 1 %
+    // low: I = 0.812 V / 23.76 KΩ; P1 = I² × 75.75 KΩ, P2 = 0.812² / 23.76 KΩ.
+    EXPECT_EQ(fed.worst_case(), nb("最坏情况（电阻 ±1%，参考 ±1.5%）：3.20174_V … 3.40076_V；"
+                                   "功率最高 P1 = 88.4712_µW，P2 = 27.7502_µW"));
     EXPECT_EQ(fed.drawing(0).tolerance, 100);
 
     DividerRequest gain;
@@ -218,11 +235,14 @@ TEST(DividerLoads, ALegAboveTheRatingIsMarkedAndTheWorstCaseNamesTheHighestPower
     EXPECT_TRUE(two.worst_case.ends_with(nb("；功率最高 P1 = 4.172_W，P2 = 1.16441_W"))) << two.worst_case;
     request.power_rating = 5;  // 1 W
     EXPECT_EQ(divider_reply(request).lines.at(0).warning, nb("R1 超过额定功率 1_W，R2 超过额定功率 1_W"));
-    // 12 V to 2.5 V: 114 Ω over 30 Ω take 0.79 W and 0.21 W; at 1/4 W only R1 is above it.
+    // 12 V to 2.5 V: 75 Ω + 39 Ω over 30 Ω carry 83.3 mA; the 75 Ω takes
+    // 0.52 W, the 39 Ω 0.27 W, the 30 Ω 0.21 W: at 1/4 W both of R1's parts
+    // are above it, each named.
     request.input_voltage = "12";
     request.output_voltage = "2.5";
     request.power_rating = 3;
-    EXPECT_EQ(divider_reply(request).lines.at(1).warning, nb("R1 超过额定功率 1/4_W"));
+    EXPECT_EQ(divider_reply(request).lines.at(1).r1, nb("75_Ω + 39_Ω（114_Ω）"));
+    EXPECT_EQ(divider_reply(request).lines.at(1).warning, nb("R1 的 75_Ω、39_Ω 超过额定功率 1/4_W"));
 }
 
 // The ADJ mode reads the minimum load current in place of the upper limit:
@@ -585,8 +605,117 @@ TEST(DividerReply, FromABoxUsesOnlyItsValuesWithinTheirQuantities)
     const DividerReply two_parts = divider_reply(request);
     ASSERT_TRUE(two_parts.answered()) << two_parts.message;
     EXPECT_EQ(two_parts.lines.size(), 1u);
-    EXPECT_EQ(two_parts.notes, (std::vector<std::string>{"三个、四个：总阻值限值内、元件盒的数量下没有合适的组合"}));
+    // 4.7 K over 10 K is 6.8 % off: ★ on it, and why.
+    EXPECT_EQ(two_parts.notes, (std::vector<std::string>{"三个、四个：总阻值限值内、元件盒的数量下没有合适的组合",
+                                                         "★ 标在误差最小的答案上：没有误差在 ±0.5% 以内"
+                                                         "（电阻误差的十分之一）的答案"}));
 
     request.box->values = {{1000000, 0}, {2'200'000'000, 1}};
     EXPECT_EQ(divider_reply(request).message, nothing_in_stock_message);
+}
+
+// Each part of a leg of two takes its own power, and 额定功率 applies to each
+// part: the same current through parts in series, the same voltage across
+// parts in parallel. Worked by hand.
+TEST(DividerLoads, EachPartTakesItsOwnPower)
+{
+    const auto drive = [](double in) { return LegDrive{in, 0, 0}; };
+    const struct {
+        const char* name;
+        Divider divider;
+        double volts;
+        std::vector<double> r1, r2;  // W, each part
+    } cases[] = {
+        // 24 V over 500 Ω + 500 Ω: 24 mA; 300 Ω takes 172.8 mW, 200 Ω 115.2 mW.
+        {"series leg",
+         {{Joint::Series, {30'000, 20'000}}, {Joint::Single, {50'000, 0}}},
+         24,
+         {0.1728, 0.1152},
+         {0.288}},
+        // 12 V over 1 K ∥ 1 K (500 Ω) and 500 Ω: 6 V across each 1 K, 36 mW each.
+        {"parallel leg",
+         {{Joint::Single, {50'000, 0}}, {Joint::Parallel, {100'000, 100'000}}},
+         12,
+         {0.072},
+         {0.036, 0.036}},
+        // 3 K ∥ 6 K is 2 K: 10 V over 2 K + 2 K, 5 V across both: 8.333 mW and 4.1667 mW.
+        {"unequal parallel parts",
+         {{Joint::Parallel, {600'000, 300'000}}, {Joint::Single, {200'000, 0}}},
+         10,
+         {25.0 / 6000, 25.0 / 3000},
+         {0.0125}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<PartLoads> loads = part_loads(DividerMode::Divider, drive(c.volts), c.divider);
+        ASSERT_TRUE(loads) << c.name;
+        for (std::size_t leg = 0; leg < 2; ++leg) {
+            const std::vector<double>& expected = leg == 0 ? c.r1 : c.r2;
+            ASSERT_EQ(loads->powers[leg].size(), expected.size()) << c.name;
+            for (std::size_t part = 0; part < expected.size(); ++part)
+                EXPECT_NEAR(loads->powers[leg][part], expected[part], 1e-12) << c.name << " leg " << leg;
+        }
+    }
+}
+
+// 24 V to 12 V within 1 K – 1 K at 1/4 W: legs of 300 Ω + 200 Ω carry
+// 288 mW each, but their parts 172.8 mW and 115.2 mW, each within the
+// rating: no warning, and ★ there. At 1/8 W each 300 Ω alone is above it,
+// and is named.
+TEST(DividerLoads, TheRatingAppliesToEachPart)
+{
+    DividerRequest request = rated_divider("24", "12", "1K", "1K", 3);  // 1/4 W
+    const auto line_with = [](const DividerReply& reply, const std::string& r1) -> const DividerLine* {
+        for (const DividerLine& line : reply.lines)
+            if (line.r1.starts_with(r1))
+                return &line;
+        return nullptr;
+    };
+    const DividerReply quarter = divider_reply(request);
+    ASSERT_TRUE(quarter.answered()) << quarter.message;
+    const DividerLine* series = line_with(quarter, nb("300_Ω + 200_Ω"));
+    ASSERT_NE(series, nullptr) << quarter.text();
+    EXPECT_EQ(series->powers, nb("P1 = 172.8_mW + 115.2_mW，P2 = 172.8_mW + 115.2_mW")) << quarter.text();
+    EXPECT_EQ(series->warning, "");
+    EXPECT_TRUE(series->recommended);
+    request.power_rating = 2;  // 1/8 W
+    const DividerReply eighth = divider_reply(request);
+    series = line_with(eighth, nb("300_Ω + 200_Ω"));
+    ASSERT_NE(series, nullptr) << eighth.text();
+    EXPECT_EQ(series->warning, nb("R1 的 300_Ω 超过额定功率 1/8_W，R2 的 300_Ω 超过额定功率 1/8_W"));
+}
+
+// ★ with a power limit: 12 V to 3.3 V in E24 within 1 Ω – 1 MΩ at 1/4 W.
+// The best two parts, 240 Ω / 91 Ω, put 315 mW in the 240 Ω: ★ goes to the
+// fewest parts within a tenth of ±5 % whose every part stays within 1/4 W.
+// Where every close line burns, ★ stands on the best, and a line says why.
+TEST(DividerRecommendation, PassesOverAnswersWhosePartsBurn)
+{
+    DividerRequest request = rated_divider("12", "3.3", "1", "1M", 3);  // 1/4 W
+    const DividerReply reply = divider_reply(request);
+    ASSERT_TRUE(reply.recommended) << reply.text();
+    const DividerLine& two = reply.lines.at(0);
+    EXPECT_EQ(two.r1 + " / " + two.r2, nb("240_Ω / 91_Ω"));
+    EXPECT_TRUE(two.over_rating);
+    EXPECT_FALSE(two.recommended);
+    const DividerLine& star = reply.lines.at(*reply.recommended);
+    EXPECT_FALSE(star.over_rating) << reply.text();
+    EXPECT_EQ(star.warning, "") << reply.text();
+    EXPECT_LE(std::fabs(relative_error(star.divider, read_divider_request(request).goal)), 0.0005) << reply.text();
+    EXPECT_EQ(std::count_if(reply.notes.begin(), reply.notes.end(),
+                            [](const std::string& note) { return note.starts_with("★"); }),
+              0)
+        << reply.text();
+
+    // 24 V to 5 V within 100 – 200 Ω: every line burns at 1/16 W.
+    request = rated_divider("24", "5", "100", "200", 0);
+    const DividerReply hot = divider_reply(request);
+    ASSERT_TRUE(hot.recommended) << hot.text();
+    std::size_t best = 0;
+    for (std::size_t line = 0; line < hot.lines.size(); ++line) {
+        EXPECT_TRUE(hot.lines[line].over_rating) << hot.lines[line].text();
+        if (better(hot.lines[line].divider, hot.lines[best].divider, read_divider_request(request).goal))
+            best = line;
+    }
+    EXPECT_EQ(*hot.recommended, best);
+    EXPECT_EQ(hot.notes.back(), "★ 标在误差最小的答案上：误差在 ±0.5% 以内的答案都有电阻超过额定功率") << hot.text();
 }

@@ -545,14 +545,44 @@ void DividerPageTest::a_leg_above_its_rating_is_marked_and_spoken()
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(find<QLabel>("分压提示"));
     enter_all({{"输入电压", "24"}, {"输出电压", "5"}, {"总阻值下限", "100"}, {"总阻值上限", "200"}});
     QVERIFY(table()->item(0, 6)->text().contains("3.9634\u00A0W"));
-    QCOMPARE(table()->item(0, 6)->foreground().color(), QColor(0xC0, 0, 0));
+    QCOMPARE(table()->item(0, 6)->foreground().color(), QColor(0xA0, 0, 0));
+    QVERIFY(table()->item(0, 6)->data(Qt::AccessibleTextRole).toString().endsWith("R2 超过额定功率 1/8\u00A0W"));
+    // Every line burns: ★ on the best, shown chosen, its warning still dark
+    // red on amber where the highlight would have drawn it white on blue.
+    int star = -1;
+    for (int row = 0; row < table()->rowCount(); ++row)
+        if (table()->item(row, 0)->text() == "★")
+            star = row;
+    QVERIFY(star >= 0);
+    QVERIFY(table()->selectionModel()->isRowSelected(star, {}));
+    const QImage drawn = table()->viewport()->grab().toImage();
+    const auto pixels_near = [&](int column, QColor colour) {
+        const QRect cell = table()->visualItemRect(table()->item(star, column));
+        const qreal scale = drawn.devicePixelRatio();
+        const QRect area(cell.topLeft() * scale, cell.size() * scale);
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor at = drawn.pixelColor(x, y);
+                count += std::abs(at.red() - colour.red()) + std::abs(at.green() - colour.green()) +
+                             std::abs(at.blue() - colour.blue()) <
+                         60;
+            }
+        return std::pair(count, area.width() * area.height());
+    };
+    const auto [highlighted, cell_area] = pixels_near(2, table()->palette().color(QPalette::Highlight));
+    QVERIFY2(highlighted > cell_area / 2, "the ★ row is drawn chosen");
+    const auto [amber, warning_area] = pixels_near(6, QColor(0xFF, 0xE4, 0x9A));
+    QVERIFY2(amber > warning_area / 2, "the warning cell keeps its ground");
+    QVERIFY2(pixels_near(6, QColor(0xA0, 0, 0)).first > 10 * int(drawn.devicePixelRatio()), "and its red text");
+    QVERIFY(pixels_near(6, table()->palette().color(QPalette::HighlightedText)).first < warning_area / 20);
     QVERIFY(find<QLabel>("分压说明")->text().contains("两个：R1 超过额定功率 1/8\u00A0W，R2 超过额定功率 1/8\u00A0W"));
     QVERIFY(line->text(QAccessible::Description).contains("R1 超过额定功率 1/8\u00A0W"));
     list("额定功率")->setCurrentIndex(5);  // 1 W: 3.96 W still above, 1.05 W too
     QTRY_VERIFY(find<QLabel>("分压说明")->text().contains("超过额定功率 1\u00A0W"));
     enter_and_wait("输入电压", "5.1");
     enter_and_wait("输出电压", "1");  // tens of mW
-    QCOMPARE(table()->item(0, 6)->foreground().color() == QColor(0xC0, 0, 0), false);
+    QCOMPARE(table()->item(0, 6)->foreground().color() == QColor(0xA0, 0, 0), false);
     QVERIFY(!find<QLabel>("分压说明")->text().contains("超过额定功率"));
 }
 
