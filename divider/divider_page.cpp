@@ -1,6 +1,7 @@
 #include "divider/divider_page.h"
 
 #include "core/solvers/divider_reading.h"
+#include "core/solvers/divider_references.h"
 #include "core/solvers/divider_text.h"
 #include "divider/divider_table.h"
 #include "divider/divider_boxes.h"
@@ -27,6 +28,20 @@
 #include <string>
 
 namespace {
+
+// The settings' group of a mode's texts.
+QString mode_settings_key(DividerMode mode)
+{
+    switch (mode) {
+    case DividerMode::Divider: return QStringLiteral("divider");
+    case DividerMode::FeedbackAcrossR2: return QStringLiteral("fb");
+    case DividerMode::FeedbackAcrossR1: return QStringLiteral("adj");
+    case DividerMode::NonInvertingGain: return QStringLiteral("non_inverting");
+    case DividerMode::InvertingGain: return QStringLiteral("inverting");
+    case DividerMode::Ratio: return QStringLiteral("ratio");
+    }
+    return {};
+}
 
 QLabel* make_label(QWidget* parent, const QString& text)
 {
@@ -74,7 +89,9 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
     mode_->setToolTip(to_qstring(divider_modes[0].tooltip));
     connect(mode_, &QComboBox::currentIndexChanged, this, [this](int index) {
         mode_->setToolTip(to_qstring(divider_modes.at(std::size_t(std::max(index, 0))).tooltip));
-        follow_default_lower_limit();
+        show_mode_inputs();
+        switched_->clear();
+        switched_->hide();
         lay_out_boxes();
     });
 
@@ -111,6 +128,9 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
         limit_unit_->addItem(to_qstring(unit.sign));
 
     message_ = named(new SpokenLine(contents), QStringLiteral("分压提示"));
+    // What a pick in the reference list changed besides the reference: the mode, the pin current.
+    switched_ = named(new SpokenLine(contents), QStringLiteral("分压方式提示"));
+    switched_->setWordWrap(true);
     life_ = new AnswerLife(
         this, message_, [this] { answer(); }, [this] { take_down_answer(); });
     build_boxes();
@@ -145,6 +165,7 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(4);
     column->addLayout(grid_);
+    column->addWidget(switched_);
     column->addWidget(message_);
     column->addWidget(question_);
     column->addWidget(table_);
@@ -161,6 +182,7 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(scroll);
 
+    list_references();
     lay_out_boxes();
     take_down_answer();
     for (QComboBox* list : {mode_, series_, tolerance_, power_, limit_unit_})
@@ -168,7 +190,8 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
     remember_inputs();
 }
 
-// The keys of earlier versions were the captions: each is read once more.
+// Each mode's texts under its own keys ("adj/pin_current"), kept for the
+// modes not shown in typed_.
 void DividerPage::remember_inputs()
 {
     remembered_ = {formerly(remembered_index("mode", mode_), QStringLiteral("计算方式"))};
@@ -177,11 +200,51 @@ void DividerPage::remember_inputs()
     remembered_.push_back(formerly(remembered_index("tolerance", tolerance_), QStringLiteral("电阻误差")));
     remembered_.push_back(formerly(remembered_index("power", power_), QStringLiteral("额定功率")));
     remembered_.push_back(formerly(remembered_index("limit_unit", limit_unit_), QStringLiteral("总阻值单位")));
+    for (const DividerModeChoice& choice : divider_modes) {
+        const DividerMode mode = choice.mode;
+        for (const BoxName& name : divider_boxes()) {
+            if (!uses_box(mode, name.box))
+                continue;
+            const DividerBox box = name.box;
+            QLineEdit* edit = box_edit(box);
+            remembered_.push_back({mode_settings_key(mode) + '/' + QString::fromLatin1(name.settings_key),
+                                   to_qstring(default_box_text(mode, box)),
+                                   [this, mode, box, edit] {
+                                       return QVariant(mode == shown_mode_ ? edit->text() : typed_[int(mode)][box]);
+                                   },
+                                   [this, mode, box](const QVariant& value) {
+                                       if (value.typeId() != QMetaType::QString || value.toString().size() > 200)
+                                           return false;
+                                       typed_[int(mode)][box] = value.toString();
+                                       return true;
+                                   }});
+        }
+    }
+}
+
+// Earlier versions kept one text a box for every mode, under its key or,
+// before that, its caption: each mode that reads the box starts from it.
+void DividerPage::spread_shared_inputs(QSettings& settings) const
+{
     for (const BoxName& name : divider_boxes())
-        for (const Box& box : boxes_)
-            if (box.box == name.box)
-                remembered_.push_back(
-                    formerly(remembered_text(name.settings_key, box.edit), QString::fromUtf8(name.name)));
+        for (const QString& old_key : {QString::fromLatin1(name.settings_key), QString::fromUtf8(name.name)}) {
+            if (!settings.contains(old_key))
+                continue;
+            for (const DividerModeChoice& choice : divider_modes) {
+                const QString key = mode_settings_key(choice.mode) + '/' + QString::fromLatin1(name.settings_key);
+                if (uses_box(choice.mode, name.box) && !settings.contains(key))
+                    settings.setValue(key, settings.value(old_key));
+            }
+            settings.remove(old_key);
+        }
+}
+
+QLineEdit* DividerPage::box_edit(DividerBox which) const
+{
+    for (const Box& box : boxes_)
+        if (box.box == which)
+            return box.edit;
+    return nullptr;
 }
 
 void DividerPage::build_boxes()
@@ -199,17 +262,12 @@ void DividerPage::build_boxes()
             reference_->setEditable(true);
             reference_->setInsertPolicy(QComboBox::NoInsert);
             reference_->setLineEdit(edit);
+            // A value typed stays a value: completing it to a part would pick
+            // that part, and with it a mode and a pin current.
+            reference_->setCompleter(nullptr);
             reference_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             reference_->setMinimumContentsLength(6);
-            for (const ReferenceChoice& choice : reference_voltages)
-                reference_->addItem(to_qstring(reference_choice_text(choice)), to_qstring(choice.volts));
-            reference_->view()->setMinimumWidth(reference_->view()->sizeHintForColumn(0) + 24);
-            reference_->setCurrentIndex(-1);
-            // A pick puts the value alone in the box and answers at once.
-            connect(reference_, &QComboBox::activated, this, [this](int index) {
-                reference_->setEditText(reference_->itemData(index).toString());
-                life_->renew();
-            });
+            connect(reference_, &QComboBox::activated, this, [this](int index) { pick_reference_at(index); });
             field = reference_;
         }
         field->setToolTip(QString::fromUtf8(name.tooltip));
@@ -297,16 +355,60 @@ void DividerPage::lay_out_boxes()
     }
 }
 
-// A lower limit the user has not typed is the default of the mode shown:
-// 100 Ω for ADJ, 1 KΩ for every other mode.
-void DividerPage::follow_default_lower_limit()
+// Each mode keeps its own texts: those of the mode left are kept, those of
+// the mode shown put back in the boxes (its defaults the first time), and
+// the reference list puts that mode's parts first.
+void DividerPage::show_mode_inputs()
 {
-    const bool adjustable = chosen_mode() == DividerMode::FeedbackAcrossR1;
-    const QString wanted = to_qstring(adjustable ? default_adjustable_lower_limit : default_lower_limit);
-    const QString other = to_qstring(adjustable ? default_lower_limit : default_adjustable_lower_limit);
-    for (const Box& box : boxes_)
-        if (box.box == DividerBox::LowerLimit && box.edit->text() == other)
-            box.edit->setText(wanted);
+    const DividerMode mode = chosen_mode();
+    for (const Box& box : boxes_) {
+        typed_[int(shown_mode_)][box.box] = box.edit->text();
+        const auto kept = typed_[int(mode)].find(box.box);
+        box.edit->setText(kept != typed_[int(mode)].end() ? kept->second : to_qstring(default_box_text(mode, box.box)));
+    }
+    shown_mode_ = mode;
+    list_references();
+}
+
+void DividerPage::list_references()
+{
+    const QString typed = reference_->currentText();
+    const QSignalBlocker quiet(reference_);
+    reference_->clear();
+    for (const std::size_t place : reference_list(shown_mode_))
+        reference_->addItem(to_qstring(reference_choice_text(reference_voltages[place], shown_mode_)), int(place));
+    reference_->view()->setMinimumWidth(reference_->view()->sizeHintForColumn(0) + 24);
+    reference_->setCurrentIndex(-1);
+    reference_->setEditText(typed);
+}
+
+// A pick puts the value alone in the box and answers at once; a part of
+// the other topology shows its own mode first, and an ADJ part fills its
+// pin current and minimum load. The line below the mode says what changed.
+void DividerPage::pick_reference_at(int index)
+{
+    const ReferenceChoice& choice = reference_voltages.at(std::size_t(reference_->itemData(index).toInt()));
+    const ReferencePick pick = pick_reference(choice, chosen_mode());
+    // The output wanted goes along to a mode where none is typed yet.
+    const QString output = box_edit(DividerBox::OutputVoltage)->text();
+    if (pick.mode != chosen_mode())
+        mode_->setCurrentIndex(int(std::find_if(divider_modes.begin(), divider_modes.end(),
+                                                [&](const DividerModeChoice& m) { return m.mode == pick.mode; }) -
+                                   divider_modes.begin()));
+    reference_->setEditText(to_qstring(pick.reference));
+    if (box_edit(DividerBox::OutputVoltage)->text().isEmpty())
+        box_edit(DividerBox::OutputVoltage)->setText(output);
+    for (const Box& box : boxes_) {
+        if (box.box == DividerBox::PinCurrent && !pick.pin_current.empty())
+            box.edit->setText(to_qstring(pick.pin_current));
+        if (box.box == DividerBox::MinimumLoad && !pick.minimum_load.empty())
+            box.edit->setText(to_qstring(pick.minimum_load));
+    }
+    if (!pick.said.empty()) {
+        switched_->setText(to_qstring(pick.said));
+        switched_->say(to_qstring(pick.said));
+    }
+    life_->renew();
 }
 
 void DividerPage::follow_in_tab_order(QWidget* before)
@@ -478,8 +580,15 @@ void DividerPage::restore_inputs(QSettings& settings)
         const QSignalBlocker quiet_tolerance(tolerance_);
         const QSignalBlocker quiet_power(power_);
         const QSignalBlocker quiet_limit_unit(limit_unit_);
+        spread_shared_inputs(settings);
         restore_remembered(settings, remembered_);
     }
+    // The mode restored shows its own texts, none of the mode shown before.
+    shown_mode_ = chosen_mode();
+    for (const Box& box : boxes_)
+        box.edit->setText(typed_[int(shown_mode_)][box.box]);
+    list_references();
+    switched_->hide();
     tolerance_->setItemText(0, to_qstring(tolerance_choice_text(series_->currentIndex(), 0)));
     mode_->setToolTip(to_qstring(divider_modes.at(std::size_t(std::max(mode_->currentIndex(), 0))).tooltip));
     lay_out_boxes();

@@ -212,12 +212,15 @@ std::string star_on_the_best(const std::vector<DividerLine>& lines, const std::v
 
 }  // namespace
 
-std::string reference_choice_text(const ReferenceChoice& choice)
+std::string_view default_box_text(DividerMode mode, DividerBox box)
 {
-    std::string text = std::string(choice.volts) + std::string(no_break_space) + "V";
-    if (!choice.parts.empty())
-        text += "（" + std::string(choice.parts) + "）";
-    return text;
+    switch (box) {
+    case DividerBox::LowerLimit:
+        return mode == DividerMode::FeedbackAcrossR1 ? default_adjustable_lower_limit : default_lower_limit;
+    case DividerBox::UpperLimit: return default_upper_limit;
+    case DividerBox::MinimumLoad: return default_minimum_load;
+    default: return {};
+    }
 }
 
 bool uses_box(DividerMode mode, DividerBox box)

@@ -48,32 +48,6 @@ inline constexpr std::array<DividerModeChoice, 6> divider_modes = {{
 // Whether the mode reads the box; the page hides the others.
 bool uses_box(DividerMode mode, DividerBox box);
 
-// The references offered to pick, in volts, with the parts they are typical
-// of where one kind is. Picking one puts its value in the box.
-struct ReferenceChoice {
-    std::string_view volts;
-    std::string_view parts;  // empty where many kinds share it
-};
-inline constexpr std::array<ReferenceChoice, 14> reference_voltages = {{
-    {"0.5", ""},
-    {"0.6", "多数同步降压芯片"},
-    {"0.765", ""},
-    {"0.8", "MP1584 等降压、多数 LDO"},
-    {"0.9", ""},
-    {"0.925", "MP2307 等"},
-    {"1.0", ""},
-    {"1.2", ""},
-    {"1.21", ""},
-    {"1.23", "LM2576、LM2596 可调版"},
-    {"1.24", "TLV431、LMV431"},
-    {"1.25", "LM317、AMS1117 可调版、MC34063"},
-    {"2.495", "TL431"},
-    {"2.5", "LM4040-2.5"},
-}};
-
-// The text a reference choice shows in the list: "1.25 V（LM317、AMS1117 可调版）".
-std::string reference_choice_text(const ReferenceChoice& choice);
-
 // The limits' texts before the user changes them: 1 KΩ and 1 MΩ, and the
 // ADJ mode's minimum load current, 5 mA.
 inline constexpr std::string_view default_lower_limit = "1K";
@@ -83,6 +57,10 @@ inline constexpr std::string_view default_minimum_load = "5";
 // through R1 = Vref/R1 asks for a R1 of a few hundred ohms (240 Ω for
 // 1.25 V), and a lower limit of 1 KΩ would refuse most outputs.
 inline constexpr std::string_view default_adjustable_lower_limit = "100";
+
+// What a box holds before anything is typed in a mode: each mode keeps its
+// own texts, so these are where each starts.
+std::string_view default_box_text(DividerMode mode, DividerBox box);
 
 // The units a limit written as a plain number is read in; the code ("4K7")
 // carries its own.

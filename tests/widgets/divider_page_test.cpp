@@ -10,6 +10,7 @@
 
 #include "core/parts/part_box.h"
 #include "core/solvers/divider_drawing.h"
+#include "core/solvers/divider_references.h"
 #include "core/solvers/divider_text.h"
 #include "divider/divider_circuit.h"
 #include "divider/divider_page.h"
@@ -107,6 +108,10 @@ private slots:
     void the_adj_mode_starts_from_a_lower_limit_it_can_answer();
     void every_change_renews_or_clears_the_answer_data();
     void every_change_renews_or_clears_the_answer();
+    void a_part_of_the_other_topology_switches_the_mode_data();
+    void a_part_of_the_other_topology_switches_the_mode();
+    void each_mode_keeps_its_own_inputs_data();
+    void each_mode_keeps_its_own_inputs();
 
 private:
     template <typename T = QWidget>
@@ -213,7 +218,8 @@ void DividerPageTest::starts_with_its_defaults_and_no_answer()
         QVERIFY2(!find(name)->toolTip().isEmpty(), qPrintable(name));
     QCOMPARE(list("计算方式")->itemText(1), "反馈分压（FB，Vref 在 R2 上）");
     QCOMPARE(list("计算方式")->itemText(2), "可调稳压（ADJ，Vref 在 R1 上）");
-    QVERIFY(list("参考电压")->findText("1.25\u00A0V（LM317、AMS1117 可调版、MC34063）") >= 0);
+    QVERIFY(list("参考电压")->findText("1.25\u00A0V（MC34063）") >= 0);
+    QVERIFY(list("参考电压")->findText("1.25\u00A0V（LM317、LM338、LM350；", Qt::MatchStartsWith) >= 0);
 }
 
 void DividerPageTest::each_mode_shows_its_boxes_and_answers_data()
@@ -322,7 +328,7 @@ void DividerPageTest::no_stale_answer_stays_under_a_new_question()
     DividerRequest request = request_of(1, {{"参考电压", "0.8"}, {"输出电压", "5"}});
     if (change == "pick 0.8") {
         QComboBox* references = list("参考电压");
-        const int index = references->findData("0.8");
+        const int index = references->findText("0.8\u00A0V", Qt::MatchStartsWith);
         references->setCurrentIndex(index);
         emit references->activated(index);
         QCOMPARE(references->currentText(), "0.8");
@@ -857,9 +863,9 @@ void DividerPageTest::the_inputs_are_kept_and_nonsense_is_not()
     settings.setValue("series", "E24");
     settings.setValue("power", -1);
     settings.remove("tolerance");
-    settings.setValue("upper_limit", QStringList{"a", "b"});
+    settings.setValue("divider/upper_limit", QStringList{"a", "b"});
     DividerPage defaults;
-    for (const char* key : {"mode", "series", "power", "upper_limit"})
+    for (const char* key : {"mode", "series", "power", "divider/upper_limit"})
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("setting 分压/%1 was .*back to its default").arg(key)));
     defaults.restore_inputs(settings);
@@ -899,7 +905,13 @@ void DividerPageTest::inputs_kept_under_captions_are_read_once()
     for (const QString& key : settings.childKeys()) {
         QVERIFY2(std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 128; }), qPrintable(key));
     }
-    QCOMPARE(settings.value("output_voltage").toString(), "3.3");
+    // The one text of every mode is each mode's that reads the box.
+    QCOMPARE(settings.value("fb/output_voltage").toString(), "3.3");
+    QCOMPARE(settings.value("adj/output_voltage").toString(), "3.3");
+    QCOMPARE(settings.value("divider/output_voltage").toString(), "3.3");
+    QCOMPARE(settings.value("fb/reference_voltage").toString(), "0.8");
+    QVERIFY(!settings.contains("output_voltage"));
+    QVERIFY(!settings.contains("fb/gain"));
     QCOMPARE(settings.value("mode").toInt(), 1);
 }
 
@@ -977,7 +989,7 @@ void DividerPageTest::a_box_too_large_is_refused_with_a_line()
 
 // ADJ's default lower limit lets an LM317 at 1.25 V make 3.3 V with its
 // minimum load (the 1 KΩ of the other modes refused it); a limit the user
-// typed is left as it is.
+// typed stays with the mode it was typed in.
 void DividerPageTest::the_adj_mode_starts_from_a_lower_limit_it_can_answer()
 {
     auto* lower = find<QLineEdit>("总阻值下限");
@@ -991,6 +1003,8 @@ void DividerPageTest::the_adj_mode_starts_from_a_lower_limit_it_can_answer()
     QCOMPARE(lower->text(), "1K");
     lower->setText("2K");
     list("计算方式")->setCurrentIndex(2);
+    QCOMPARE(lower->text(), "100");
+    list("计算方式")->setCurrentIndex(0);
     QCOMPARE(lower->text(), "2K");
 }
 
@@ -1071,6 +1085,95 @@ void DividerPageTest::every_change_renews_or_clears_the_answer()
     // The drawing and the worst case come and go with the answer.
     QCOMPARE(circuit()->isVisible(), !question.isEmpty());
     QCOMPARE(find<QLabel>("最坏情况")->isVisible(), !question.isEmpty());
+}
+
+void DividerPageTest::a_part_of_the_other_topology_switches_the_mode_data()
+{
+    QTest::addColumn<int>("mode");      // 计算方式's index before
+    QTest::addColumn<QString>("part");  // the choice's parts
+    QTest::addColumn<int>("switched");  // 计算方式's index after
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("load");
+    QTest::newRow("an LM317 type in FB") << 1 << "LM317、LM338、LM350" << 2 << "50"
+                                         << "10";
+    QTest::newRow("MC34063 in ADJ") << 2 << "MC34063" << 1 << ""
+                                    << "5";
+    QTest::newRow("TL431 in FB stays") << 1 << "TL431" << 1 << ""
+                                       << "5";
+}
+
+// Picked by the arrow keys in the reference list, a part of the other
+// topology shows its own mode, fills an ADJ part's pin current and minimum
+// load, says so on a line and to a screen reader, and is answered there.
+void DividerPageTest::a_part_of_the_other_topology_switches_the_mode()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, part);
+    QFETCH(int, switched);
+    QFETCH(QString, pin);
+    QFETCH(QString, load);
+    list("计算方式")->setCurrentIndex(mode);
+    enter_all({{"输出电压", "5"}});  // taken along to a mode where none is typed
+    QComboBox* references = list("参考电压");
+    const std::size_t place = std::size_t(
+        std::find_if(reference_voltages.begin(), reference_voltages.end(),
+                     [&](const ReferenceChoice& choice) { return QString::fromUtf8(choice.parts) == part; }) -
+        reference_voltages.begin());
+    const DividerMode shown = divider_modes.at(std::size_t(mode)).mode;
+    const int row =
+        references->findText(QString::fromStdString(reference_choice_text(reference_voltages.at(place), shown)));
+    QVERIFY(row >= 0);
+    // The list opened by Alt+↓, the part reached by the arrows, Enter.
+    references->lineEdit()->setFocus();
+    QTest::keyClick(references->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(references->view()->isVisible());
+    QTest::keyClick(references->view(), Qt::Key_Home);
+    for (int step = 0; step < row; ++step)
+        QTest::keyClick(references->view(), Qt::Key_Down);
+    QTest::keyClick(references->view(), Qt::Key_Return);
+    QTRY_VERIFY(!references->view()->isVisible());
+    QCOMPARE(list("计算方式")->currentIndex(), switched);
+    QCOMPARE(references->currentText(), QString::fromUtf8(reference_voltages.at(place).volts));
+    QCOMPARE(find<QLineEdit>("引脚电流")->text(), pin);
+    QCOMPARE(find<QLineEdit>("最小负载电流")->text(), load);
+    const QString said = QString::fromStdString(pick_reference(reference_voltages.at(place), shown).said);
+    auto* line = find<QLabel>("分压方式提示");
+    QCOMPARE(line->isVisible(), !said.isEmpty());
+    if (!said.isEmpty()) {
+        QCOMPARE(line->text(), said);
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Description), said);
+    }
+    QTRY_VERIFY(answer().startsWith(QString::fromUtf8(switched == 2 ? "可调稳压 Vref 1.25" : "反馈分压 Vref ")));
+    // Another mode chosen by hand: the line goes.
+    list("计算方式")->setCurrentIndex(0);
+    QVERIFY(!line->isVisible());
+}
+
+void DividerPageTest::each_mode_keeps_its_own_inputs_data()
+{
+    QTest::addColumn<int>("mode");     // where it is typed
+    QTest::addColumn<QString>("box");  // the box it is typed in
+    QTest::addColumn<int>("other");    // a mode that reads the same box
+    QTest::newRow("a pin current of ADJ is not FB's") << 2 << "引脚电流" << 1;
+    QTest::newRow("a divider's Vin is not a gain's input") << 0 << "输入电压" << 3;
+    QTest::newRow("a ratio's limit is not an inverting gain's") << 5 << "总阻值上限" << 4;
+}
+
+// A text typed in one mode is not read by another; going back shows it again.
+void DividerPageTest::each_mode_keeps_its_own_inputs()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, box);
+    QFETCH(int, other);
+    auto* edit = find<QLineEdit>(box);
+    list("计算方式")->setCurrentIndex(other);
+    const QString others = edit->text();
+    list("计算方式")->setCurrentIndex(mode);
+    enter(box, "12");
+    list("计算方式")->setCurrentIndex(other);
+    QCOMPARE(edit->text(), others);
+    list("计算方式")->setCurrentIndex(mode);
+    QCOMPARE(edit->text(), "12");
 }
 
 QTEST_MAIN(DividerPageTest)
