@@ -277,8 +277,11 @@ void DividerPage::build_boxes()
             edit->setText(to_qstring(default_upper_limit));
         if (name.box == DividerBox::MinimumLoad)
             edit->setText(to_qstring(default_minimum_load));
-        if (name.box == DividerBox::PinCurrent || name.box == DividerBox::ReferenceTolerance)
+        if (name.box == DividerBox::PinCurrent || name.box == DividerBox::ReferenceTolerance ||
+            name.box == DividerBox::InputTolerance)
             edit->setPlaceholderText(QStringLiteral("0"));
+        if (name.box == DividerBox::Load)
+            edit->setPlaceholderText(QStringLiteral("可不填"));
         life_->watch(edit);
         boxes_.push_back({name.box, edit, field, make_label(contents, object_name + QStringLiteral("：")),
                           make_label(contents, QString::fromUtf8(name.unit))});
@@ -492,7 +495,8 @@ void DividerPage::show_reply(const DividerReply& reply)
                                      to_qstring(line.label),
                                      on_lines(line.r1),
                                      on_lines(line.r2),
-                                     to_qstring(line.made).section(' ', 1) + "\n" + to_qstring(line.error),
+                                     to_qstring(line.made).section(' ', 1) + "\n" + to_qstring(line.error) +
+                                         (line.loaded.empty() ? QString() : "\n" + on_lines(line.loaded)),
                                      on_lines(line.currents),
                                      on_lines(line.powers)};
             for (int column = 0; column < 7; ++column) {

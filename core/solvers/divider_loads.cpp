@@ -1,6 +1,7 @@
 #include "core/solvers/divider_loads.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -34,7 +35,13 @@ std::optional<LegLoads> leg_loads(DividerMode mode, const LegDrive& drive, doubl
 {
     double i1 = 0, i2 = 0;
     switch (mode) {
-    case DividerMode::Divider: i1 = i2 = drive.input / (r1 + r2); break;
+    // A load takes its share of R1's current from the output.
+    case DividerMode::Divider: {
+        const double out = loaded_output(drive.input, r1, r2, drive.load);
+        i1 = (drive.input - out) / r1;
+        i2 = out / r2;
+        break;
+    }
     // The reference across R2 drives Vref/R2 through it; R1 carries that and
     // the pin's current too. Across R1 the other way round.
     case DividerMode::FeedbackAcrossR2:
@@ -89,16 +96,38 @@ std::optional<PartLoads> part_loads(DividerMode mode, const LegDrive& drive, con
         *legs, {part_powers(divider.r1.joint, r1, legs->current1), part_powers(divider.r2.joint, r2, legs->current2)}};
 }
 
+double loaded_output(double input, double r1, double r2, const OutputLoad& load)
+{
+    const double lower = load.ohms > 0 ? r2 * load.ohms / (r2 + load.ohms) : r2;
+    return input * lower / (r1 + lower) - load.amps * (r1 * lower / (r1 + lower));
+}
+
+OutputRange loaded_output_range(const LegDrive& drive, double r1, double r2, int tolerance, int input_tolerance)
+{
+    OutputRange range{HUGE_VAL, -HUGE_VAL};
+    for (const double f1 : {-1, 1})
+        for (const double f2 : {-1, 1})
+            for (const double fi : {-1, 1}) {
+                const double out =
+                    loaded_output(drive.input * (1 + fi * input_tolerance * 1e-4), r1 * (1 + f1 * tolerance * 1e-4),
+                                  r2 * (1 + f2 * tolerance * 1e-4), drive.load);
+                range.lowest = std::min(range.lowest, out);
+                range.highest = std::max(range.highest, out);
+            }
+    return range;
+}
+
 std::optional<std::array<std::vector<double>, 2>> highest_part_powers(DividerMode mode, const LegDrive& drive,
                                                                       const Divider& divider, int tolerance,
-                                                                      int reference_tolerance)
+                                                                      int reference_tolerance, int input_tolerance)
 {
     const std::array<std::vector<double>, 2> ohms = {part_ohms(divider.r1), part_ohms(divider.r2)};
     const std::array<Joint, 2> joints = {divider.r1.joint, divider.r2.joint};
     const std::size_t parts = ohms[0].size() + ohms[1].size();
     std::optional<std::array<std::vector<double>, 2>> highest;
-    // Bit k of a corner: part k (R1's first) high; the bit past the parts: the reference high.
-    for (unsigned corner = 0; corner < 2u << parts; ++corner) {
+    // Bit k of a corner: part k (R1's first) high; the bits past the parts:
+    // the reference high, the input high.
+    for (unsigned corner = 0; corner < 4u << parts; ++corner) {
         const auto off = [&](std::size_t bit, int hundredths) {
             return 1 + ((corner >> bit) & 1 ? 1 : -1) * hundredths * 1e-4;
         };
@@ -109,6 +138,7 @@ std::optional<std::array<std::vector<double>, 2>> highest_part_powers(DividerMod
                 part *= off(bit++, tolerance);
         LegDrive moved = drive;
         moved.reference *= off(parts, reference_tolerance);
+        moved.input *= off(parts + 1, input_tolerance);
         const auto legs = leg_loads(mode, moved, joined_ohms(joints[0], at[0]), joined_ohms(joints[1], at[1]));
         if (!legs)
             return std::nullopt;

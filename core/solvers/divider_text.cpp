@@ -104,7 +104,21 @@ struct LineContext {
     int reference_tolerance;
     PowerRating rating;
     std::uint64_t minimum_load_microamps;  // the ADJ mode's, else 0
+    int input_tolerance;                   // the divider's and the gains', else 0
+    std::uint64_t signal_microvolts;       // the gains' input voltage, 0 when not given
 };
+
+// "负载 100 KΩ", "负载 2 mA".
+std::string load_text(const OutputLoad& load)
+{
+    return "负载 " + (load.ohms > 0 ? ohms_text(load.ohms) : with_unit(load.amps, ampere_units));
+}
+
+std::string signed_percent(double fraction)
+{
+    const double percent = rounded_to_figures(fraction * 100, 3);
+    return (percent > 0 ? "+" : "") + number_to_text(percent) + "%";
+}
 
 DividerLine divider_line(std::string_view label, const Divider& divider, const LineContext& context)
 {
@@ -115,13 +129,24 @@ DividerLine divider_line(std::string_view label, const Divider& divider, const L
     line.r1 = leg_text(divider.r1);
     line.r2 = leg_text(divider.r2);
     line.made = quantity_name(goal.mode) + quantity_text(goal.mode, made_value(divider, goal));
-    if (is_exact(divider, goal)) {
-        line.error = "精确";
-    } else {
-        const double percent = rounded_to_figures(relative_error(divider, goal) * 100, 3);
-        line.error = (percent > 0 ? "+" : "") + number_to_text(percent) + "%";
-    }
+    line.error = is_exact(divider, goal) ? "精确" : signed_percent(relative_error(divider, goal));
     std::vector<std::string> warnings;
+    const OutputLoad& load = context.drive.load;
+    const bool loaded = load.ohms > 0 || load.amps > 0;
+    const double r1 = ohms_of(divider.r1), r2 = ohms_of(divider.r2);
+    if (loaded && goal.mode == DividerMode::Divider) {
+        // What the output is with the load, against the value wanted.
+        const double wanted = to_double(goal.wanted_numerator) * 1e-6;
+        const double unloaded = made_value(divider, goal) * 1e-6;
+        const double out = loaded_output(context.drive.input, r1, r2, load);
+        line.loaded = "带负载 " + with_unit(out, volt_units) + "，" + signed_percent((out - wanted) / wanted);
+        const double moved = (out - unloaded) / unloaded;
+        if (std::fabs(moved) > context.tolerance * 1e-4) {
+            line.load_moves = true;
+            warnings.push_back("负载使输出变化 " + signed_percent(moved) + "，超过电阻误差 " +
+                               percent_text(context.tolerance));
+        }
+    }
     if (const auto at = part_loads(goal.mode, context.drive, divider)) {
         line.currents = "I1 = " + with_unit(at->legs.current1, ampere_units) +
                         "，I2 = " + with_unit(at->legs.current2, ampere_units);
@@ -142,7 +167,12 @@ DividerLine divider_line(std::string_view label, const Divider& divider, const L
             const std::string name = leg == 0 ? "R1" : "R2";
             warnings.push_back((of.joint == Joint::Single ? name : name + " 的 " + over) + " 超过额定功率 " + rating);
         }
-        if (context.minimum_load_microamps != 0 && at->legs.current1 < double(context.minimum_load_microamps) * 1e-6) {
+        // The load's own current counts toward the minimum load.
+        const double load_amps = goal.mode == DividerMode::Divider ? 0
+                                 : load.ohms > 0                   ? made_value(divider, goal) * 1e-6 / load.ohms
+                                                                   : load.amps;
+        if (context.minimum_load_microamps != 0 &&
+            at->legs.current1 + load_amps < double(context.minimum_load_microamps) * 1e-6 * (1 - 1e-12)) {
             line.under_load = true;
             warnings.push_back("R1 电流低于最小负载电流");
         }
@@ -150,14 +180,30 @@ DividerLine divider_line(std::string_view label, const Divider& divider, const L
     for (const std::string& warning : warnings)
         line.warning += (line.warning.empty() ? "" : "，") + warning;
 
-    const WorstCase worst = worst_case(divider, goal, context.tolerance, context.reference_tolerance);
+    WorstCase worst = worst_case(divider, goal, context.tolerance, context.reference_tolerance);
     std::string tolerances = "电阻 " + percent_text(context.tolerance);
     if (uses_box(goal.mode, DividerBox::ReferenceTolerance))
         tolerances += "，参考 " + percent_text(context.reference_tolerance);
+    if (context.input_tolerance != 0)
+        tolerances += "，输入 " + percent_text(context.input_tolerance);
+    if (loaded && goal.mode == DividerMode::Divider)
+        tolerances += "，" + load_text(load);
+    if (goal.mode == DividerMode::Divider && (loaded || context.input_tolerance != 0)) {
+        const OutputRange range =
+            loaded_output_range(context.drive, r1, r2, context.tolerance, context.input_tolerance);
+        worst = {range.lowest * 1e6, range.highest * 1e6};
+    }
     line.worst_case = "最坏情况（" + tolerances + "）：" + quantity_text(goal.mode, worst.lowest) + " … " +
                       quantity_text(goal.mode, worst.highest);
-    if (const auto highest =
-            highest_part_powers(goal.mode, context.drive, divider, context.tolerance, context.reference_tolerance))
+    // A gain's output from its input within the input's tolerance.
+    if (is_gain(goal.mode) && context.signal_microvolts != 0) {
+        const double in = double(context.signal_microvolts) * 1e-6;
+        const double spread = context.input_tolerance * 1e-4;
+        line.worst_case += "，输出 " + with_unit(worst.lowest * in * (1 - spread), volt_units) + " … " +
+                           with_unit(worst.highest * in * (1 + spread), volt_units);
+    }
+    if (const auto highest = highest_part_powers(goal.mode, context.drive, divider, context.tolerance,
+                                                 context.reference_tolerance, context.input_tolerance))
         line.worst_case += "；功率最高 " + powers_text(divider, *highest);
     return line;
 }
@@ -195,19 +241,23 @@ std::string question_line(const DividerRequest& request, const DividerGoal& goal
 std::string star_on_the_best(const std::vector<DividerLine>& lines, const std::vector<AnswerFit>& fits, int tolerance)
 {
     const std::string tenth = "±" + number_to_text(tolerance / 1000.0) + "%";
-    bool close = false, burns = false, starves = false;
+    bool close = false, burns = false, starves = false, moves = false;
     for (std::size_t line = 0; line < lines.size(); ++line)
         if (within_a_tenth_of_tolerance(fits[line].error, tolerance)) {
             close = true;
             burns = burns || lines[line].over_rating;
             starves = starves || lines[line].under_load;
+            moves = moves || lines[line].load_moves;
         }
     if (!close)
         return "★ 标在误差最小的答案上：没有误差在 " + tenth + " 以内（电阻误差的十分之一）的答案";
-    const std::string why = burns && starves ? "有电阻超过额定功率或 R1 电流低于最小负载电流"
-                            : burns          ? "有电阻超过额定功率"
-                                             : "R1 电流低于最小负载电流";
-    return "★ 标在误差最小的答案上：误差在 " + tenth + " 以内的答案都" + why;
+    std::string why;
+    for (const auto& [holds, reason] :
+         {std::pair{burns, "有电阻超过额定功率"}, std::pair{starves, "R1 电流低于最小负载电流"},
+          std::pair{moves, "负载使输出变化超过电阻误差"}})
+        if (holds)
+            why += (why.empty() ? "" : "、") + std::string(reason);
+    return "★ 标在误差最小的答案上：误差在 " + tenth + " 以内的答案都不合用：" + why;
 }
 
 }  // namespace
@@ -237,6 +287,8 @@ bool uses_box(DividerMode mode, DividerBox box)
     case DividerBox::LowerLimit: return true;
     case DividerBox::UpperLimit: return mode != DividerMode::FeedbackAcrossR1;
     case DividerBox::MinimumLoad: return mode == DividerMode::FeedbackAcrossR1;
+    case DividerBox::InputTolerance: return mode == DividerMode::Divider || is_gain(mode);
+    case DividerBox::Load: return mode == DividerMode::Divider || mode == DividerMode::FeedbackAcrossR1;
     }
     return false;
 }
@@ -267,7 +319,7 @@ std::string tolerance_choice_text(int series, int choice)
 std::string DividerLine::text() const
 {
     std::string line = (recommended ? "★" : "") + label + "：R1 = " + r1 + "，R2 = " + r2 + "；" + made + "，" + error;
-    for (const std::string* part : {&currents, &powers, &warning})
+    for (const std::string* part : {&loaded, &currents, &powers, &warning})
         if (!part->empty())
             line += "；" + *part;
     return line;
@@ -313,12 +365,15 @@ DividerReply divider_reply(const DividerRequest& request)
     }
     const DividerGoal& goal = read.goal;
     reply.tolerance = chosen_tolerance(request.series, request.tolerance);
-    const LineContext context{goal,
-                              leg_drive(goal, read.signal_microvolts),
-                              reply.tolerance,
-                              uses_box(goal.mode, DividerBox::ReferenceTolerance) ? read.reference_tolerance : 0,
-                              power_ratings.at(std::size_t(request.power_rating)),
-                              read.minimum_load_microamps};
+    LineContext context{goal,
+                        leg_drive(goal, read.signal_microvolts),
+                        reply.tolerance,
+                        uses_box(goal.mode, DividerBox::ReferenceTolerance) ? read.reference_tolerance : 0,
+                        power_ratings.at(std::size_t(request.power_rating)),
+                        read.minimum_load_microamps,
+                        read.input_tolerance,
+                        read.signal_microvolts};
+    context.drive.load = {double(read.load_centiohms) / 100, double(read.load_nanoamps) * 1e-9};
     std::vector<Centiohms> beyond;
     std::optional<PartStock> stock;
     if (request.box) {
@@ -375,18 +430,25 @@ DividerReply divider_reply(const DividerRequest& request)
                                                          : "：总阻值限值内没有合适的组合"));
     if (!beyond.empty())
         reply.notes.push_back(std::string(box_beyond_divider_message) + values_list_text(beyond));
-    if (read.minimum_load_microamps != 0)
-        reply.notes.push_back("最小负载电流 " + with_unit(double(read.minimum_load_microamps) * 1e-6, ampere_units) +
-                              "：R1 上的电流 Vref/R1 须不低于它，故 R1 + R2 不超过 " +
-                              ohms_text(double(goal.upper) / 100));
+    if (read.minimum_load_microamps != 0) {
+        const std::string least = "最小负载电流 " + with_unit(double(read.minimum_load_microamps) * 1e-6, ampere_units);
+        const bool load_given = read.load_centiohms != 0 || read.load_nanoamps != 0;
+        if (goal.upper == largest_limit && load_given)
+            reply.notes.push_back(least + "：负载已取走它，R1 + R2 不受它限制");
+        else
+            reply.notes.push_back(
+                least +
+                (load_given ? "：负载取走一部分，R1 上的电流 Vref/R1 须补足其余" : "：R1 上的电流 Vref/R1 须不低于它") +
+                "，故 R1 + R2 不超过 " + ohms_text(double(goal.upper) / 100));
+    }
 
     std::vector<AnswerFit> fits;
     std::size_t best = 0;
     for (std::size_t line = 0; line < reply.lines.size(); ++line) {
         const Divider& divider = reply.lines[line].divider;
         const DividerLine& of = reply.lines[line];
-        fits.push_back(
-            {part_count(divider), std::fabs(relative_error(divider, goal)), !of.over_rating && !of.under_load});
+        fits.push_back({part_count(divider), std::fabs(relative_error(divider, goal)),
+                        !of.over_rating && !of.under_load && !of.load_moves});
         if (better(divider, reply.lines[best].divider, goal))
             best = line;
     }

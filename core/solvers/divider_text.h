@@ -26,6 +26,8 @@ enum class DividerBox {
     UpperLimit,          // 总阻值上限; not read by the ADJ mode, which reads the next
     ReferenceTolerance,  // the reference's tolerance, %; empty is 0
     MinimumLoad,         // 最小负载电流, mA, for the ADJ mode: R1 + R2 at most Vout over it
+    InputTolerance,      // 输入电压误差, %, for the divider and the gains; empty is 0
+    Load,                // 负载 on the output: a resistance ("100K") or a current ("2mA"); empty is none
 };
 
 // The modes as the selector 计算方式 lists them, with the boxes each reads.
@@ -119,6 +121,8 @@ struct DividerRequest {
     std::string upper_limit = std::string(default_upper_limit);
     std::string reference_tolerance;
     std::string minimum_load = std::string(default_minimum_load);
+    std::string input_tolerance;
+    std::string load;
     int limit_unit = 0;                       // index into limit_units
     int series = default_divider_series;      // index into divider_series_names; past it a 元件盒
     std::optional<StockChoice> box;           // the 元件盒 chosen, whose parts the answer uses
@@ -152,7 +156,10 @@ struct DividerLine {
     // "R1 超过额定功率 1/8 W", "R1 的 300 Ω 超过额定功率 1/4 W", or the minimum
     // load missed; empty when none.
     std::string warning;
+    // "带负载 3.21 V，-2.73%": the divider's output with the load; empty without one.
+    std::string loaded;
     bool over_rating = false;  // a part takes more than 额定功率
+    bool load_moves = false;   // the load moves the output by more than the tolerance
     bool under_load = false;   // R1 carries less than the minimum load current
     std::string worst_case;    // this answer's output and part powers at the tolerances' corners
 

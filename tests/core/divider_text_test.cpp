@@ -43,6 +43,15 @@ DividerRequest rated_divider(const char* in, const char* out, const char* lower,
     return request;
 }
 
+// 10 V to 5 V with a load and the supply's tolerance.
+DividerRequest loaded_divider(const char* load, const char* input_tolerance)
+{
+    DividerRequest request = rated_divider("10", "5", "1K", "1M", 2);
+    request.load = load;
+    request.input_tolerance = input_tolerance;
+    return request;
+}
+
 DividerRequest five_to_three_point_three()
 {
     DividerRequest request;
@@ -717,5 +726,112 @@ TEST(DividerRecommendation, PassesOverAnswersWhosePartsBurn)
             best = line;
     }
     EXPECT_EQ(*hot.recommended, best);
-    EXPECT_EQ(hot.notes.back(), "★ 标在误差最小的答案上：误差在 ±0.5% 以内的答案都有电阻超过额定功率") << hot.text();
+    EXPECT_EQ(hot.notes.back(), "★ 标在误差最小的答案上：误差在 ±0.5% 以内的答案都不合用：有电阻超过额定功率")
+        << hot.text();
+}
+
+// The supply's tolerance and the load count in every answer and in the
+// worst case, worked by hand: 10 V to 5 V in E24 is 16 K / 16 K; 100 K
+// across R2 makes it 13.7931 K, and the output 4.62963 V, 7.41 % low: more
+// than the parts' ±5 %, said on the line. At the corners (parts ±5 %, Vin
+// ±2 %): 9.8 V × 13.1944 K / 29.9944 K and 10.2 V × 14.3836 K / 29.5836 K.
+// A current load: 5 V less 100 µA through 8 K. A gain's output from its
+// input within ±1 %.
+TEST(DividerLoads, TheSupplyAndTheLoadCountInTheWorstCase)
+{
+    const struct {
+        const char* name;
+        DividerRequest request;
+        std::string loaded, warning, worst_case;  // worst_case: its opening, to the powers
+    } rows[] = {
+        {"a divider loaded by 100 K, Vin ±2 %", loaded_divider("100K", "2"), nb("带负载 4.62963_V，-7.41%"),
+         "负载使输出变化 -7.41%，超过电阻误差 ±5%",
+         nb("最坏情况（电阻 ±5%，输入 ±2%，负载 100_KΩ）：4.31098_V … 4.95925_V；")},
+        {"a divider drawing 100 µA", loaded_divider("0.1mA", ""), nb("带负载 4.2_V，-16%"),
+         "负载使输出变化 -16%，超过电阻误差 ±5%", nb("最坏情况（电阻 ±5%，负载 100_µA）：3.952_V … 4.452_V；")},
+        // 1 GΩ across 15.2 K and 16.8 K: 15.19977 K and 16.79972 K.
+        {"a light load within the tolerance", loaded_divider("1G", ""), nb("带负载 4.99996_V，-0.0008%"), "",
+         nb("最坏情况（电阻 ±5%，负载 1_GΩ）：4.74996_V … 5.24996_V；")},
+        {"a gain of 11 from 0.1 V ±1 %",
+         [] {
+             DividerRequest r;
+             r.mode = DividerMode::NonInvertingGain;
+             r.gain = "11";
+             r.input_voltage = "0.1";
+             r.input_tolerance = "1";
+             return r;
+         }(),
+         "", "", nb("最坏情况（电阻 ±5%，输入 ±1%）：10.0476 … 12.0526，输出 994.714_mV … 1.21732_V；")},
+    };
+    for (const auto& row : rows) {
+        const DividerReply reply = divider_reply(row.request);
+        ASSERT_TRUE(reply.answered()) << row.name << ": " << reply.message;
+        const DividerLine& line = reply.lines.at(0);
+        EXPECT_EQ(line.loaded, row.loaded) << row.name;
+        EXPECT_EQ(line.warning, row.warning) << row.name;
+        EXPECT_EQ(line.load_moves, !row.warning.empty()) << row.name;
+        EXPECT_TRUE(line.worst_case.starts_with(row.worst_case)) << row.name << ": " << line.worst_case;
+        if (!row.loaded.empty()) {
+            EXPECT_NE(line.text().find(row.loaded), std::string::npos) << row.name;
+        }
+    }
+}
+
+// In ADJ a load's own current counts toward the minimum load: R1 carries
+// only the rest, so R1 + R2 may be larger; a load that takes it all lifts
+// the bound.
+TEST(DividerLoads, TheLoadCountsTowardTheMinimumLoad)
+{
+    DividerRequest request;
+    request.mode = DividerMode::FeedbackAcrossR1;
+    request.reference_voltage = "1.25";
+    request.output_voltage = "5";
+    request.lower_limit = "100";
+    request.minimum_load = "10";
+    const struct {
+        const char* load;
+        std::string question_end, note;
+    } rows[] = {
+        {"", nb("100_Ω–500_Ω"), nb("最小负载电流 10_mA：R1 上的电流 Vref/R1 须不低于它，故 R1 + R2 不超过 500_Ω")},
+        // 5 V / 7 mA, in whole centiohms.
+        {"3mA", nb("100_Ω–714.28_Ω"),
+         nb("最小负载电流 10_mA：负载取走一部分，R1 上的电流 Vref/R1 须补足其余，故 R1 + R2 不超过 714.28_Ω")},
+        // 5 V over 500 Ω takes 10 mA.
+        {"500", nb("100_Ω–1_GΩ"), nb("最小负载电流 10_mA：负载已取走它，R1 + R2 不受它限制")},
+    };
+    for (const auto& row : rows) {
+        request.load = row.load;
+        const DividerReply reply = divider_reply(request);
+        ASSERT_TRUE(reply.answered()) << row.load << ": " << reply.message;
+        EXPECT_TRUE(reply.question.ends_with(row.question_end)) << row.load << ": " << reply.question;
+        EXPECT_NE(std::find(reply.notes.begin(), reply.notes.end(), row.note), reply.notes.end())
+            << row.load << ": " << reply.text();
+    }
+}
+
+// The load and the supply's tolerance refused whole, with a line naming
+// the box; the limits take 1 Ω to 1 GΩ with k/K, M and G.
+TEST(DividerReply, ReadsTheLoadTheSupplyToleranceAndLimitsUpToAGigohm)
+{
+    const struct {
+        const char* load;
+        const char* input_tolerance;
+        const char* upper;
+        std::optional<DividerBox> box;  // none: answered
+    } rows[] = {
+        {"2A", "", "1M", std::nullopt},           {"4K7", "0.5", "1G", std::nullopt},
+        {"1nA", "", "1000M", std::nullopt},       {"0.5", "", "1M", DividerBox::Load},
+        {"2G", "", "1M", DividerBox::Load},       {"20A", "", "1M", DividerBox::Load},
+        {"x", "", "1M", DividerBox::Load},        {"", "100", "1M", DividerBox::InputTolerance},
+        {"", "", "1.1G", DividerBox::UpperLimit}, {"", "", "1k", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        DividerRequest request = rated_divider("10", "5", "1", row.upper, 2);
+        request.load = row.load;
+        request.input_tolerance = row.input_tolerance;
+        const DividerReply reply = divider_reply(request);
+        EXPECT_EQ(reply.box, row.box) << row.load << " " << row.input_tolerance << " " << row.upper << ": "
+                                      << reply.message;
+        EXPECT_EQ(reply.answered(), !row.box) << row.load;
+    }
 }

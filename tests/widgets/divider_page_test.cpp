@@ -36,8 +36,8 @@ namespace {
 using Typed = QMap<QString, QString>;  // box name -> text typed into it
 
 // The boxes of the page, by their names.
-const QStringList every_box = {"输入电压", "参考电压", "参考电压误差", "输出电压",   "引脚电流",
-                               "增益",     "比值",     "总阻值下限",   "总阻值上限", "最小负载电流"};
+const QStringList every_box = {"输入电压", "输入电压误差", "参考电压", "参考电压误差", "输出电压",   "负载",
+                               "引脚电流", "增益",         "比值",     "总阻值下限",   "总阻值上限", "最小负载电流"};
 
 // The page's size in 工具箱 at scale 1.
 constexpr QSize toolbox_page(640, 580);
@@ -53,6 +53,8 @@ DividerRequest request_of(int mode, const Typed& typed, int series = default_div
     request.reference_voltage = typed.value("参考电压").toStdString();
     request.gain = typed.value("增益").toStdString();
     request.ratio = typed.value("比值").toStdString();
+    request.load = typed.value("负载").toStdString();
+    request.input_tolerance = typed.value("输入电压误差").toStdString();
     if (typed.contains("总阻值下限"))
         request.lower_limit = typed.value("总阻值下限").toStdString();
     if (typed.contains("总阻值上限"))
@@ -112,6 +114,7 @@ private slots:
     void a_part_of_the_other_topology_switches_the_mode();
     void each_mode_keeps_its_own_inputs_data();
     void each_mode_keeps_its_own_inputs();
+    void the_load_and_the_supply_count_in_the_answer();
 
 private:
     template <typename T = QWidget>
@@ -230,18 +233,20 @@ void DividerPageTest::each_mode_shows_its_boxes_and_answers_data()
     QTest::addColumn<QString>("first_line");
     const QStringList limits = {"总阻值下限", "总阻值上限"};
     QTest::newRow("divider, 5 V to 3.3 V, full-width digits")
-        << 0 << QStringList{"输入电压", "输出电压"} + limits << Typed{{"输入电压", "５"}, {"输出电压", "３．３"}}
+        << 0 << QStringList{"输入电压", "输入电压误差", "输出电压", "负载"} + limits
+        << Typed{{"输入电压", "５"}, {"输出电压", "３．３"}}
         << "★两个：R1 = 4.7\u00A0KΩ，R2 = 9.1\u00A0KΩ；输出 3.2971\u00A0V，-0.0878%";
     QTest::newRow("FB, 0.8 V to 3.3 V") << 1 << QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流"} + limits
                                         << Typed{{"参考电压", "0.8"}, {"输出电压", "3.3"}}
                                         << "★两个：R1 = 75\u00A0KΩ，R2 = 24\u00A0KΩ；输出 3.3\u00A0V，精确";
     QTest::newRow("ADJ, 1.25 V to 5 V, its minimum load in place of the upper limit")
-        << 2 << QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流", "总阻值下限", "最小负载电流"}
+        << 2 << QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流", "负载", "总阻值下限", "最小负载电流"}
         << Typed{{"参考电压", "1.25"}, {"输出电压", "5"}, {"总阻值下限", "100"}} << "★两个：R1 = ";
-    QTest::newRow("non-inverting gain 11") << 3 << QStringList{"增益", "输入电压"} + limits << Typed{{"增益", "11"}}
-                                           << "★两个：R1 = 30\u00A0KΩ，R2 = 3\u00A0KΩ；增益 11，精确";
+    QTest::newRow("non-inverting gain 11")
+        << 3 << QStringList{"增益", "输入电压", "输入电压误差"} + limits << Typed{{"增益", "11"}}
+        << "★两个：R1 = 30\u00A0KΩ，R2 = 3\u00A0KΩ；增益 11，精确";
     QTest::newRow("inverting gain -10, read as 10")
-        << 4 << QStringList{"增益", "输入电压"} + limits << Typed{{"增益", "-10"}}
+        << 4 << QStringList{"增益", "输入电压", "输入电压误差"} + limits << Typed{{"增益", "-10"}}
         << "★两个：R1 = 30\u00A0KΩ，R2 = 3\u00A0KΩ；增益 10，精确";
     QTest::newRow("ratio 0.5") << 5 << QStringList{"比值"} + limits << Typed{{"比值", "0.5"}}
                                << "★两个：R1 = 11\u00A0KΩ，R2 = 22\u00A0KΩ；比值 0.5，精确";
@@ -769,12 +774,12 @@ void DividerPageTest::tab_reads_the_page_in_order_data()
     QTest::addColumn<QStringList>("order");
     const QStringList top = {"计算方式", "分压系列"};
     const QStringList bottom = {"电阻误差", "额定功率", "总阻值下限", "总阻值单位", "总阻值上限", "分压结果"};
-    QTest::newRow("divider") << 0 << top + QStringList{"输入电压", "输出电压"} + bottom;
+    QTest::newRow("divider") << 0 << top + QStringList{"输入电压", "输入电压误差", "输出电压", "负载"} + bottom;
     QTest::newRow("FB") << 1 << top + QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流"} + bottom;
-    QTest::newRow("ADJ") << 2
-                         << top + QStringList{"参考电压", "参考电压误差", "输出电压",   "引脚电流",     "电阻误差",
-                                              "额定功率", "总阻值下限",   "总阻值单位", "最小负载电流", "分压结果"};
-    QTest::newRow("gain") << 3 << top + QStringList{"增益", "输入电压"} + bottom;
+    QTest::newRow("ADJ") << 2 << top + QStringList{"参考电压",   "参考电压误差", "输出电压", "引脚电流",
+                                                   "负载",       "电阻误差",     "额定功率", "总阻值下限",
+                                                   "总阻值单位", "最小负载电流", "分压结果"};
+    QTest::newRow("gain") << 3 << top + QStringList{"增益", "输入电压", "输入电压误差"} + bottom;
     QTest::newRow("ratio") << 5 << top + QStringList{"比值"} + bottom;
 }
 
@@ -1174,6 +1179,23 @@ void DividerPageTest::each_mode_keeps_its_own_inputs()
     QCOMPARE(edit->text(), others);
     list("计算方式")->setCurrentIndex(mode);
     QCOMPARE(edit->text(), "12");
+}
+
+// A load and the supply's tolerance typed: each line gives the loaded
+// output, the line the load moves too far is marked, and the worst case
+// counts both.
+void DividerPageTest::the_load_and_the_supply_count_in_the_answer()
+{
+    const Typed typed = {{"输入电压", "10"}, {"输出电压", "5"}, {"负载", "100K"}, {"输入电压误差", "2"}};
+    enter_all(typed);
+    QCOMPARE(message(), "");
+    QCOMPARE(answer(), reply_text(request_of(0, typed)));
+    QVERIFY2(table()->item(0, 4)->text().contains("带负载"), qPrintable(table()->item(0, 4)->text()));
+    QVERIFY(table()->item(0, 6)->toolTip().contains("负载使输出变化"));
+    QVERIFY(find<QLabel>("最坏情况")->text().contains("输入 ±2%，负载 100\u00A0KΩ"));
+    enter_and_wait("负载", "2 volts");
+    QCOMPARE(message(), "无法识别的负载：请填阻值，如 4.7、4K7、10k、1MΩ");
+    QCOMPARE(table()->rowCount(), 0);
 }
 
 QTEST_MAIN(DividerPageTest)
