@@ -9,7 +9,7 @@ namespace {
 
 QString folded(QString text)
 {
-    return text.remove(QLatin1Char(' ')).toCaseFolded();
+    return text.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).toCaseFolded();
 }
 
 bool before(const PartValue& one, Centiohms other)

@@ -160,5 +160,5 @@ std::string ohms_text(Centiohms value)
 
 std::string part_value_text(Centiohms value)
 {
-    return value_text(DecimalValue{value, -2}, SmallestUnit::Ohm);
+    return tool_ohms_text(DecimalValue{value, -2});
 }

@@ -48,5 +48,6 @@ std::string ohms_text(Centiohms value);
 // Plain decimal ohms ("4700", "0.47", "0.470") as centiohms; none for any
 // other text, a value finer than 0.01 Ω or one too large for centiohms.
 std::optional<Centiohms> centiohms_from_ohms(std::string_view ohms);
-// The value with its unit, as the pages write values of parts: "4.7 KΩ", "0.47 Ω".
+// The value with its unit, as every tool writes values of parts, a no-break
+// space before the unit: "4.7 KΩ", "0.47 Ω".
 std::string part_value_text(Centiohms value);

@@ -1,5 +1,6 @@
 #include "core/values/typed_value.h"
 
+#include "core/values/blanks.h"
 #include "core/values/resistance_text.h"
 
 #include <algorithm>
@@ -111,14 +112,6 @@ std::string normalised(std::string_view typed)
         for (std::size_t at = text.find(form); at != std::string::npos; at = text.find(form, at))
             text.replace(at, form.size(), ascii);
     return text;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 // The digits whole.fraction × 10^shift as plain decimal text, without

@@ -88,7 +88,7 @@ private:
     }
     QTableView* table() const { return child<QTableView>("阻值表"); }
     QString message() const { return child<QLabel>("我的电阻提示")->text(); }
-    // The rows of the table as shown: "4.7 KΩ ×20", "0.47 Ω".
+    // The rows of the table as shown: "4.7\u00A0KΩ ×20", "0.47\u00A0Ω".
     QStringList rows() const;
     void enter(const QString& name, const QString& text);
     // Opens the cell with KEY, types TEXT over it and presses Enter;
@@ -205,11 +205,11 @@ void PartsPageTest::enter_adds_the_values_typed_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("the code with quantities")
-        << "Ω" << QStringList{"4K7×20, 10K*50"} << QStringList{"4.7 KΩ ×20", "10 KΩ ×50"};
+        << "Ω" << QStringList{"4K7×20, 10K*50"} << QStringList{"4.7\u00A0KΩ ×20", "10\u00A0KΩ ×50"};
     QTest::newRow("decimals in the unit chosen, blanks and the Chinese comma")
-        << "KΩ" << QStringList{"4.7 0.47，1"} << QStringList{"470 Ω", "1 KΩ", "4.7 KΩ"};
+        << "KΩ" << QStringList{"4.7 0.47，1"} << QStringList{"470\u00A0Ω", "1\u00A0KΩ", "4.7\u00A0KΩ"};
     QTest::newRow("a value already there adds to its quantity")
-        << "Ω" << QStringList{"4K7×20", "4K7 ×5", "R47", "0.47×3"} << QStringList{"0.47 Ω ×3", "4.7 KΩ ×25"};
+        << "Ω" << QStringList{"4K7×20", "4K7 ×5", "R47", "0.47×3"} << QStringList{"0.47\u00A0Ω ×3", "4.7\u00A0KΩ ×25"};
 }
 
 void PartsPageTest::enter_adds_the_values_typed()
@@ -229,7 +229,7 @@ void PartsPageTest::enter_adds_the_values_typed()
 void PartsPageTest::a_text_that_is_no_value_is_named_and_nothing_added()
 {
     enter("添加阻值", "4K7");
-    const QStringList before{"4.7 KΩ"};
+    const QStringList before{"4.7\u00A0KΩ"};
     QTRY_COMPARE(rows(), before);
     for (const QString& line :
          {QStringLiteral("10K, abc, 22K"), QStringLiteral("10K 4.701"), QStringLiteral("2000M")}) {
@@ -250,19 +250,19 @@ void PartsPageTest::values_are_edited_in_place()
     QTRY_COMPARE(rows().size(), 2);
     // The quantity of 4.7 KΩ: Enter opens the cell, typing replaces it.
     QCOMPARE(edit_cell(0, 1, Qt::Key_Return, "7"), QStringLiteral("20"));
-    QTRY_COMPARE(rows(), (QStringList{"4.7 KΩ ×7", "10 KΩ"}));
+    QTRY_COMPARE(rows(), (QStringList{"4.7\u00A0KΩ ×7", "10\u00A0KΩ"}));
     // 10 KΩ made 1 KΩ (F2 opens the cell too): the table stays in order.
     QCOMPARE(edit_cell(1, 0, Qt::Key_F2, "1K"), QStringLiteral("10K"));
-    QTRY_COMPARE(rows(), (QStringList{"1 KΩ", "4.7 KΩ ×7"}));
+    QTRY_COMPARE(rows(), (QStringList{"1\u00A0KΩ", "4.7\u00A0KΩ ×7"}));
     QCOMPARE(table()->currentIndex(), table()->model()->index(0, 0));  // the keyboard stays on the value
     // A quantity that is none is refused, and the cell keeps its own.
     QCOMPARE(edit_cell(1, 1, Qt::Key_Return, "many"), QStringLiteral("7"));
     QTRY_VERIFY(message().startsWith(QStringLiteral("数量须是 0 到")));
-    QCOMPARE(rows(), (QStringList{"1 KΩ", "4.7 KΩ ×7"}));
+    QCOMPARE(rows(), (QStringList{"1\u00A0KΩ", "4.7\u00A0KΩ ×7"}));
     QCOMPARE(saved_values(), (std::vector<PartValue>{{100000, std::nullopt}, {470000, 7}}));
     // An emptied cell makes the quantity unknown; a value's own note.
     QCOMPARE(edit_cell(1, 1, Qt::Key_Return, ""), QStringLiteral("7"));
-    QTRY_COMPARE(rows(), (QStringList{"1 KΩ", "4.7 KΩ"}));
+    QTRY_COMPARE(rows(), (QStringList{"1\u00A0KΩ", "4.7\u00A0KΩ"}));
     QCOMPARE(edit_cell(0, 2, Qt::Key_Return, "卷 A"), QString());
     QTRY_COMPARE(table()->model()->index(0, 2).data().toString(), QStringLiteral("卷 A"));
     QCOMPARE(saved_values(), (std::vector<PartValue>{{100000, std::nullopt, "卷 A"}, {470000, std::nullopt}}));
@@ -277,12 +277,12 @@ void PartsPageTest::typing_in_the_table_filters_it()
     type(QApplication::focusWidget(), "k7");
     QCOMPARE(child<QLineEdit>("筛选阻值")->text(), QStringLiteral("4k7"));
     QVERIFY(child<QLineEdit>("筛选阻值")->hasFocus());
-    QCOMPARE(rows(), (QStringList{"4.7 KΩ", "4.75 KΩ"}));
+    QCOMPARE(rows(), (QStringList{"4.7\u00A0KΩ", "4.75\u00A0KΩ"}));
     // By ohms and by the value's text too; ↓ goes back to the table.
     child<QLineEdit>("筛选阻值")->setText("47000");
-    QCOMPARE(rows(), (QStringList{"47 KΩ"}));
-    child<QLineEdit>("筛选阻值")->setText("0.47 Ω");
-    QCOMPARE(rows(), (QStringList{"0.47 Ω"}));
+    QCOMPARE(rows(), (QStringList{"47\u00A0KΩ"}));
+    child<QLineEdit>("筛选阻值")->setText("0.47\u00A0Ω");
+    QCOMPARE(rows(), (QStringList{"0.47\u00A0Ω"}));
     QTest::keyClick(child<QLineEdit>("筛选阻值"), Qt::Key_Down);
     QVERIFY(table()->hasFocus());
     child<QLineEdit>("筛选阻值")->clear();
@@ -335,13 +335,13 @@ void PartsPageTest::ctrl_z_puts_back_deleted_values_and_boxes()
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     view->selectionModel()->select(view->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keyClick(view, Qt::Key_Delete);
-    QTRY_COMPARE(rows(), (QStringList{"10 KΩ"}));
+    QTRY_COMPARE(rows(), (QStringList{"10\u00A0KΩ"}));
     QCOMPARE(view->currentIndex(), view->model()->index(0, 0));  // the keyboard goes on from the row left
     QCOMPARE(saved_values().size(), std::size_t(1));
     auto* undo = child<QPushButton>("撤销");
     QCOMPARE(undo->text(), QStringLiteral("撤销（2）"));  // the add, the deletion
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(rows(), (QStringList{"4.7 KΩ ×20", "10 KΩ", "1 MΩ ×0"}));
+    QTRY_COMPARE(rows(), (QStringList{"4.7\u00A0KΩ ×20", "10\u00A0KΩ", "1\u00A0MΩ ×0"}));
     QCOMPARE(saved_values().size(), std::size_t(3));
 
     // The box itself, from its 删除 button, then Ctrl+Z from the table.
@@ -356,7 +356,7 @@ void PartsPageTest::ctrl_z_puts_back_deleted_values_and_boxes()
     child<QComboBox>("元件盒")->setFocus();
     QTest::keyClick(child<QComboBox>("元件盒"), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(child<QComboBox>("元件盒")->currentText(), QStringLiteral("我的元件盒"));
-    QTRY_COMPARE(rows(), (QStringList{"4.7 KΩ ×20", "10 KΩ", "1 MΩ ×0"}));
+    QTRY_COMPARE(rows(), (QStringList{"4.7\u00A0KΩ ×20", "10\u00A0KΩ", "1\u00A0MΩ ×0"}));
     QCOMPARE(undo->text(), QStringLiteral("撤销（1）"));
     // The add itself, from the button; then nothing is left to undo.
     undo->click();
@@ -372,11 +372,11 @@ void PartsPageTest::a_pasted_column_adds_its_values()
     table()->setFocus();
     QGuiApplication::clipboard()->setText("4.7\r\n10\r\n0.47\r\n");
     QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
-    QTRY_COMPARE(rows(), (QStringList{"470 Ω", "4.7 KΩ", "10 KΩ"}));
+    QTRY_COMPARE(rows(), (QStringList{"470\u00A0Ω", "4.7\u00A0KΩ", "10\u00A0KΩ"}));
     // Two columns, value and quantity, as a spreadsheet copies them.
     QGuiApplication::clipboard()->setText("4K7\t20\n1M\t\n");
     QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
-    QTRY_COMPARE(rows(), (QStringList{"470 Ω", "4.7 KΩ ×20", "10 KΩ", "1 MΩ"}));
+    QTRY_COMPARE(rows(), (QStringList{"470\u00A0Ω", "4.7\u00A0KΩ ×20", "10\u00A0KΩ", "1\u00A0MΩ"}));
     // A column with a text that is no value adds nothing and names its line.
     QGuiApplication::clipboard()->setText("22\nabc\n");
     QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
@@ -388,13 +388,14 @@ void PartsPageTest::a_series_adds_every_value_between_its_limits()
 {
     child<QComboBox>("添加系列")->setCurrentText("E12");
     enter("系列下限", "3K3");  // up to 10K, the upper limit's first text
-    QTRY_COMPARE(rows(), (QStringList{"3.3 KΩ", "3.9 KΩ", "4.7 KΩ", "5.6 KΩ", "6.8 KΩ", "8.2 KΩ", "10 KΩ"}));
+    QTRY_COMPARE(rows(), (QStringList{"3.3\u00A0KΩ", "3.9\u00A0KΩ", "4.7\u00A0KΩ", "5.6\u00A0KΩ", "6.8\u00A0KΩ",
+                                      "8.2\u00A0KΩ", "10\u00A0KΩ"}));
     child<QComboBox>("添加系列")->setCurrentText("E3");
     child<QLineEdit>("系列下限")->setText("0.01");
     child<QLineEdit>("系列上限")->setText("1");
     child<QPushButton>("从系列添加")->click();
-    QTRY_COMPARE(rows().first(), QStringLiteral("0.01 Ω"));
-    QCOMPARE(rows().mid(0, 5), (QStringList{"0.01 Ω", "0.1 Ω", "0.22 Ω", "0.47 Ω", "1 Ω"}));
+    QTRY_COMPARE(rows().first(), QStringLiteral("0.01\u00A0Ω"));
+    QCOMPARE(rows().mid(0, 5), (QStringList{"0.01\u00A0Ω", "0.1\u00A0Ω", "0.22\u00A0Ω", "0.47\u00A0Ω", "1\u00A0Ω"}));
     QCOMPARE(rows().size(), 7 + 5);
     // Only the values not held yet are counted as added.
     child<QComboBox>("添加系列")->setCurrentText("E6");
@@ -436,13 +437,13 @@ void PartsPageTest::boxes_are_made_renamed_and_noted()
     boxes->setCurrentIndex(1);
     QCOMPARE(name->text(), QStringLiteral("0603 样品本"));
     QCOMPARE(child<QLineEdit>("元件盒备注")->text(), QStringLiteral("1%，0.1 W"));
-    QTRY_COMPARE(rows(), QStringList{"4.7 KΩ ×50"});
+    QTRY_COMPARE(rows(), QStringList{"4.7\u00A0KΩ ×50"});
     // Removed, the next box is shown; put back, the box is shown again.
     child<QPushButton>("删除元件盒")->click();
     QCOMPARE(boxes->currentText(), QStringLiteral("直插 1/4W 电阻包"));
     child<QPushButton>("撤销")->click();
     QCOMPARE(boxes->currentText(), QStringLiteral("0603 样品本"));
-    QTRY_COMPARE(rows(), QStringList{"4.7 KΩ ×50"});
+    QTRY_COMPARE(rows(), QStringList{"4.7\u00A0KΩ ×50"});
     // All of it in the file, read by the next start.
     make_page();
     QCOMPARE(store_->collection(),
@@ -473,14 +474,14 @@ void PartsPageTest::export_and_import_carry_the_values()
     child<QLineEdit>("元件盒名称")->setText("别的盒子");
     child<QPushButton>("新建元件盒")->click();
     QVERIFY(page_->import_file(path));
-    QTRY_COMPARE(rows(), (QStringList{"0.47 Ω", "4.7 KΩ ×20", "1 MΩ ×0"}));
+    QTRY_COMPARE(rows(), (QStringList{"0.47\u00A0Ω", "4.7\u00A0KΩ ×20", "1\u00A0MΩ ×0"}));
     QCOMPARE(saved_values("别的盒子"), saved_values());
 }
 
 void PartsPageTest::a_file_that_is_no_list_is_refused_with_its_line()
 {
     enter("添加阻值", "4K7");
-    QTRY_COMPARE(rows(), QStringList{"4.7 KΩ"});
+    QTRY_COMPARE(rows(), QStringList{"4.7\u00A0KΩ"});
     const QString path = directory_->filePath("bad.csv");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -489,7 +490,7 @@ void PartsPageTest::a_file_that_is_no_list_is_refused_with_its_line()
     QVERIFY(!page_->import_file(path));
     QCOMPARE(message(), QStringLiteral("没有导入 %1：第 3 行「22K,lots,」：数量须是 0 到 999999999 的整数").arg(path));
     QTest::qWait(0);
-    QCOMPARE(rows(), QStringList{"4.7 KΩ"});
+    QCOMPARE(rows(), QStringList{"4.7\u00A0KΩ"});
     QVERIFY(!page_->import_file(directory_->filePath("missing.csv")));
     QVERIFY(message().startsWith(QStringLiteral("无法读取")));
 }
@@ -511,12 +512,13 @@ void PartsPageTest::a_gbk_file_is_read_and_kept_as_utf8_data()
     QTest::addColumn<QString>("said");  // what the message holds
     const QByteArray rows_of_notes = "4K7,20," + gbk_precise + "\n10K,,\n22K,1," + gbk_reel + "\n";
     QTest::newRow("GBK without a title row")
-        << rows_of_notes << QStringList{"4.7 KΩ ×20", "10 KΩ", "22 KΩ ×1"} << QStringList{"精密", "", "卷"} << "已从";
+        << rows_of_notes << QStringList{"4.7\u00A0KΩ ×20", "10\u00A0KΩ", "22\u00A0KΩ ×1"}
+        << QStringList{"精密", "", "卷"} << "已从";
     QTest::newRow("GBK with a title row")
-        << gbk_titles + rows_of_notes << QStringList{"4.7 KΩ ×20", "10 KΩ", "22 KΩ ×1"} << QStringList{"精密", "", "卷"}
-        << "已从";
+        << gbk_titles + rows_of_notes << QStringList{"4.7\u00A0KΩ ×20", "10\u00A0KΩ", "22\u00A0KΩ ×1"}
+        << QStringList{"精密", "", "卷"} << "已从";
     QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF阻值,数量,备注\n4K7,20,精密\n")
-                                         << QStringList{"4.7 KΩ ×20"} << QStringList{"精密"} << "已从";
+                                         << QStringList{"4.7\u00A0KΩ ×20"} << QStringList{"精密"} << "已从";
     QTest::newRow("a bad row of GBK named without mojibake")
         << gbk_titles + "4K7,20," + gbk_precise + "\n" + gbk_reel + ",1,\n"
         << QStringList{} << QStringList{} << "第 3 行「卷,1,」：「卷」不是阻值";
@@ -639,7 +641,7 @@ void PartsPageTest::an_edit_never_lands_in_another_box()
     // Chosen by the user, the other box takes edits.
     boxes->setCurrentIndex(0);
     enter("添加阻值", "10K");
-    QTRY_COMPARE(rows(), QStringList{"10 KΩ"});
+    QTRY_COMPARE(rows(), QStringList{"10\u00A0KΩ"});
     QCOMPARE(child<QLineEdit>("元件盒备注")->text(), QStringLiteral("原来的备注"));
 }
 
@@ -656,7 +658,7 @@ void PartsPageTest::a_file_problem_is_told_with_its_path()
     QVERIFY(told->isVisible());
     QVERIFY2(told->text().contains(QStringLiteral("第 5 行「value=oops」")), qPrintable(told->text()));
     QVERIFY(told->text().contains(path_ + ".unreadable-"));
-    QCOMPARE(rows(), QStringList{"4.7 KΩ ×20"});
+    QCOMPARE(rows(), QStringList{"4.7\u00A0KΩ ×20"});
 }
 
 // The change is shown at once and its save runs after: when the disk is
@@ -666,7 +668,7 @@ void PartsPageTest::a_save_that_failed_is_told_not_saved()
 {
     store_->set_write_fault([](WriteStep step) { return step == WriteStep::piece ? ENOSPC : 0; });
     enter("添加阻值", "4K7×20");
-    QTRY_COMPARE(rows(), QStringList{"4.7 KΩ ×20"});
+    QTRY_COMPARE(rows(), QStringList{"4.7\u00A0KΩ ×20"});
     QTRY_VERIFY2(
         message().startsWith(QStringLiteral("修改已记在本窗口中，但还没有保存：磁盘已满（设备上没有剩余空间）")),
         qPrintable(message()));
