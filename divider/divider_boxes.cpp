@@ -24,6 +24,11 @@ const BoxName box_names[] = {
     {DividerBox::Gain, "增益", "gain", "", "同相增益 = 1 + R1/R2；反相增益 = R1/R2，负号是电路的，按绝对值计算",
      &DividerRequest::gain},
     {DividerBox::Ratio, "比值", "ratio", "", "R1 / R2", &DividerRequest::ratio},
+    {DividerBox::R1, "R1", "r1", "",
+     "已有的 R1：一个阻值或网络（10K+4K7、10K∥10K、(1K+2K)//3K）；只填一个时搜索另一个，两个都填时检查这一对。"
+     "不填为搜索",
+     &DividerRequest::r1},
+    {DividerBox::R2, "R2", "r2", "", "已有的 R2，写法同 R1", &DividerRequest::r2},
     {DividerBox::LowerLimit, "总阻值下限", "lower_limit", "",
      "R1 + R2 的下限：可写代码 4K7、1M，或写数值并在旁边选单位", &DividerRequest::lower_limit},
     {DividerBox::UpperLimit, "总阻值上限", "upper_limit", "",
@@ -45,13 +50,20 @@ std::span<const BoxName> divider_boxes()
 std::vector<DividerBox> boxes_of(DividerMode mode)
 {
     using enum DividerBox;
+    std::vector<DividerBox> boxes;
     switch (mode) {
-    case DividerMode::Divider: return {InputVoltage, InputTolerance, OutputVoltage, Load};
-    case DividerMode::FeedbackAcrossR2: return {ReferenceVoltage, ReferenceTolerance, OutputVoltage, PinCurrent};
-    case DividerMode::FeedbackAcrossR1: return {ReferenceVoltage, ReferenceTolerance, OutputVoltage, PinCurrent, Load};
+    case DividerMode::Divider: boxes = {InputVoltage, InputTolerance, OutputVoltage, Load}; break;
+    case DividerMode::FeedbackAcrossR2:
+        boxes = {ReferenceVoltage, ReferenceTolerance, OutputVoltage, PinCurrent};
+        break;
+    case DividerMode::FeedbackAcrossR1:
+        boxes = {ReferenceVoltage, ReferenceTolerance, OutputVoltage, PinCurrent, Load};
+        break;
     case DividerMode::NonInvertingGain:
-    case DividerMode::InvertingGain: return {Gain, InputVoltage, InputTolerance};
-    case DividerMode::Ratio: return {Ratio};
+    case DividerMode::InvertingGain: boxes = {Gain, InputVoltage, InputTolerance}; break;
+    case DividerMode::Ratio: boxes = {Ratio}; break;
     }
-    return {};
+    // The resistors already chosen, in every mode.
+    boxes.insert(boxes.end(), {R1, R2});
+    return boxes;
 }

@@ -282,6 +282,8 @@ void DividerPage::build_boxes()
             edit->setPlaceholderText(QStringLiteral("0"));
         if (name.box == DividerBox::Load)
             edit->setPlaceholderText(QStringLiteral("可不填"));
+        if (name.box == DividerBox::R1 || name.box == DividerBox::R2)
+            edit->setPlaceholderText(QStringLiteral("不填为搜索"));
         life_->watch(edit);
         boxes_.push_back({name.box, edit, field, make_label(contents, object_name + QStringLiteral("：")),
                           make_label(contents, QString::fromUtf8(name.unit))});
@@ -544,7 +546,8 @@ void DividerPage::show_line(int line)
     worst_->show();
     // What a copy gives, and what a screen reader says of the table.
     table_->set_plain_text(answer_text());
-    circuit_->show_drawing(shown ? std::optional(reply_->drawing(*shown)) : std::nullopt);
+    circuit_->show_drawing(shown && reply_->lines.at(*shown).drawn ? std::optional(reply_->drawing(*shown))
+                                                                   : std::nullopt);
 }
 
 QString DividerPage::answer_text() const

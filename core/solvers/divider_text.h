@@ -28,6 +28,8 @@ enum class DividerBox {
     MinimumLoad,         // 最小负载电流, mA, for the ADJ mode: R1 + R2 at most Vout over it
     InputTolerance,      // 输入电压误差, %, for the divider and the gains; empty is 0
     Load,                // 负载 on the output: a resistance ("100K") or a current ("2mA"); empty is none
+    R1,                  // R1 given: a value or a network ("10K+4K7", "10K∥10K"); empty is searched
+    R2,
 };
 
 // The modes as the selector 计算方式 lists them, with the boxes each reads.
@@ -123,6 +125,8 @@ struct DividerRequest {
     std::string minimum_load = std::string(default_minimum_load);
     std::string input_tolerance;
     std::string load;
+    std::string r1;  // R1 and R2 given, as typed; empty: searched
+    std::string r2;
     int limit_unit = 0;                       // index into limit_units
     int series = default_divider_series;      // index into divider_series_names; past it a 元件盒
     std::optional<StockChoice> box;           // the 元件盒 chosen, whose parts the answer uses
@@ -160,8 +164,13 @@ struct DividerLine {
     std::string loaded;
     bool over_rating = false;  // a part takes more than 额定功率
     bool load_moves = false;   // the load moves the output by more than the tolerance
-    bool under_load = false;   // R1 carries less than the minimum load current
-    std::string worst_case;    // this answer's output and part powers at the tolerances' corners
+    // Its parts, its error (made − wanted) / wanted, and whether `divider`
+    // holds it for the drawing (a line of given legs: one part or two joined a leg).
+    int part_count = 0;
+    double relative_error = 0;
+    bool drawn = true;
+    bool under_load = false;  // R1 carries less than the minimum load current
+    std::string worst_case;   // this answer's output and part powers at the tolerances' corners
 
     // "★两个：R1 = …，R2 = …；输出 3.3 V，精确；I1 = …；P1 = …；R1 超过…".
     std::string text() const;

@@ -36,8 +36,9 @@ namespace {
 using Typed = QMap<QString, QString>;  // box name -> text typed into it
 
 // The boxes of the page, by their names.
-const QStringList every_box = {"输入电压", "输入电压误差", "参考电压", "参考电压误差", "输出电压",   "负载",
-                               "引脚电流", "增益",         "比值",     "总阻值下限",   "总阻值上限", "最小负载电流"};
+const QStringList every_box = {"输入电压", "输入电压误差", "参考电压",   "参考电压误差", "输出电压",
+                               "负载",     "引脚电流",     "增益",       "比值",         "R1",
+                               "R2",       "总阻值下限",   "总阻值上限", "最小负载电流"};
 
 // The page's size in 工具箱 at scale 1.
 constexpr QSize toolbox_page(640, 580);
@@ -55,6 +56,8 @@ DividerRequest request_of(int mode, const Typed& typed, int series = default_div
     request.ratio = typed.value("比值").toStdString();
     request.load = typed.value("负载").toStdString();
     request.input_tolerance = typed.value("输入电压误差").toStdString();
+    request.r1 = typed.value("R1").toStdString();
+    request.r2 = typed.value("R2").toStdString();
     if (typed.contains("总阻值下限"))
         request.lower_limit = typed.value("总阻值下限").toStdString();
     if (typed.contains("总阻值上限"))
@@ -115,6 +118,8 @@ private slots:
     void each_mode_keeps_its_own_inputs_data();
     void each_mode_keeps_its_own_inputs();
     void the_load_and_the_supply_count_in_the_answer();
+    void resistors_given_are_checked_or_completed_data();
+    void resistors_given_are_checked_or_completed();
 
 private:
     template <typename T = QWidget>
@@ -231,7 +236,7 @@ void DividerPageTest::each_mode_shows_its_boxes_and_answers_data()
     QTest::addColumn<QStringList>("shown");  // the boxes shown, all others hidden
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<QString>("first_line");
-    const QStringList limits = {"总阻值下限", "总阻值上限"};
+    const QStringList limits = {"R1", "R2", "总阻值下限", "总阻值上限"};
     QTest::newRow("divider, 5 V to 3.3 V, full-width digits")
         << 0 << QStringList{"输入电压", "输入电压误差", "输出电压", "负载"} + limits
         << Typed{{"输入电压", "５"}, {"输出电压", "３．３"}}
@@ -240,7 +245,8 @@ void DividerPageTest::each_mode_shows_its_boxes_and_answers_data()
                                         << Typed{{"参考电压", "0.8"}, {"输出电压", "3.3"}}
                                         << "★两个：R1 = 75\u00A0KΩ，R2 = 24\u00A0KΩ；输出 3.3\u00A0V，精确";
     QTest::newRow("ADJ, 1.25 V to 5 V, its minimum load in place of the upper limit")
-        << 2 << QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流", "负载", "总阻值下限", "最小负载电流"}
+        << 2 << QStringList{"参考电压", "参考电压误差", "输出电压",   "引脚电流",    "负载",
+                            "R1",       "R2",           "总阻值下限", "最小负载电流"}
         << Typed{{"参考电压", "1.25"}, {"输出电压", "5"}, {"总阻值下限", "100"}} << "★两个：R1 = ";
     QTest::newRow("non-inverting gain 11")
         << 3 << QStringList{"增益", "输入电压", "输入电压误差"} + limits << Typed{{"增益", "11"}}
@@ -774,13 +780,15 @@ void DividerPageTest::tab_reads_the_page_in_order_data()
     QTest::addColumn<QStringList>("order");
     const QStringList top = {"计算方式", "分压系列"};
     const QStringList bottom = {"电阻误差", "额定功率", "总阻值下限", "总阻值单位", "总阻值上限", "分压结果"};
-    QTest::newRow("divider") << 0 << top + QStringList{"输入电压", "输入电压误差", "输出电压", "负载"} + bottom;
-    QTest::newRow("FB") << 1 << top + QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流"} + bottom;
-    QTest::newRow("ADJ") << 2 << top + QStringList{"参考电压",   "参考电压误差", "输出电压", "引脚电流",
-                                                   "负载",       "电阻误差",     "额定功率", "总阻值下限",
+    QTest::newRow("divider") << 0
+                             << top + QStringList{"输入电压", "输入电压误差", "输出电压", "负载", "R1", "R2"} + bottom;
+    QTest::newRow("FB") << 1
+                        << top + QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流", "R1", "R2"} + bottom;
+    QTest::newRow("ADJ") << 2 << top + QStringList{"参考电压",   "参考电压误差", "输出电压", "引脚电流", "负载",
+                                                   "R1",         "R2",           "电阻误差", "额定功率", "总阻值下限",
                                                    "总阻值单位", "最小负载电流", "分压结果"};
-    QTest::newRow("gain") << 3 << top + QStringList{"增益", "输入电压", "输入电压误差"} + bottom;
-    QTest::newRow("ratio") << 5 << top + QStringList{"比值"} + bottom;
+    QTest::newRow("gain") << 3 << top + QStringList{"增益", "输入电压", "输入电压误差", "R1", "R2"} + bottom;
+    QTest::newRow("ratio") << 5 << top + QStringList{"比值", "R1", "R2"} + bottom;
 }
 
 void DividerPageTest::tab_reads_the_page_in_order()
@@ -1195,6 +1203,41 @@ void DividerPageTest::the_load_and_the_supply_count_in_the_answer()
     QVERIFY(find<QLabel>("最坏情况")->text().contains("输入 ±2%，负载 100\u00A0KΩ"));
     enter_and_wait("负载", "2 volts");
     QCOMPARE(message(), "无法识别的负载：请填阻值，如 4.7、4K7、10k、1MΩ");
+    QCOMPARE(table()->rowCount(), 0);
+}
+
+void DividerPageTest::resistors_given_are_checked_or_completed_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("first_line");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("a pair of networks checked")
+        << 0 << Typed{{"输入电压", "12"}, {"输出电压", "3.3"}, {"R1", "10K+4K7"}, {"R2", "10K∥10K"}}
+        << "★检查：R1 = 10\u00A0KΩ + 4.7\u00A0KΩ（14.7\u00A0KΩ）" << true;
+    QTest::newRow("a network of three parts checked")
+        << 0 << Typed{{"输入电压", "12"}, {"输出电压", "3.3"}, {"R1", "(1K+2K)//3K"}, {"R2", "5K"}}
+        << "★检查：R1 = (1\u00A0KΩ + 2\u00A0KΩ) ∥ 3\u00A0KΩ" << false;
+    QTest::newRow("FB with R2 given") << 1 << Typed{{"参考电压", "0.8"}, {"输出电压", "3.3"}, {"R2", "10K"}}
+                                      << "一个：R1 = 30\u00A0KΩ，R2 = 10\u00A0KΩ" << true;
+}
+
+// R1, R2 or both typed: the answer is the core's for those texts, the
+// drawing shown where each leg is one part or two.
+void DividerPageTest::resistors_given_are_checked_or_completed()
+{
+    QFETCH(int, mode);
+    QFETCH(Typed, typed);
+    QFETCH(QString, first_line);
+    QFETCH(bool, drawn);
+    list("计算方式")->setCurrentIndex(mode);
+    enter_all(typed);
+    QCOMPARE(message(), "");
+    QVERIFY2(answer_lines().startsWith(first_line), qPrintable(answer()));
+    QCOMPARE(answer(), reply_text(request_of(mode, typed)));
+    QCOMPARE(circuit()->isVisible(), drawn);
+    enter_and_wait("R1", "10K+");
+    QVERIFY(message().contains("R1"));
     QCOMPARE(table()->rowCount(), 0);
 }
 
