@@ -6,6 +6,7 @@
 #include "divider/divider_table.h"
 #include "divider/divider_boxes.h"
 #include "divider/divider_circuit.h"
+#include "divider/divider_spread_chart.h"
 #include "toolkit/answer_life.h"
 #include "toolkit/background_work.h"
 #include "toolkit/box_choices.h"
@@ -153,9 +154,18 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
     worst_->setWordWrap(true);
     worst_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    circuit_ = new DividerCircuit(contents);
+    spread_ = named(new DividerSpreadChart(contents), QStringLiteral("输出分布"));
+
+    // The drawings beside the boxes: the circuit, and the spread under it.
+    drawings_ = new QWidget(contents);
+    circuit_ = new DividerCircuit(drawings_);
     circuit_->setObjectName(QStringLiteral("分压电路图"));
     circuit_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    spread_->setParent(drawings_);
+    auto* drawn = new QVBoxLayout(drawings_);
+    drawn->setContentsMargins(0, 0, 0, 0);
+    drawn->addWidget(circuit_, 1);
+    drawn->addWidget(spread_);
 
     grid_ = new QGridLayout;
     grid_->setHorizontalSpacing(6);
@@ -302,7 +312,7 @@ void DividerPage::lay_out_boxes()
         }
     for (QWidget* widget :
          std::initializer_list<QWidget*>{mode_caption_, mode_, series_caption_, series_, tolerance_caption_, tolerance_,
-                                         power_caption_, power_, limit_unit_, circuit_})
+                                         power_caption_, power_, limit_unit_, drawings_})
         grid_->removeWidget(widget);
 
     int row = 0;
@@ -346,7 +356,7 @@ void DividerPage::lay_out_boxes()
     for (int other = 0; other < grid_->rowCount(); ++other)
         grid_->setRowStretch(other, 0);
     grid_->setRowStretch(row, 1);
-    grid_->addWidget(circuit_, 0, 3, row + 1, 1);
+    grid_->addWidget(drawings_, 0, 3, row + 1, 1);
 
     // Tab walks the shown controls as they read, then the answer; the
     // hidden boxes follow, for Qt to pass over.
@@ -469,6 +479,7 @@ void DividerPage::take_down_answer()
     notes_->hide();
     worst_->hide();
     circuit_->show_drawing(std::nullopt);
+    spread_->show_spread(std::nullopt);
 }
 
 // Either the answer's lines, notes and ★'s drawing, or the message that says
@@ -544,6 +555,7 @@ void DividerPage::show_line(int line)
         reply_->shown_line(line >= 0 ? std::optional<std::size_t>(std::size_t(line)) : std::nullopt);
     worst_->setText(to_qstring(reply_->worst_case(shown)));
     worst_->show();
+    spread_->show_spread(shown ? std::optional(reply_->lines.at(*shown).spread) : std::nullopt);
     // What a copy gives, and what a screen reader says of the table.
     table_->set_plain_text(answer_text());
     circuit_->show_drawing(shown && reply_->lines.at(*shown).drawn ? std::optional(reply_->drawing(*shown))

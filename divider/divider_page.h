@@ -25,6 +25,7 @@ class AnswerLife;
 class BoxChoices;
 class DividerTable;
 class DividerCircuit;
+class DividerSpreadChart;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -106,6 +107,8 @@ private:
     QLabel* question_ = nullptr;  // the question the table answers
     QLabel* notes_ = nullptr;
     QLabel* worst_ = nullptr;
+    DividerSpreadChart* spread_ = nullptr;  // the chosen line's spread, under its worst case
+    QWidget* drawings_ = nullptr;           // the circuit and the spread, beside the boxes
     DividerCircuit* circuit_ = nullptr;
     AnswerLife* life_ = nullptr;
     QWidget* tab_before_ = nullptr;

@@ -3,6 +3,7 @@
 #include "core/solvers/combination_text.h"
 #include "core/solvers/divider_fixed.h"
 #include "core/solvers/divider_loads.h"
+#include "core/solvers/divider_spread.h"
 #include "core/solvers/divider_reading.h"
 #include "core/solvers/recommendation.h"
 #include "core/values/number_text.h"
@@ -108,6 +109,10 @@ struct LineContext {
     int input_tolerance;                   // the divider's and the gains', else 0
     std::uint64_t signal_microvolts;       // the gains' input voltage, 0 when not given
 };
+
+Network leg_network(const Leg& leg);
+SpreadDrawing spread_of(const Network& r1, const Network& r2, const LineContext& context, double target,
+                        double worst_low, double worst_high);
 
 // "负载 100 KΩ", "负载 2 mA".
 std::string load_text(const OutputLoad& load)
@@ -221,6 +226,10 @@ DividerLine divider_line(std::string_view label, const Divider& divider, const L
     if (const auto highest = highest_part_powers(goal.mode, context.drive, divider, context.tolerance,
                                                  context.reference_tolerance, context.input_tolerance))
         line.worst_case += "；功率最高 " + powers_text(divider, *highest);
+    const double unit = makes_a_voltage(goal.mode) ? 1e6 : 1;
+    line.spread = spread_of(leg_network(divider.r1), leg_network(divider.r2), context,
+                            to_double(goal.wanted_numerator) / to_double(goal.wanted_denominator) / unit,
+                            worst.lowest / unit, worst.highest / unit);
     return line;
 }
 
@@ -274,6 +283,54 @@ std::string star_on_the_best(const std::vector<DividerLine>& lines, const std::v
         if (holds)
             why += (why.empty() ? "" : "、") + std::string(reason);
     return "★ 标在误差最小的答案上：误差在 " + tenth + " 以内的答案都不合用：" + why;
+}
+
+// A leg as a network: one part, or two joined.
+Network leg_network(const Leg& leg)
+{
+    Network network;
+    for (const double ohms : part_ohms(leg))
+        network.parts.push_back({{Centiohms(std::llround(ohms * 100)), -2}, ohms, std::nullopt});
+    using NodeJoint = NetworkNode::Joint;
+    if (leg.joint == Joint::Single)
+        network.root = {NodeJoint::Part, 0, {}};
+    else
+        network.root = {leg.joint == Joint::Series ? NodeJoint::Series : NodeJoint::Parallel,
+                        0,
+                        {{NodeJoint::Part, 0, {}}, {NodeJoint::Part, 1, {}}}};
+    return network;
+}
+
+// The spread of the quantity two legs make over their parts' tolerances,
+// with the target and the worst case's ends marked.
+SpreadDrawing spread_of(const Network& r1, const Network& r2, const LineContext& context, double target,
+                        double worst_low, double worst_high)
+{
+    const DividerMode mode = context.goal.mode;
+    std::vector<double> nominal;
+    for (const Network* leg : {&r1, &r2})
+        for (const NetworkPart& part : leg->parts)
+            nominal.push_back(part.ohms);
+    Network a = r1, b = r2;
+    const auto made = [&](std::span<const double> parts) {
+        for (std::size_t i = 0; i < a.parts.size(); ++i)
+            a.parts[i].ohms = parts[i];
+        for (std::size_t i = 0; i < b.parts.size(); ++i)
+            b.parts[i].ohms = parts[a.parts.size() + i];
+        return made_by_legs(mode, context.drive, network_ohms(a), network_ohms(b));
+    };
+    const Spread spread = spread_over_tolerances(made, nominal, context.tolerance);
+    SpreadDrawing drawing{spread.counts, spread.low, spread.high, spread.mean, spread.sigma,
+                          target,        worst_low,  worst_high,  {}};
+    const double unit = makes_a_voltage(mode) ? 1e6 : 1;  // quantity_text takes µV
+    const auto text = [&](double value) { return quantity_text(mode, value * unit); };
+    drawing.words = std::string(makes_a_voltage(mode)        ? "输出"
+                                : mode == DividerMode::Ratio ? "比值"
+                                                             : "增益") +
+                    "分布（各电阻在 " + percent_text(context.tolerance) + " 内均匀，10 万次）：平均 " +
+                    text(spread.mean) + "，σ " + text(spread.sigma) + "，±3σ " + text(spread.mean - 3 * spread.sigma) +
+                    " … " + text(spread.mean + 3 * spread.sigma) + "，目标 " + text(target);
+    return drawing;
 }
 
 // Marks ★ by the rule (recommendation.h), `best` where no line meets it,
@@ -409,6 +466,7 @@ DividerLine network_line(std::string_view label, const Network& r1, const Networ
     const double unit = volts ? 1e6 : 1;
     line.worst_case = "最坏情况（" + tolerances + "）：" + quantity_text(mode, worst.lowest * unit) + " … " +
                       quantity_text(mode, worst.highest * unit);
+    line.spread = spread_of(r1, r2, context, wanted, worst.lowest, worst.highest);
     // The highest powers at the legs' ends, the reference's and the input's.
     std::optional<std::array<std::vector<double>, 2>> highest;
     for (const double x : {range1.low, range1.high})

@@ -144,6 +144,19 @@ struct DividerDrawing {
     int tolerance;
 };
 
+// The histogram of a line's quantity over its parts' tolerances
+// (divider_spread.h), in the quantity's unit (V, or the gain or ratio),
+// with the marks it carries and its figures in words for a screen reader.
+struct SpreadDrawing {
+    std::vector<std::size_t> counts;
+    double low = 0, high = 0;  // the ends of the bins
+    double mean = 0, sigma = 0;
+    double target = 0;
+    double worst_low = 0, worst_high = 0;
+    // "输出分布（各电阻在 ±5% 内均匀，10 万次）：平均 3.3 V，σ 29.1 mV，±3σ 3.21 V … 3.39 V，目标 3.3 V"
+    std::string words;
+};
+
 // One answer, its columns written out.
 struct DividerLine {
     std::string label;  // "两个", "三个", "四个"
@@ -169,6 +182,7 @@ struct DividerLine {
     int part_count = 0;
     double relative_error = 0;
     bool drawn = true;
+    SpreadDrawing spread;
     bool under_load = false;  // R1 carries less than the minimum load current
     std::string worst_case;   // this answer's output and part powers at the tolerances' corners
 

@@ -14,6 +14,7 @@
 #include "core/solvers/divider_text.h"
 #include "divider/divider_circuit.h"
 #include "divider/divider_page.h"
+#include "divider/divider_spread_chart.h"
 #include "toolkit/box_choices.h"
 #include "toolkit/colours.h"
 
@@ -118,6 +119,7 @@ private slots:
     void each_mode_keeps_its_own_inputs_data();
     void each_mode_keeps_its_own_inputs();
     void the_load_and_the_supply_count_in_the_answer();
+    void the_spread_is_drawn_and_spoken_for_the_chosen_line();
     void resistors_given_are_checked_or_completed_data();
     void resistors_given_are_checked_or_completed();
 
@@ -1239,6 +1241,30 @@ void DividerPageTest::resistors_given_are_checked_or_completed()
     enter_and_wait("R1", "10K+");
     QVERIFY(message().contains("R1"));
     QCOMPARE(table()->rowCount(), 0);
+}
+
+// The spread of ★'s line is drawn beside the worst case with its figures
+// for a screen reader; a line chosen by the arrow keys shows its own.
+void DividerPageTest::the_spread_is_drawn_and_spoken_for_the_chosen_line()
+{
+    const Typed typed = {{"输入电压", "5"}, {"输出电压", "3.3"}};
+    enter_all(typed);
+    const DividerReply reply = divider_reply(request_of(0, typed));
+    auto* chart = find<DividerSpreadChart>("输出分布");
+    QTRY_VERIFY(chart->isVisible());
+    QCOMPARE(chart->accessibleDescription(), QString::fromStdString(reply.lines.at(0).spread.words));
+    QVERIFY(chart->accessibleDescription().startsWith("输出分布（各电阻在 ±5% 内均匀，10 万次）：平均 "));
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTRY_COMPARE(chart->accessibleDescription(), QString::fromStdString(reply.lines.at(1).spread.words));
+    // Its bars drawn: the chart is not one flat card.
+    const QImage drawn = chart->grab().toImage();
+    QSet<QRgb> colours;
+    for (int x = 0; x < drawn.width(); x += 3)
+        colours.insert(drawn.pixel(x, drawn.height() - 8));
+    QVERIFY(colours.size() >= 3);
+    enter("输出电压", "3,3");
+    QTRY_VERIFY(!chart->isVisible());
 }
 
 QTEST_MAIN(DividerPageTest)
