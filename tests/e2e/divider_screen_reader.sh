@@ -23,6 +23,7 @@ hear Tab "分压" "计算方式 combo box." "分压"
 hear Tab "系列 combo box." "E24"
 hear Tab "输入电压 text."
 type_text 5
+hear Tab "输入电压误差 text."
 hear Tab "输出电压 text."
 type_text 3.3
 hear Return "notification 分压提示." \
@@ -36,6 +37,7 @@ hear Down "notification 分压提示." \
 
 log "a refusal: the output above the input"
 hear Tab "输入电压 text."
+hear Tab "输入电压误差 text."
 hear Tab "输出电压 text."
 press ctrl+a
 type_text 6
