@@ -87,7 +87,7 @@ atspi focused 负载
 type_text 100K
 press Return
 atspi holds 分压结果 "带负载 3.19"
-atspi holds 最坏情况 "负载 100${nb}KΩ）："
+atspi holds 分压结果 "负载 100${nb}KΩ）："
 
 log "R1 and R2 given: the pair checked"
 press ctrl+a

@@ -30,6 +30,7 @@ hear Return "notification 分压提示." \
     $'E24\n分压 5'"${nb}V → 3.3${nb}V · E24 · 1${nb}KΩ–1${nb}MΩ"$'\n★两个：R1 = 4.7'"${nb}KΩ，R2 = 9.1${nb}KΩ"
 
 log "系列 turned by the keyboard: the answer for E48 said, the focus on 系列"
+hear shift+Tab "输入电压误差 text."
 hear shift+Tab "输入电压 text."
 hear shift+Tab "系列 combo box." "E24"
 hear Down "notification 分压提示." \
