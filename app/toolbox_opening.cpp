@@ -3,8 +3,10 @@
 #include "combination/combination_page.h"
 #include "divider/divider_page.h"
 #include "labels/labels_page.h"
+#include "led/led_page.h"
 #include "parts/parts_page.h"
 #include "parts/parts_store.h"
+#include "power/power_page.h"
 #include "toolbox/toolbox_window.h"
 
 #include <QCoreApplication>
@@ -85,6 +87,8 @@ std::vector<Tool> design_tools()
         {QStringLiteral("分压"), QStringLiteral("divider"), [] { return with_parts(new DividerPage); }},
         {QStringLiteral("我的电阻"), QStringLiteral("parts"), [] { return new PartsPage(parts_store()); }},
         {QStringLiteral("标签"), QStringLiteral("labels"), [] { return labels_page(parts_store()); }},
+        {QStringLiteral("LED 限流"), QStringLiteral("led"), [] { return with_parts(new LedPage); }},
+        {QStringLiteral("功率与封装"), QStringLiteral("power"), [] { return new PowerPage; }},
     };
 }
 

@@ -119,7 +119,7 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
     power_caption_ = make_label(contents, QStringLiteral("额定功率："));
     power_ =
         make_list(contents, "额定功率", QStringLiteral("每个电阻允许的功率：有电阻超过它的答案标出并说明，★ 不推荐它"));
-    for (const PowerRating& rating : power_ratings)
+    for (const CommonRating& rating : power_ratings)
         power_->addItem(to_qstring(rating.text));
     power_->setCurrentIndex(default_power_rating);
 

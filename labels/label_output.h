@@ -15,16 +15,17 @@ class QPrinter;
 // stock's page size, at 100 %, with no margin of the device's own.
 void paint_job(QPagedPaintDevice& device, const LabelJob& job);
 
-// The pages a printer was asked for, 1-based and both included: all of the
-// job's, or the range chosen in the print dialog, within the job's pages.
-struct PageRange {
-    int first = 1;
-    int last = 1;
-};
-PageRange chosen_pages(const QPrinter& printer, const LabelJob& job);
+// The pages a printer was asked for, 1-based, in the order it gets them: the
+// range chosen in the print dialog (all of the job's pages when none), within
+// the job's pages; then again for each copy that the printer does not make
+// itself (a PDF file, or a printer without copies), each copy whole when
+// collated, else each page repeated.
+std::vector<int> chosen_pages(const QPrinter& printer, const LabelJob& job);
 
-// Paints only the pages of `range`, the first of them on the device's first page.
-void paint_job_pages(QPagedPaintDevice& device, const LabelJob& job, PageRange range);
+// Paints the pages listed, 1-based, the first of them on the device's first
+// page, lifted by `lift_mm` where the device turns its pages about a height
+// other than the page's.
+void paint_job_pages(QPagedPaintDevice& device, const LabelJob& job, const std::vector<int>& pages, double lift_mm = 0);
 
 // Writes the job as a PDF; false, and why in `error`, when the file cannot
 // be written.

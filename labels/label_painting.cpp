@@ -2,6 +2,7 @@
 
 #include "toolkit/colours.h"
 #include "toolkit/qt_text.h"
+#include "core/labels/label_calibration.h"
 #include "core/labels/label_colours.h"
 
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -39,21 +41,54 @@ QPen thin_pen(const QColor& colour, double width_mm)
     return pen;
 }
 
-void paint_bands(QPainter& painter, const PlacedBands& bands, const LabelStyle& style)
+// Draws a text of a label in `box` (in the painter's hundredths of a mm) at
+// an em of `size` mm. On the pixel grid, for 1-bit pictures, the text is
+// drawn in the device's own pixels at a whole pixel size, hinted and without
+// grey: the font's rasteriser then keeps every stroke of a small glyph,
+// where a smoothed stroke thinner than a pixel falls below the picture's
+// threshold. The font has no bold face, and the one Qt makes up is lost on
+// large text drawn as outlines, so there bold is the regular face struck
+// twice, a 24th of the em apart, as much as the made-up face widens stems.
+void draw_label_text(QPainter& painter, const QRectF& box, const QString& text, double size, bool bold, int flags,
+                     bool pixel_grid)
+{
+    flags |= Qt::TextDontClip;
+    if (!pixel_grid) {
+        painter.setFont(label_font(size, bold));
+        painter.drawText(box, flags, text);
+        return;
+    }
+    const QTransform to_device = painter.worldTransform();
+    const int em = std::max(1, int(std::lround(size * units_per_mm * to_device.m22())));
+    QFont font = label_font(size, false);
+    font.setPixelSize(em);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QRectF on_device = to_device.mapRect(box);
+    painter.save();
+    painter.resetTransform();
+    painter.setFont(font);
+    painter.drawText(on_device, flags, text);
+    if (bold)
+        painter.drawText(on_device.translated(std::max(1, int(std::lround(em / 24.0))), 0), flags, text);
+    painter.restore();
+}
+
+void paint_bands(QPainter& painter, const PlacedBands& bands, const LabelStyle& style, bool pixel_grid)
 {
     const bool black_and_white = style.black_and_white;
     const QColor line = black_and_white ? Qt::black : line_colour;
     painter.setPen(thin_pen(line, 0.12));
     painter.setBrush(black_and_white ? QColor(Qt::white) : body_colour);
     painter.drawRect(units(bands.body));
-    painter.setFont(label_font(bands.letter_size, false));
     for (const PlacedBand& band : bands.bands) {
         painter.setPen(thin_pen(line, 0.08));
         painter.setBrush(black_and_white ? QColor(Qt::white) : to_qcolor(label_band_colour(band.row)));
         painter.drawRect(units(band.box));
         if (style.writes_band_letters()) {
             painter.setPen(!black_and_white && band_is_dark(band.row) ? Qt::white : Qt::black);
-            painter.drawText(units(band.box), Qt::AlignCenter | Qt::TextDontClip, to_qstring(band.letter));
+            draw_label_text(painter, units(band.box), to_qstring(band.letter), bands.letter_size, false,
+                            Qt::AlignCenter, pixel_grid);
         }
     }
 }
@@ -80,7 +115,8 @@ void paint_ruler(QPainter& painter, QPointF from, double length, bool horizontal
     }
 }
 
-// Outlines of every place, the two rulers and what to measure.
+// Outlines of every place, the rulers and what to measure, where
+// calibration_page puts them.
 void paint_calibration(QPainter& painter, const LabelJob& job)
 {
     const LabelStock& stock = job.stock;
@@ -90,23 +126,21 @@ void paint_calibration(QPainter& painter, const LabelJob& job)
         const LabelPlace corner = label_place(stock, place, 1, job.offset);
         painter.drawRect(units({corner.x, corner.y, stock.label_width, stock.label_height}));
     }
-    // 100 mm where the page holds it, else as long as it does.
-    const double across = std::min(100.0, std::floor(stock.page_width - 8));
-    const double down = std::min(100.0, std::floor(stock.page_height - 8));
+    const CalibrationPage page = calibration_page(stock);
     const QPointF shift(job.offset.right, job.offset.down);
-    paint_ruler(painter, QPointF((stock.page_width - across) / 2, stock.page_height * 0.3) + shift, across, true);
-    paint_ruler(painter, QPointF(stock.page_width * 0.3, (stock.page_height - down) / 2) + shift, down, false);
-    if (stock.page_height >= 60) {
+    for (const std::optional<CalibrationRuler>& ruler : {std::optional(page.across), page.down})
+        if (ruler)
+            paint_ruler(painter, QPointF(ruler->x, ruler->y) + shift, ruler->length, ruler->across);
+    if (page.text) {
         painter.setFont(label_font(3.2, false));
         const QString text =
             QStringLiteral("校准页：以 100% 打印，两条量尺应各长 %1 mm 与 %2 mm；偏移 右 %3 mm，下 %4 mm")
-                .arg(across)
-                .arg(down)
+                .arg(page.across.length)
+                .arg(page.down ? page.down->length : 0)
                 .arg(job.offset.right)
                 .arg(job.offset.down);
-        const QRectF room((8 + job.offset.right) * units_per_mm,
-                          (stock.page_height * 0.3 - 14 + job.offset.down) * units_per_mm,
-                          (stock.page_width - 16) * units_per_mm, 8 * units_per_mm);
+        const QRectF room = units(
+            {page.text->x + job.offset.right, page.text->y + job.offset.down, page.text->width, page.text->height});
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
         painter.fillRect(painter.boundingRect(room, flags, text), Qt::white);  // over the outlines
         painter.drawText(room, flags, text);
@@ -160,17 +194,17 @@ int job_pages(const LabelJob& job)
     return job.calibration ? 1 : pages_needed(job.stock, int(job.contents.size()), job.start);
 }
 
-void paint_label(QPainter& painter, const LabelLayout& layout, const LabelStyle& style, double pixels_per_mm)
+void paint_label(QPainter& painter, const LabelLayout& layout, const LabelStyle& style, double pixels_per_mm,
+                 bool pixel_grid)
 {
     painter.save();
     painter.scale(pixels_per_mm / units_per_mm, pixels_per_mm / units_per_mm);
     for (const PlacedBands& bands : layout.bands)
-        paint_bands(painter, bands, style);
+        paint_bands(painter, bands, style, pixel_grid);
     painter.setPen(Qt::black);
-    for (const PlacedText& text : layout.texts) {
-        painter.setFont(label_font(text.size, text.bold));
-        painter.drawText(units(text.box), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, to_qstring(text.text));
-    }
+    for (const PlacedText& text : layout.texts)
+        draw_label_text(painter, units(text.box), to_qstring(text.text), text.size, text.bold,
+                        Qt::AlignLeft | Qt::AlignVCenter, pixel_grid);
     painter.restore();
 }
 

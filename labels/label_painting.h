@@ -60,5 +60,7 @@ struct PageMarks {
 void paint_page(QPainter& painter, const LabelJob& job, const std::vector<LabelLayout>& layouts, int page,
                 double pixels_per_mm, PageMarks marks = {});
 
-// Paints one label with its top left corner at the painter's origin.
-void paint_label(QPainter& painter, const LabelLayout& layout, const LabelStyle& style, double pixels_per_mm);
+// Paints one label with its top left corner at the painter's origin; its
+// text on the device's pixel grid for the 1-bit pictures (see label_output.h).
+void paint_label(QPainter& painter, const LabelLayout& layout, const LabelStyle& style, double pixels_per_mm,
+                 bool pixel_grid = false);

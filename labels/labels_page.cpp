@@ -2,6 +2,7 @@
 
 #include "labels/label_output.h"
 #include "labels/label_preview.h"
+#include "labels/print_translation.h"
 #include "labels/refusing_boxes.h"
 #include "toolkit/latest_answer.h"
 #include "toolkit/drop_down_list.h"
@@ -566,6 +567,7 @@ void LabelsPage::choose_printer()
         update_job();
     if (!problem_.isEmpty())
         return;
+    load_print_dialog_translation();
     QPrinter printer(QPrinter::HighResolution);
     prepare_printer(printer, job_.stock);
     QPrintDialog dialog(&printer, this);

@@ -32,10 +32,14 @@ inline constexpr std::array<int, 8> label_tolerances = {500, 100, 200, 1000, 50,
 inline constexpr std::string_view no_chip_code = "—";
 
 struct LabelContent {
-    std::string code;                     // "4K7"
-    std::string value;                    // "4.7 KΩ"
-    std::optional<PartBands> four_band;   // none where two figures cannot write the value; 0 Ω's one black band
-    std::optional<PartBands> five_band;   // none where three figures cannot (0.1 Ω, 4.701 KΩ)
+    std::string code;   // "4K7"
+    std::string value;  // "4.7 KΩ"
+    // The band forms, with the colour code's multipliers up to grey's ×10⁸
+    // (1 GΩ is brown black grey): none where two figures cannot write the
+    // value, 0 Ω's one black band; none where three figures cannot (0.1 Ω,
+    // 4.701 KΩ).
+    std::optional<PartBands> four_band;
+    std::optional<PartBands> five_band;
     std::vector<std::string> chip_codes;  // 3-digit, 4-digit, EIA-96, those that hold the value; or "—"
     std::string quantity;                 // "数量 20"; empty without a count
     std::string note;

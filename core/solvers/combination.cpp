@@ -4,6 +4,7 @@
 #include "core/solvers/combination_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -78,12 +79,17 @@ private:
 // entries just below the target and the run at or just above it, and every
 // entry of those two runs is offered, for the tie rule to choose among them.
 // Entries that `usable` refuses are passed over as if not in the list.
-template <typename Entry, typename Made, typename Usable>
-void offer_nearest(const std::vector<Entry>& list, const Made& made, const Usable& usable, const Target& target,
-                   Best& best)
+template <typename List, typename Made, typename Usable>
+void offer_nearest(const List& list, const Made& made, const Usable& usable, const Target& target, Best& best)
 {
-    const auto above = std::partition_point(
-        list.begin(), list.end(), [&](const Entry& entry) { return compare_to_target(made(entry).value, target) < 0; });
+    std::size_t low = 0, high = list.size();  // the first entry not below the target lies in [low, high]
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (compare_to_target(made(list[middle]).value, target) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
     // The run of equal usable entries from the first usable one at or after
     // `from`, going `step` (1 or −1) at a time.
     const auto offer_run = [&](std::ptrdiff_t from, std::ptrdiff_t step) {
@@ -102,7 +108,7 @@ void offer_nearest(const std::vector<Entry>& list, const Made& made, const Usabl
                 best.offer(next);
         }
     };
-    const std::ptrdiff_t at = above - list.begin();
+    const auto at = std::ptrdiff_t(low);
     if (at > 0)
         offer_run(at - 1, -1);
     if (at < std::ptrdiff_t(list.size()))
@@ -160,28 +166,27 @@ Combination make_combination(Form form, Centiohms r1, Centiohms r2, Centiohms r3
     case Form::ParallelOfSeriesParallel: sort_from(2, 4); break;
     }
     const auto a = UInt128(parts[0]), b = UInt128(parts[1]), c = UInt128(parts[2]), d = UInt128(parts[3]);
-    const Fraction value = [&]() -> Fraction {
-        switch (form) {
-        case Form::Single: return {a, 1};
-        case Form::Series: return {a + b, 1};
-        case Form::Parallel: return {a * b, a + b};
-        case Form::Series3: return {a + b + c, 1};
-        case Form::Parallel3: return {a * b * c, a * b + b * c + c * a};
-        case Form::SeriesOfParallel: return {a * (b + c) + b * c, b + c};
-        case Form::ParallelOfSeries: return {a * (b + c), a + b + c};
-        case Form::Series4: return {a + b + c + d, 1};
-        case Form::Parallel4: return {a * b * c * d, a * b * (c + d) + c * d * (a + b)};
-        case Form::SeriesOfParallelPairs: return {a * b * (c + d) + c * d * (a + b), (a + b) * (c + d)};
-        case Form::ParallelOfSeriesPairs: return {(a + b) * (c + d), a + b + c + d};
-        case Form::SeriesWithParallelPair: return {(a + b) * (c + d) + c * d, c + d};
-        case Form::ParallelWithSeriesPair: return {a * b * (c + d), a * b + (a + b) * (c + d)};
-        case Form::SeriesOfParallel3: return {a * (b * c + c * d + d * b) + b * c * d, b * c + c * d + d * b};
-        case Form::ParallelOfSeries3: return {a * (b + c + d), a + b + c + d};
-        case Form::SeriesOfParallelSeries: return {a * (b + c + d) + b * (c + d), b + c + d};
-        case Form::ParallelOfSeriesParallel: return {a * (b * (c + d) + c * d), (a + b) * (c + d) + c * d};
-        }
-        return {a, 1};
-    }();
+    // Written out in the function, not in a lambda, which gcc left out of line.
+    Fraction value{a, 1};
+    switch (form) {
+    case Form::Single: value = {a, 1}; break;
+    case Form::Series: value = {a + b, 1}; break;
+    case Form::Parallel: value = {a * b, a + b}; break;
+    case Form::Series3: value = {a + b + c, 1}; break;
+    case Form::Parallel3: value = {a * b * c, a * b + b * c + c * a}; break;
+    case Form::SeriesOfParallel: value = {a * (b + c) + b * c, b + c}; break;
+    case Form::ParallelOfSeries: value = {a * (b + c), a + b + c}; break;
+    case Form::Series4: value = {a + b + c + d, 1}; break;
+    case Form::Parallel4: value = {a * b * c * d, a * b * (c + d) + c * d * (a + b)}; break;
+    case Form::SeriesOfParallelPairs: value = {a * b * (c + d) + c * d * (a + b), (a + b) * (c + d)}; break;
+    case Form::ParallelOfSeriesPairs: value = {(a + b) * (c + d), a + b + c + d}; break;
+    case Form::SeriesWithParallelPair: value = {(a + b) * (c + d) + c * d, c + d}; break;
+    case Form::ParallelWithSeriesPair: value = {a * b * (c + d), a * b + (a + b) * (c + d)}; break;
+    case Form::SeriesOfParallel3: value = {a * (b * c + c * d + d * b) + b * c * d, b * c + c * d + d * b}; break;
+    case Form::ParallelOfSeries3: value = {a * (b + c + d), a + b + c + d}; break;
+    case Form::SeriesOfParallelSeries: value = {a * (b + c + d) + b * (c + d), b + c + d}; break;
+    case Form::ParallelOfSeriesParallel: value = {a * (b * (c + d) + c * d), (a + b) * (c + d) + c * d}; break;
+    }
     return {form, parts, value};
 }
 
@@ -228,7 +233,13 @@ bool first_among_equals(const Combination& a, const Combination& b)
 
 std::span<const Centiohms> series_parts(const StandardSeries& series)
 {
-    return combination_tables(series).parts;
+    static const auto parts = [] {
+        std::array<std::vector<Centiohms>, standard_series.size()> all;
+        for (std::size_t index = 0; index < all.size(); ++index)
+            all[index] = parts_of_series(standard_series[index]);
+        return all;
+    }();
+    return parts.at(std::size_t(&series - standard_series.data()));
 }
 
 std::vector<char> usable_parts(const StandardSeries& series, std::span<const Centiohms> left_out)
@@ -323,7 +334,7 @@ CombinationAnswer best_combinations(const StandardSeries& series, const Target& 
     std::vector<Allowed> allowed;
     for (const char usable : usable_parts(series, left_out))
         allowed.push_back(usable ? any_number : 0);
-    const StockCombinationAnswer answer = search(combination_tables(series), target, allowed);
+    const StockCombinationAnswer answer = search(*combination_tables(series), target, allowed);
     return {*answer.single, *answer.series, *answer.parallel, *answer.three, *answer.four};
 }
 

@@ -102,7 +102,7 @@ private:
 
 // A sorted list of pairs and how its pairs join.
 struct PairList {
-    const std::vector<PartPair>& pairs;
+    const PackedPairs& pairs;
     const ValueDirectory& directory;
     bool in_series;
 };

@@ -3,11 +3,10 @@
 #include "core/solvers/recent_tables.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <memory>
-#include <mutex>
 #include <utility>
 
 namespace {
@@ -49,13 +48,19 @@ void sort_by_key(std::vector<PartPair>& pairs, const Key& key)
 
 }  // namespace
 
-CombinationTables::CombinationTables(const StandardSeries& series)
+std::vector<Centiohms> parts_of_series(const StandardSeries& series)
 {
+    std::vector<Centiohms> parts;
     Centiohms scale = first_decade_scale(series);
     for (int decade = 0; decade < decades; ++decade, scale *= 10)
         for (const int figures : series.values)
             parts.push_back(figures * scale);
     parts.push_back(ten_megohms);
+    return parts;
+}
+
+CombinationTables::CombinationTables(const StandardSeries& series) : parts(parts_of_series(series))
+{
     build_pairs();
 }
 
@@ -64,15 +69,38 @@ CombinationTables::CombinationTables(std::vector<Centiohms> values) : parts(std:
     build_pairs();
 }
 
+PackedPairs::PackedPairs(const std::vector<PartPair>& pairs, std::size_t part_count)
+    : place_bits_(part_count > 2048 ? 16 : std::max(1, int(std::bit_width(part_count - (part_count > 0 ? 1 : 0))))),
+      pair_bits_(2 * place_bits_), place_mask_((std::uint64_t(1) << place_bits_) - 1), size_(pairs.size()),
+      bytes_((pairs.size() * std::size_t(pair_bits_) + 7) / 8 + sizeof(std::uint64_t))
+{
+    // The bits gathered in a word and written out a byte at a time: writing
+    // each pair into the word it straddles took a fifth of building E192's
+    // tables, every store waiting for the one before.
+    std::uint64_t pending = 0;
+    int pending_bits = 0;
+    std::size_t out = 0;
+    for (const PartPair pair : pairs) {
+        pending |= (std::uint64_t(pair.first) | std::uint64_t(pair.second) << place_bits_) << pending_bits;
+        for (pending_bits += pair_bits_; pending_bits >= 8; pending_bits -= 8, pending >>= 8)
+            bytes_[out++] = static_cast<unsigned char>(pending);
+    }
+    if (pending_bits > 0)
+        bytes_[out] = static_cast<unsigned char>(pending);
+}
+
 void CombinationTables::build_pairs()
 {
     // Every pair once, first ≤ second, ordered by its sum.
     const auto count = static_cast<std::uint16_t>(parts.size());
-    pairs_in_series.reserve(std::size_t(count) * (count + 1u) / 2);
+    std::vector<PartPair> in_series;
+    in_series.reserve(std::size_t(count) * (count + 1u) / 2);
     for (std::uint16_t first = 0; first < count; ++first)
         for (std::uint16_t second = first; second < count; ++second)
-            pairs_in_series.push_back({first, second});
-    sort_by_key(pairs_in_series, [this](PartPair pair) { return std::uint64_t(sum(pair)); });
+            in_series.push_back({first, second});
+    sort_by_key(in_series, [this](PartPair pair) { return std::uint64_t(sum(pair)); });
+    series_directory = ValueDirectory(in_series.size(), [&](std::size_t at) { return double(sum(in_series[at])); });
+    pairs_in_series = PackedPairs(in_series, parts.size());
 
     // In parallel: a ∥ b grows as 1/a + 1/b falls, so the pairs are ordered
     // first by that sum in doubles (the bits of a positive double, inverted,
@@ -83,8 +111,8 @@ void CombinationTables::build_pairs()
     std::vector<double> inverses;
     for (const Centiohms part : parts)
         inverses.push_back(1.0 / double(part));
-    pairs_in_parallel = pairs_in_series;
-    sort_by_key(pairs_in_parallel, [&](PartPair pair) {
+    std::vector<PartPair>& in_parallel = in_series;  // the same pairs, sorted again
+    sort_by_key(in_parallel, [&](PartPair pair) {
         return ~std::bit_cast<std::uint64_t>(inverses[pair.first] + inverses[pair.second]);
     });
     const auto below = [this](PartPair a, PartPair b) {
@@ -92,18 +120,15 @@ void CombinationTables::build_pairs()
         const Fraction y = parallel(b);
         return x.numerator * y.denominator < y.numerator * x.denominator;
     };
-    for (auto pair = pairs_in_parallel.begin() + (pairs_in_parallel.empty() ? 0 : 1); pair < pairs_in_parallel.end();
-         ++pair)
-        for (auto at = pair; at != pairs_in_parallel.begin() && below(*at, *(at - 1)); --at)
+    for (auto pair = in_parallel.begin() + (in_parallel.empty() ? 0 : 1); pair < in_parallel.end(); ++pair)
+        for (auto at = pair; at != in_parallel.begin() && below(*at, *(at - 1)); --at)
             std::iter_swap(at, at - 1);
-
-    series_directory =
-        ValueDirectory(pairs_in_series.size(), [&](std::size_t at) { return double(sum(pairs_in_series[at])); });
-    parallel_directory = ValueDirectory(pairs_in_parallel.size(), [&](std::size_t at) {
-        const double a = double(parts[pairs_in_parallel[at].first]);
-        const double b = double(parts[pairs_in_parallel[at].second]);
+    parallel_directory = ValueDirectory(in_parallel.size(), [&](std::size_t at) {
+        const double a = double(parts[in_parallel[at].first]);
+        const double b = double(parts[in_parallel[at].second]);
         return a * b / (a + b);
     });
+    pairs_in_parallel = PackedPairs(in_parallel, parts.size());
 }
 
 std::pair<std::size_t, std::size_t> ValueDirectory::run(double wanted) const
@@ -151,20 +176,21 @@ Fraction CombinationTables::parallel(PartPair pair) const
     return {UInt128(a) * UInt128(b), UInt128(a + b)};
 }
 
-const CombinationTables& combination_tables(const StandardSeries& series)
+std::size_t CombinationTables::bytes() const
 {
-    static std::array<std::unique_ptr<CombinationTables>, standard_series.size()> built;
-    static std::array<std::once_flag, standard_series.size()> once;
-    const auto index = std::size_t(&series - standard_series.data());
-    std::call_once(once.at(index), [&] { built.at(index) = std::make_unique<CombinationTables>(series); });
-    return *built.at(index);
+    return parts.capacity() * sizeof(Centiohms) + pairs_in_series.bytes() + pairs_in_parallel.bytes() +
+           series_directory.bytes() + parallel_directory.bytes();
+}
+
+std::shared_ptr<const CombinationTables> combination_tables(const StandardSeries& series)
+{
+    const std::span<const Centiohms> parts = series_parts(series);
+    return combination_tables(std::vector<Centiohms>(parts.begin(), parts.end()));
 }
 
 std::shared_ptr<const CombinationTables> combination_tables(const std::vector<Centiohms>& parts)
 {
-    // A few lists: the 元件盒 of 阻值组合 and of 分压 may differ, and a user
-    // may go back and forth between two.
-    static RecentTables<CombinationTables> recent(4);
-    return recent.get(
-        parts, [](const std::vector<Centiohms>& values) { return std::make_shared<const CombinationTables>(values); });
+    return RecentTables::get<CombinationTables>(TableKind::Pairs, parts, [](const std::vector<Centiohms>& values) {
+        return std::make_shared<const CombinationTables>(values);
+    });
 }

@@ -1,8 +1,8 @@
 // The sorted tables that the combination search looks values up in, one set
 // per series or per 元件盒's list of values: its parts, and every pair of
 // parts (a part may pair with itself) in series and in parallel, each list
-// ascending by the value the pair makes. Built once per series, at its first
-// search; for a list of values, at its first search and again when it changes.
+// ascending by the value the pair makes. Built at the first search that asks
+// for them, kept while used (core/solvers/recent_tables.h).
 #pragma once
 
 #include "core/solvers/combination.h"
@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -23,14 +24,57 @@ struct PartPair {
     std::uint16_t second;
 };
 
+// Pairs of parts packed into as few bits as the places of the parts need:
+// two places of 11 bits each for E192's 1,345 parts, 22 bits a pair where a
+// PartPair takes 32, so that E192's two lists of 905,185 pairs take 5.0 MB
+// instead of 7.2 MB. Read one at a time, as PartPair. Above 2,048 parts
+// (a large 元件盒) a pair keeps its 32 bits: unpacking cost the search of a
+// box of 5,000 values a fifth more time, for a quarter of the room at best.
+class PackedPairs {
+public:
+    using value_type = PartPair;
+
+    PackedPairs() = default;
+    // Places below `part_count`, at most 65536.
+    PackedPairs(const std::vector<PartPair>& pairs, std::size_t part_count);
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    PartPair operator[](std::size_t at) const
+    {
+        if (place_bits_ == 16) {
+            PartPair pair;
+            std::memcpy(&pair, bytes_.data() + at * sizeof pair, sizeof pair);
+            return pair;
+        }
+        // The word from the pair's first byte on: its bits from `bit % 8`
+        // hold the two places, at most 7 + 22 bits.
+        const std::size_t bit = at * std::size_t(pair_bits_);
+        std::uint64_t word;
+        std::memcpy(&word, bytes_.data() + bit / 8, sizeof word);
+        word >>= bit % 8;
+        return {std::uint16_t(word & place_mask_), std::uint16_t((word >> place_bits_) & place_mask_)};
+    }
+    std::size_t bytes() const { return bytes_.capacity(); }
+
+private:
+    int place_bits_ = 1;
+    int pair_bits_ = 2;
+    std::uint64_t place_mask_ = 1;
+    std::size_t size_ = 0;
+    std::vector<unsigned char> bytes_;  // and a word's room after the last pair
+};
+
 // Where the values of an ascending list lie, by the leading bits of each
 // value as a double (its exponent and the first bits of its fraction, which
 // order positive doubles as their values): the list's places split into runs
 // by the first few bits (up to 12), so that the place of a value is looked
 // for among the few of its run, not by halving the whole list; and which of
 // the finer steps of more bits (up to 18) hold a value at all. The bits are
-// as many as keep the runs a few places long and the steps some 16 a value,
-// so that a short list takes little room. A value rounded to the next
+// as many as keep the runs some 16 places long and the steps two a value, so
+// that the directory takes a tenth of its list's room (E192's pairs: 0.4 MB
+// beside 3.6 MB; four times finer cost 1.1 MB and saved
+// a tenth of a millisecond at the median of the searches). A value rounded to the next
 // double may fall into the neighbouring run; the searches walk on from the
 // place found.
 class ValueDirectory {
@@ -40,6 +84,8 @@ public:
     // rounding.
     template <typename Value>
     ValueDirectory(std::size_t count, const Value& value);
+
+    std::size_t bytes() const { return starts_.capacity() * sizeof(starts_[0]) + held_.capacity() * sizeof(held_[0]); }
 
     // The places [first, second) among which the first place whose value is
     // not below `wanted` lies: every place before `first` holds a smaller
@@ -68,14 +114,14 @@ ValueDirectory::ValueDirectory(std::size_t count, const Value& value)
 {
     if (count == 0)
         return;
-    // Bits of the fraction for about four places a run and sixteen steps a
+    // Bits of the fraction for about sixteen places a run and two steps a
     // value, over the binary orders of magnitude the values span.
     const auto orders = std::size_t((bits(value(count - 1)) >> 52) - (bits(value(0)) >> 52) + 1);
     const auto fraction_bits = [&](std::size_t wanted_keys, int most) {
         return std::min(most, int(std::bit_width(std::max<std::size_t>(wanted_keys / orders, 1))) - 1);
     };
-    key_shift_ = 52 - fraction_bits(count / 4, 12);
-    fine_shift_ = 52 - fraction_bits(count * 16, 18);
+    key_shift_ = 52 - fraction_bits(count / 16, 12);
+    fine_shift_ = 52 - fraction_bits(count * 2, 18);
     first_key_ = key(value(0));
     starts_.assign(std::size_t(key(value(count - 1)) - first_key_ + 2), std::uint32_t(count));
     first_fine_key_ = fine_key(value(0));
@@ -98,15 +144,18 @@ struct CombinationTables {
     // Parts ascending, each once, fewer than 65536 of them.
     explicit CombinationTables(std::vector<Centiohms> parts);
 
-    std::vector<Centiohms> parts;             // ascending
-    std::vector<PartPair> pairs_in_series;    // ascending by first + second
-    std::vector<PartPair> pairs_in_parallel;  // ascending by first ∥ second, exactly
+    std::vector<Centiohms> parts;   // ascending
+    PackedPairs pairs_in_series;    // ascending by first + second
+    PackedPairs pairs_in_parallel;  // ascending by first ∥ second, exactly
     // Where the values of each list lie, in doubles.
     ValueDirectory series_directory;
     ValueDirectory parallel_directory;
 
     Centiohms sum(PartPair pair) const { return parts[pair.first] + parts[pair.second]; }
     Fraction parallel(PartPair pair) const;
+
+    // The room the tables take, for the budget of those kept.
+    std::size_t bytes() const;
 
 private:
     void build_pairs();
@@ -127,10 +176,12 @@ inline bool allows(const std::vector<Allowed>& allowed, std::initializer_list<st
     return true;
 }
 
-// The tables of a series, built at the first call for it and kept.
-const CombinationTables& combination_tables(const StandardSeries& series);
+// The parts of a series: its values over seven decades from 1 Ω, and 10 MΩ.
+std::vector<Centiohms> parts_of_series(const StandardSeries& series);
 
-// The tables of these parts (ascending, each once): those of the last few
-// lists asked for are kept, so that a 元件盒's tables are built again only
-// when its values change. Safe to call from any thread.
+// The tables of a series, or of these parts (ascending, each once): built at
+// the first call for them and kept among the recent tables of both tools
+// (core/solvers/recent_tables.h), so that a 元件盒's tables are built again
+// only when its values change. Safe to call from any thread.
+std::shared_ptr<const CombinationTables> combination_tables(const StandardSeries& series);
 std::shared_ptr<const CombinationTables> combination_tables(const std::vector<Centiohms>& parts);

@@ -1,5 +1,6 @@
 #include "core/solvers/divider_reading.h"
 
+#include "core/solvers/typed_amount.h"
 #include "core/values/typed_value.h"
 #include "core/values/value_text.h"
 
@@ -47,43 +48,6 @@ struct BoxValue {
     std::string message;
 };
 
-// The digits of a plain decimal (an optional sign, digits, at most one
-// point) as a whole number of 10^-decimals; none when it has more decimals.
-struct Scaled {
-    enum Kind { Value, Unreadable, Negative, TooPrecise, TooLarge } kind;
-    UInt128 value;
-};
-
-Scaled scaled_decimal(std::string_view text, int decimals, UInt128 largest)
-{
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    const std::size_t point = std::min(text.find('.'), text.size());
-    std::string_view whole = text.substr(0, point);
-    std::string_view fraction = point < text.size() ? text.substr(point + 1) : std::string_view();
-    if (whole.empty() && fraction.empty())
-        return {Scaled::Unreadable, 0};
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.remove_suffix(1);
-    while (!whole.empty() && whole.front() == '0')
-        whole.remove_prefix(1);
-    if (int(fraction.size()) > decimals)
-        return {Scaled::TooPrecise, 0};
-    if (whole.size() > 20)
-        return {Scaled::TooLarge, 0};
-    UInt128 value = 0;
-    for (const char digit : whole)
-        value = value * 10 + UInt128(digit - '0');
-    for (int place = 0; place < decimals; ++place)
-        value = value * 10 + (std::size_t(place) < fraction.size() ? UInt128(fraction[std::size_t(place)] - '0') : 0);
-    if (negative && value != 0)
-        return {Scaled::Negative, 0};
-    return {value > largest ? Scaled::TooLarge : Scaled::Value, value};
-}
-
 // What a box holds, and the unit of its number: volts, microamperes for
 // the pin current, milliamperes for the minimum load, percent, the limits'
 // selector's unit.
@@ -128,13 +92,13 @@ BoxValue read_box(const BoxReading& reading, std::string_view typed, int limit_e
     // An inverting gain is negative; its sign is the circuit's, so it is read away.
     if (signed_gain && text.starts_with('-'))
         text.erase(0, 1);
-    const Scaled scaled = scaled_decimal(text, reading.decimals, reading.largest);
+    const ScaledDecimal scaled = scaled_decimal(text, reading.decimals, reading.largest);
     switch (scaled.kind) {
-    case Scaled::Unreadable: return say("无法识别的", reading.name);  // the reader gives digits: never
-    case Scaled::TooPrecise: return say(reading.name, "最多 " + std::to_string(reading.decimals) + " 位小数");
-    case Scaled::Negative:
-    case Scaled::TooLarge: return say(reading.range);
-    case Scaled::Value: break;
+    case ScaledDecimal::Unreadable: return say("无法识别的", reading.name);  // the reader gives digits: never
+    case ScaledDecimal::TooPrecise: return say(reading.name, "最多 " + std::to_string(reading.decimals) + " 位小数");
+    case ScaledDecimal::Negative:
+    case ScaledDecimal::TooLarge: return say(reading.range);
+    case ScaledDecimal::Value: break;
     }
     if (scaled.value == 0 && !reading.zero_allowed)
         return say(reading.range);
@@ -162,10 +126,10 @@ LoadValue read_load(const BoxReading& reading, std::string_view typed)
     const TypedValue read = read_typed_value(typed, {reading.name, Quantity::Current}, 0, -9);
     if (!read.decimal)
         return {0, 0, read.refusal};
-    const Scaled scaled = scaled_decimal(*read.decimal, 0, 10'000'000'000);
-    if (scaled.kind == Scaled::TooPrecise)
+    const ScaledDecimal scaled = scaled_decimal(*read.decimal, 0, 10'000'000'000);
+    if (scaled.kind == ScaledDecimal::TooPrecise)
         return {0, 0, std::string(reading.name) + "的电流最小到 1 nA"};
-    if (scaled.kind != Scaled::Value || scaled.value == 0)
+    if (scaled.kind != ScaledDecimal::Value || scaled.value == 0)
         return {0, 0, std::string(reading.range)};
     return {0, std::uint64_t(scaled.value), {}};
 }

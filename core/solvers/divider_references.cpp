@@ -7,7 +7,7 @@ namespace {
 
 std::string microamps_text(int microamps)
 {
-    return value_text({microamps, -6}, ampere_units, UnitSpace::NoBreak);
+    return tool_value_text(microamps * 1e-6, ampere_units);
 }
 
 bool has_reference(DividerMode mode)

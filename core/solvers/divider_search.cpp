@@ -540,7 +540,7 @@ DividerAnswer search_in_mode(const DividerTables& tables, const DividerGoal& goa
 
 DividerAnswer best_dividers(int series, const DividerGoal& goal)
 {
-    return search_in_mode(divider_tables(series), goal, nullptr);
+    return search_in_mode(*divider_tables(series), goal, nullptr);
 }
 
 DividerAnswer best_dividers(const PartStock& stock, const DividerGoal& goal)

@@ -4,10 +4,11 @@
 #include "core/solvers/recent_tables.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
-#include <mutex>
+#include <span>
+#include <stdexcept>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -126,9 +127,9 @@ void merge_pairs(const CombinationTables& combination, DividerTables& tables, bo
 }
 
 // The singles, and the pairs of the combination tables.
-std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination, bool keep_alike = false)
+std::shared_ptr<DividerTables> build_tables(const CombinationTables& combination, bool keep_alike = false)
 {
-    auto tables = std::make_unique<DividerTables>();
+    auto tables = std::make_shared<DividerTables>();
     tables->parts = combination.parts;
     {
         LegListBuilder singles(tables->singles, *tables, keep_alike);
@@ -148,23 +149,39 @@ std::unique_ptr<DividerTables> build_tables(const CombinationTables& combination
 
 }  // namespace
 
-const DividerTables& divider_tables(int series)
+std::size_t LegList::bytes() const
 {
-    static std::array<std::unique_ptr<DividerTables>, divider_series_names.size()> built;
-    static std::array<std::once_flag, divider_series_names.size()> once;
-    const auto index = std::size_t(series);
-    std::call_once(once.at(index), [&] {
-        if (index < standard_series.size())
-            built.at(index) = build_tables(combination_tables(standard_series.at(index)));
-        else
-            built.at(index) = build_tables(CombinationTables(e24_and_e96()));
-    });
-    return *built.at(index);
+    return (codes.capacity() + alike_starts.capacity() + alike.capacity()) * sizeof(LegCode) + directory.bytes();
+}
+
+std::size_t DividerTables::bytes() const
+{
+    return parts.capacity() * sizeof(Centiohms) + part_values.capacity() * sizeof(double) + singles.bytes() +
+           pairs.bytes();
 }
 
 std::span<const Centiohms> divider_parts(int series)
 {
-    return divider_tables(series).parts;
+    const auto index = std::size_t(series);
+    if (index < standard_series.size())
+        return series_parts(standard_series[index]);
+    if (index >= divider_series_names.size())
+        throw std::out_of_range("no such choice of parts");
+    static const std::vector<Centiohms> both = parts_of_series(e24_and_e96());
+    return both;
+}
+
+std::shared_ptr<const DividerTables> divider_tables(int series)
+{
+    const std::span<const Centiohms> parts = divider_parts(series);
+    return RecentTables::get<DividerTables>(
+        TableKind::Legs, std::vector<Centiohms>(parts.begin(), parts.end()),
+        [series](const std::vector<Centiohms>& values) -> std::shared_ptr<const DividerTables> {
+            // The pairs of a series are 阻值组合's, shared; E24+E96's are its own.
+            if (std::size_t(series) < standard_series.size())
+                return build_tables(*combination_tables(values));
+            return build_tables(CombinationTables(values));
+        });
 }
 
 void prepare_divider_tables(int series)
@@ -174,8 +191,9 @@ void prepare_divider_tables(int series)
 
 std::shared_ptr<const DividerTables> divider_tables(const std::vector<Centiohms>& parts)
 {
-    static RecentTables<DividerTables> recent(2);  // 分压's 元件盒, and one more to go back to
-    return recent.get(parts, [](const std::vector<Centiohms>& values) -> std::shared_ptr<const DividerTables> {
-        return build_tables(*combination_tables(values), true);
-    });
+    return RecentTables::get<DividerTables>(
+        TableKind::LegsWithAlike, parts,
+        [](const std::vector<Centiohms>& values) -> std::shared_ptr<const DividerTables> {
+            return build_tables(*combination_tables(values), true);
+        });
 }

@@ -1,7 +1,9 @@
 // The sorted legs the divider search looks values up in, one set per part
 // choice: the single parts, and every pair of parts in series and in
 // parallel merged into one list, ascending by value, each value once. Built
-// from the sorted tables of 阻值组合 (combination_tables), once per choice.
+// from the sorted tables of 阻值组合 (combination_tables), which a series
+// shares with 阻值组合, when a search first asks for them; kept while used
+// (core/solvers/recent_tables.h).
 #pragma once
 
 #include "core/solvers/combination_tables.h"
@@ -34,6 +36,7 @@ struct LegList {
     ValueDirectory directory;
 
     std::size_t size() const { return codes.size(); }
+    std::size_t bytes() const;
 };
 
 struct DividerTables {
@@ -64,13 +67,15 @@ struct DividerTables {
         const auto joint = Joint(code >> 24);
         return {joint, {larger, joint == Joint::Single ? 0 : parts[code & 0xfff]}};
     }
+
+    // The room the legs take, for the budget of the tables kept.
+    std::size_t bytes() const;
 };
 
-// The legs of a choice, built at the first call for it and kept.
-const DividerTables& divider_tables(int series);
-
-// The legs of these parts (ascending, each once, fewer than 4096), every leg
-// of each value kept: those of the last few lists asked for are kept, so
-// that a 元件盒's are built again only when its values change. Safe to call
-// from any thread.
+// The legs of a choice, or of these parts (ascending, each once, fewer than
+// 4096) with every leg of each value: built at the first call for them and
+// kept among the recent tables of both tools (core/solvers/recent_tables.h),
+// so that a 元件盒's are built again only when its values change. Safe to
+// call from any thread.
+std::shared_ptr<const DividerTables> divider_tables(int series);
 std::shared_ptr<const DividerTables> divider_tables(const std::vector<Centiohms>& parts);

@@ -24,12 +24,12 @@ constexpr std::string_view no_break_space = "\u00A0";
 // above: "3.3 V", "116.279 µA".
 std::string with_unit(double value, std::span<const ValueUnit> units)
 {
-    return value_text(decimal_rounded(value, figures), units, UnitSpace::NoBreak);
+    return tool_value_text(value, units);
 }
 
 std::string ohms_text(double ohms)
 {
-    return tool_ohms_text(decimal_rounded(ohms, figures));
+    return tool_ohms_text(ohms);
 }
 
 std::string plain_number(double value)
@@ -104,7 +104,7 @@ struct LineContext {
     LegDrive drive;
     int tolerance;
     int reference_tolerance;
-    PowerRating rating;
+    CommonRating rating;
     std::uint64_t minimum_load_microamps;  // the ADJ mode's, else 0
     int input_tolerance;                   // the divider's and the gains', else 0
     std::uint64_t signal_microvolts;       // the gains' input voltage, 0 when not given
@@ -663,7 +663,7 @@ DividerReply divider_reply(const DividerRequest& request)
                         leg_drive(goal, read.signal_microvolts),
                         reply.tolerance,
                         uses_box(goal.mode, DividerBox::ReferenceTolerance) ? read.reference_tolerance : 0,
-                        power_ratings.at(std::size_t(request.power_rating)),
+                        power_ratings[std::size_t(std::clamp(request.power_rating, 0, int(power_ratings.size()) - 1))],
                         read.minimum_load_microamps,
                         read.input_tolerance,
                         read.signal_microvolts};

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "core/solvers/divider.h"
+#include "core/values/resistor_packages.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,19 +76,9 @@ struct LimitUnit {
 };
 inline constexpr std::array<LimitUnit, 3> limit_units = {{{"Ω", 0}, {"KΩ", 3}, {"MΩ", 6}}};
 
-// The power each leg may take: the choices of 额定功率, in microwatts.
-struct PowerRating {
-    std::uint64_t microwatts;
-    std::string_view text;
-};
-inline constexpr std::array<PowerRating, 6> power_ratings = {{
-    {62'500, "1/16 W"},
-    {100'000, "1/10 W"},
-    {125'000, "1/8 W"},
-    {250'000, "1/4 W"},
-    {500'000, "1/2 W"},
-    {1'000'000, "1 W"},
-}};
+// The power each leg may take: the choices of 额定功率, the common ratings
+// from 1/16 W to 1 W.
+inline constexpr std::span<const CommonRating, 6> power_ratings = std::span(common_ratings).first<6>();
 inline constexpr int default_power_rating = 2;  // 1/8 W
 
 // The resistors' tolerance: choice 0 is the series' usual one, choices 1 to

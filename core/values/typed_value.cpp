@@ -63,6 +63,7 @@ constexpr std::array<Suffix, 12> current_suffixes = {{
 }};
 constexpr std::array<Suffix, 1> number_suffixes = {{{"", {}}}};
 constexpr std::array<Suffix, 2> percent_suffixes = {{{"", {}}, {"%", {}}}};
+constexpr std::array<Suffix, 4> temperature_suffixes = {{{"", {}}, {"°C", {}}, {"℃", {}}, {"C", {}}}};
 
 std::span<const Suffix> suffixes_of(Quantity quantity)
 {
@@ -72,6 +73,7 @@ std::span<const Suffix> suffixes_of(Quantity quantity)
     case Quantity::Current: return current_suffixes;
     case Quantity::Number: return number_suffixes;
     case Quantity::Percent: return percent_suffixes;
+    case Quantity::Temperature: return temperature_suffixes;
     }
     return number_suffixes;
 }
@@ -153,6 +155,7 @@ std::string_view what_box_takes(Quantity quantity)
     case Quantity::Current: return "请填电流，如 5mA、50µA";
     case Quantity::Number: return "请填数值，如 11、0.47、1e3";
     case Quantity::Percent: return "请填百分数，如 1、0.5%";
+    case Quantity::Temperature: return "请填温度，如 25、85°C";
     }
     return {};
 }

@@ -4,8 +4,9 @@
 // takes. It reads a plain decimal in the unit the box stands in ("3.3"), an
 // exponent ("1e3"), full-width forms of an input method ("３．３"), a unit
 // sign ("3.3V", "4.7KΩ"), the SI prefixes of the quantity (k, M, G for a
-// resistance; m, µ or u, n for a voltage or current) and, for a resistance,
-// the code of schematics and parts lists ("4K7", "R47", "1M5").
+// resistance; m, µ or u, n for a voltage or current), "°C" or "℃" after a
+// temperature and, for a resistance, the code of schematics and parts lists
+// ("4K7", "R47", "1M5").
 // The main window's boxes keep their own filters (core/values/resistance_text.h).
 #pragma once
 
@@ -14,7 +15,7 @@
 #include <string_view>
 
 // What a box holds; it decides the unit signs and prefixes it reads.
-enum class Quantity { Resistance, Voltage, Current, Number, Percent };
+enum class Quantity { Resistance, Voltage, Current, Number, Percent, Temperature };
 
 // A box as its messages name it: "目标阻值", "输入电压".
 struct ValueBox {

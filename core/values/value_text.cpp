@@ -35,6 +35,16 @@ std::string tool_ohms_text(DecimalValue value)
     return value_text(value, SmallestUnit::Ohm, UnitSpace::NoBreak);
 }
 
+std::string tool_value_text(double value, std::span<const ValueUnit> units)
+{
+    return value_text(decimal_rounded(value, 6), units, UnitSpace::NoBreak);
+}
+
+std::string tool_ohms_text(double ohms)
+{
+    return tool_ohms_text(decimal_rounded(ohms, 6));
+}
+
 DecimalValue decimal_rounded(double value, int figures)
 {
     // Scientific notation with figures − 1 decimals: "2.78824e+03".

@@ -51,6 +51,12 @@ std::string value_text(DecimalValue value, std::span<const ValueUnit> units, Uni
 // its unit ("4.7 KΩ").
 std::string tool_ohms_text(DecimalValue value);
 
+// A measured quantity as a tool writes it: to six significant figures, in
+// the unit that puts its number at 1 or above, a no-break space before the
+// unit: "14.4 mW", "116.279 µA"; a resistance in ohms as tool_ohms_text.
+std::string tool_value_text(double value, std::span<const ValueUnit> units);
+std::string tool_ohms_text(double ohms);
+
 // The double rounded to `figures` significant figures, held exactly as
 // decimal digits: 2788.2352941 to 6 figures is {278824, -2}. The value
 // must be finite.

@@ -483,7 +483,8 @@ TEST(Stock, LargeBoxesAnswerFourPartsAsWithoutShortcuts)
 TEST(FourPartsOfE192, AnswerAsWithoutShortcuts)
 {
     const StandardSeries& series = series_named("E192");
-    const CombinationTables& tables = combination_tables(series);
+    const std::shared_ptr<const CombinationTables> held = combination_tables(series);
+    const CombinationTables& tables = *held;
     const std::vector<Allowed> allowed(tables.parts.size(), any_number);
     std::mt19937_64 random(40);
     std::uniform_real_distribution<double> exponent(2, std::log10(double(largest_target)));
@@ -532,5 +533,40 @@ TEST(ValueDirectory, AgreesWithAScanOfTheList)
         // at most a binary order of magnitude each (for the shortest lists).
         EXPECT_FALSE(directory.any_within(values.back() * 4, values.back() * 4.00001));
         EXPECT_FALSE(directory.any_within(values.front() / 4.00001, values.front() / 4));
+    }
+}
+
+// The packed lists of pairs hand back every pair as stored, for as many
+// parts as a list may have: the largest place at every bit offset, and the
+// sizes where a place takes one bit more or the pairs their full 32 bits.
+TEST(PackedPairs, HandBackEveryPairAsStored)
+{
+    const struct {
+        const char* name;
+        std::size_t parts;
+    } rows[] = {
+        {"one part", 1},
+        {"two parts: one bit a place", 2},
+        {"three parts: two bits", 3},
+        {"E192's 1,345", 1345},
+        {"2,048: eleven bits", 2048},
+        {"2,049: the full 32 bits a pair", 2049},
+        {"65,536: every place a uint16", 65536},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto last = std::uint16_t(row.parts - 1);
+        std::vector<PartPair> pairs;
+        for (std::uint16_t step = 0; step < 40; ++step) {
+            pairs.push_back({last, last});
+            pairs.push_back({0, last});
+            pairs.push_back({std::uint16_t(step % row.parts), std::uint16_t(last - step % row.parts)});
+        }
+        const PackedPairs packed(pairs, row.parts);
+        ASSERT_EQ(packed.size(), pairs.size());
+        for (std::size_t at = 0; at < pairs.size(); ++at) {
+            EXPECT_EQ(packed[at].first, pairs[at].first) << "pair " << at;
+            EXPECT_EQ(packed[at].second, pairs[at].second) << "pair " << at;
+        }
     }
 }

@@ -118,7 +118,7 @@ TEST(TypedValue, VoltagesAndCurrentsReadTheirPrefixesAndUnitSign)
                 });
 }
 
-TEST(TypedValue, NumbersAndPercentsTakeNoUnit)
+TEST(TypedValue, NumbersPercentsAndTemperaturesTakeTheirSignsOnly)
 {
     expect_rows({"增益", Quantity::Number}, 0, 0,
                 {
@@ -135,5 +135,14 @@ TEST(TypedValue, NumbersAndPercentsTakeNoUnit)
                     {"0.5%", "0.5", ""},
                     {"0.5 %", "0.5", ""},
                     {"1V", "", "无法识别的参考电压误差：请填百分数，如 1、0.5%"},
+                });
+    expect_rows({"环境温度", Quantity::Temperature}, 0, 0,
+                {
+                    {"25", "25", ""},
+                    {"85°C", "85", ""},
+                    {"-40 ℃", "-40", ""},
+                    {"１００Ｃ", "100", ""},
+                    {"25K", "", "无法识别的环境温度：请填温度，如 25、85°C"},
+                    {"25%", "", "无法识别的环境温度：请填温度，如 25、85°C"},
                 });
 }

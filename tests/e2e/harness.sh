@@ -270,13 +270,19 @@ expect_edit() {  # X Y TEXT WHAT
 # Waits up to 10 s for the control with the focus to hold TEXT: ctrl+a ctrl+c
 # and the clipboard, a sentinel put there first, again until it does (the
 # focus may still be on its way there).
-copied_text_is() {  # TEXT
+copy_focused_text() {
     printf '%s' "$sentinel" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
     started_pids+=("$!")
     retry 10 clipboard_is "$sentinel" || return 1
     press ctrl+a ctrl+c
     retry 10 clipboard_changed || true
-    [ "$(clipboard)" = "$1" ]
+}
+copied_text_is() {  # TEXT
+    copy_focused_text && [ "$(clipboard)" = "$1" ]
+}
+# The same for a copy that opens with TEXT.
+copied_text_opens_with() {  # TEXT
+    copy_focused_text && [[ "$(clipboard)" == "$1"* ]]
 }
 expect_focused_text() {  # TEXT WHAT
     retry 20 copied_text_is "$1" || fail "expected $2 to read \"$1\", got \"$(clipboard)\""

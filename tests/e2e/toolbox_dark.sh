@@ -6,7 +6,8 @@
 # drop-down list, a table and a button as a frame that stands 3 : 1 from
 # the pixels inside and outside it. Maximised, quit and started again, 工具箱
 # opens maximised, and un-maximised it has its earlier size back. A picture
-# of each tool is kept in shots/ for a person to look at.
+# of each tool (LED 限流 and 功率与封装 answering) is kept in shots/ for a
+# person to look at.
 xvfb_options=(-screen 0 2560x1600x24)
 source "$(dirname "$0")/harness.sh"
 
@@ -147,6 +148,30 @@ for s in 1 2; do
     expect_dark_page 标签
     expect_light_card 预览 14
     tool_shot labels
+
+    # LED 限流 and 功率与封装: answers in their tables.
+    press ctrl+Next
+    atspi focused 电源电压
+    type_text 5
+    press Tab Tab
+    atspi focused 正向电压
+    type_text 3.1
+    press Tab Tab Tab
+    atspi focused 正向电流
+    type_text 20
+    press Return
+    atspi holds LED结果 "★向上最近"
+    expect_dark_page "LED 限流"
+    tool_shot led
+    press ctrl+Next
+    atspi focused 阻值
+    type_text 100
+    press Tab
+    type_text 12
+    press Return
+    atspi holds 功率结果 "★轴向 2 W"
+    expect_dark_page 功率与封装
+    tool_shot power
 
     # Maximised, then the program quit from the main window.
     double_click_title

@@ -6,7 +6,8 @@
 # table, the drawing and the worst case lie whole inside the window, which
 # shows no scroll bar. On the dark desktop the page follows the desktop
 # (toolbox_dark.sh checks how). A picture of each is kept in shots/ for a
-# person to look at.
+# person to look at. LED 限流 and 功率与封装 answer in the same windows,
+# whole inside them, and are kept in pictures too.
 xvfb_options=(-screen 0 2560x1600x24)
 source "$(dirname "$0")/harness.sh"
 
@@ -52,9 +53,41 @@ answer_in_toolbox() {  # SHOT ENVIRONMENT...
     atspi focused 电阻误差
     picture_of "$tbx" "$work_dir/$shot.png"
     save_toolbox_shot "$shot"
+    answer_led_and_power "$shot"
     raise_main_window
     press alt+F4
     expect_exit_0_within 30
+}
+
+# On from 分压 through 我的电阻 and 标签 to LED 限流 and 功率与封装: each
+# answers, its table and line whole inside the window; a picture of each.
+answer_led_and_power() {  # SHOT of 分压
+    press ctrl+Next
+    atspi focused 元件盒
+    press ctrl+Next
+    atspi showing 预览
+    press ctrl+Next
+    atspi focused 电源电压
+    type_text 5
+    press Tab Tab Tab
+    atspi focused "LED 颜色"
+    press Down Down Down Down  # 蓝 3.1 V
+    press Tab Tab
+    atspi focused 正向电流
+    type_text 20
+    press Return
+    atspi holds LED结果 "★向上最近：100${nb}Ω，19${nb}mA"
+    atspi within "$toolbox_title" LED结果 LED提示
+    save_toolbox_shot "${1/divider/led}"
+    press ctrl+Next
+    atspi focused 阻值
+    type_text 100
+    press Tab
+    type_text 12
+    press Return
+    atspi holds 功率结果 "★轴向 2 W"
+    atspi within "$toolbox_title" 功率结果 功率提示
+    save_toolbox_shot "${1/divider/power}"
 }
 
 for scale in 1 2; do

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -537,6 +538,52 @@ private slots:
                                                                     .arg(image.pixel(middle, y), 0, 16)
                                                                     .arg(desk, 0, 16)));
         QCOMPARE(image.pixel(middle, int((first.bottom() - 20) * ratio)), QColor(Qt::white).rgb());
+    }
+
+    // The print dialog speaks Chinese, its texts loaded when 打印… is first
+    // pressed, not before: the start does not pay for them. Its page range
+    // reaches the job's last page, so that page 2 can be printed alone.
+    void the_print_dialog_speaks_chinese()
+    {
+        LabelsPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        child<QComboBox>(page, "来源")->setCurrentText(QStringLiteral("输入的阻值"));
+        QStringList values;
+        for (int i = 0; i < 45; ++i)
+            values << QStringLiteral("4K7");
+        child<QLineEdit>(page, "标签阻值")->setText(values.join(QLatin1Char(' ')));
+        QTRY_COMPARE_WITH_TIMEOUT(int(page.job().contents.size()), 45, layout_wait_ms);
+        QCOMPARE(job_pages(page.job()), 2);
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "&Print"), QStringLiteral("&Print"));
+
+        // Reads the dialog's buttons as soon as it is the modal window, then cancels it.
+        QStringList buttons;
+        QString title;
+        int last_page = 0;
+        QTimer answering;
+        answering.setInterval(20);
+        connect(&answering, &QTimer::timeout, &page, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                buttons << button->text();
+            if (const auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to")))
+                last_page = to->maximum();
+            dialog->reject();
+        });
+        answering.start();
+        QTest::mouseClick(child<QPushButton>(page, "打印…"), Qt::LeftButton);
+        answering.stop();
+        QCOMPARE(title, QStringLiteral("打印标签"));
+        QCOMPARE(last_page, 2);
+        // Its own button reads 确定 here, where the only printer is a PDF file.
+        for (const QString& wanted : {QStringLiteral("打印全部"), QStringLiteral("页数从"), QStringLiteral("逐份打印"),
+                                      QStringLiteral("选项(&O) >>"), QStringLiteral("取消")})
+            QVERIFY2(buttons.contains(wanted), qPrintable(wanted + QStringLiteral(" not in ") + buttons.join(u'|')));
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "&Print"), QStringLiteral("打印(&P)"));
     }
 
     // While 1,000 labels are laid out the window's thread goes on handling

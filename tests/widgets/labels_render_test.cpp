@@ -54,8 +54,8 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The first page's size in mm from pdfinfo's report. Qt's PDF writer rounds
-// a page's size to whole points (0.35 mm): 12 mm is written as 34 points.
+// The first page's size in mm from pdfinfo's report. A PDF printer's pages
+// are rounded to whole points (0.35 mm): 12 mm is written as 34 points.
 QSizeF page_size_mm(const QString& info)
 {
     const QRegularExpressionMatch size =
@@ -120,6 +120,57 @@ QHash<int, QColor> band_colours_seen(const QImage& page, const LabelJob& job, co
                         page.pixelColor(QPoint(int((place.x + band.box.x + band.box.width / 2) * dpi / 25.4),
                                                int((place.y + band.box.y + band.box.height / 2) * dpi / 25.4))));
     return seen;
+}
+
+// The ink of a picture inside `box` (mm from the label's corner) at `dpi`,
+// a pixel inside its edge so that a band's outline is left out.
+QImage ink_in(const QImage& picture, const LabelRect& box, int dpi)
+{
+    const double pixels_per_mm = dpi / 25.4;
+    const QRect pixels(QPoint(int(std::ceil(box.x * pixels_per_mm)) + 1, int(std::ceil(box.y * pixels_per_mm)) + 1),
+                       QPoint(int(std::floor((box.x + box.width) * pixels_per_mm)) - 2,
+                              int(std::floor((box.y + box.height) * pixels_per_mm)) - 2));
+    return picture.copy(pixels).convertToFormat(QImage::Format_RGB32);
+}
+
+int black_pixels(const QImage& image)
+{
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            black += (image.pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+    return black;
+}
+
+// The pieces of ink, pixels touching at a side or a corner counting as one.
+int ink_pieces(const QImage& image)
+{
+    std::vector<char> seen(std::size_t(image.width() * image.height()), 0);
+    const auto black = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && (image.pixel(x, y) & 0xFFFFFF) == 0;
+    };
+    int pieces = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!black(x, y) || seen[std::size_t(y * image.width() + x)])
+                continue;
+            ++pieces;
+            std::vector<QPoint> todo{{x, y}};
+            seen[std::size_t(y * image.width() + x)] = 1;
+            while (!todo.empty()) {
+                const QPoint at = todo.back();
+                todo.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = at.x() + dx, ny = at.y() + dy;
+                        if (black(nx, ny) && !seen[std::size_t(ny * image.width() + nx)]) {
+                            seen[std::size_t(ny * image.width() + nx)] = 1;
+                            todo.push_back({nx, ny});
+                        }
+                    }
+            }
+        }
+    return pieces;
 }
 
 }  // namespace
@@ -340,9 +391,12 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QList<int>>("bands");
         QTest::newRow("0 Ω jumper") << qint64(0) << QStringList{"0 Ω 跳线", "000"} << QList<int>{row::black};
-        QTest::newRow("1 GΩ") << qint64(100'000'000'000) << QStringList{"1G", "1 GΩ", "108", "1007"} << QList<int>{};
+        QTest::newRow("1 GΩ") << qint64(100'000'000'000) << QStringList{"1G", "1 GΩ", "108", "1007"}
+                              << QList<int>{row::brown, row::black, row::gray,   row::gold, row::brown,
+                                            row::black, row::black, row::purple, row::gold};
         QTest::newRow("100 MΩ") << qint64(10'000'000'000) << QStringList{"100M", "100 MΩ", "107"}
-                                << QList<int>{row::brown, row::black, row::black, row::blue, row::gold};
+                                << QList<int>{row::brown, row::black, row::purple, row::gold, row::brown,
+                                              row::black, row::black, row::blue,   row::gold};
     }
     void the_ends_of_the_range_print_whole()
     {
@@ -491,6 +545,45 @@ private slots:
         QVERIFY2(std::abs(size.width() - 50) < 0.2 && std::abs(size.height() - 12) < 0.2, qPrintable(info));
     }
 
+    // Every page of an export is the stock's size to 0.01 mm, though Qt
+    // writes whole points: 12 mm is 34.016 points, not 34.
+    void pages_are_exact_in_millimetres_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("tape");  // the tape's length, for the tape
+        QTest::newRow("tape 40 mm") << "tape-12" << 40.0;
+        QTest::newRow("tape 99.7 mm") << "tape-12" << 99.7;
+        QTest::newRow("thermal 40 × 30") << "thermal-40x30" << 0.0;
+        QTest::newRow("thermal 50 × 30") << "thermal-50x30" << 0.0;
+        QTest::newRow("A4") << "a4-3x7-63.5x38.1" << 0.0;
+        QTest::newRow("US Letter") << "letter-3x10" << 0.0;
+    }
+    void pages_are_exact_in_millimetres()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, tape);
+        LabelJob job = job_of(key.toLatin1().constData(), parts_box());
+        if (tape > 0)
+            job.stock = tape_stock(tape);
+        job.contents.resize(3);
+        const QString pdf = dir_.filePath(QStringLiteral("exact-%1.pdf").arg(QTest::currentDataTag()));
+        QVERIFY(write_labels_pdf(pdf, job));
+        const QString boxes =
+            run(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), QStringLiteral("-f"), QStringLiteral("1"),
+                                            QStringLiteral("-l"), QStringLiteral("9"), pdf});
+        const QRegularExpression media(QStringLiteral("MediaBox:\\s+0\\.00\\s+0\\.00\\s+([0-9.]+)\\s+([0-9.]+)"));
+        constexpr double mm_per_point = 25.4 / 72;
+        int pages = 0;
+        for (const QRegularExpressionMatch& box : media.globalMatch(boxes)) {
+            ++pages;
+            const double width = box.captured(1).toDouble() * mm_per_point;
+            const double height = box.captured(2).toDouble() * mm_per_point;
+            QVERIFY2(std::abs(width - job.stock.page_width) < 0.01 && std::abs(height - job.stock.page_height) < 0.01,
+                     qPrintable(QStringLiteral("%1 × %2 mm").arg(width, 0, 'f', 3).arg(height, 0, 'f', 3)));
+        }
+        QCOMPARE(pages, job_pages(job));
+    }
+
     void the_calibration_page_holds_two_100_mm_rulers()
     {
         constexpr int dpi = 254;  // 10 pixels a millimetre
@@ -518,6 +611,7 @@ private slots:
         QTest::newRow("A4") << "a4-3x7-63.5x38.1" << 100;
         QTest::newRow("thermal 50 × 30") << "thermal-50x30" << 42;
         QTest::newRow("thermal 40 × 30") << "thermal-40x30" << 32;
+        QTest::newRow("tape 40 mm") << "tape-12" << 32;
     }
     void the_calibration_ruler_is_whole_on_every_stock()
     {
@@ -567,39 +661,61 @@ private slots:
             QVERIFY2(text.contains(to_qstring(content.code)), qPrintable(text));
     }
 
-    // A page range chosen in the print dialog prints those pages only: page
-    // 2 alone is page 2 of the export. No print queue is started here; the
+    // What is chosen in the print dialog is what prints: a page range (page
+    // 2 alone is page 2 of the export) and copies, which a printer that
+    // writes PDF does not make itself. No print queue is started here; the
     // printer's own code path writes PDF.
+    void a_printer_prints_only_the_pages_chosen_data()
+    {
+        QTest::addColumn<int>("from");  // 0: all pages
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("pages");
+        QTest::newRow("all pages") << 0 << 0 << 1 << true << QList<int>{1, 2};
+        QTest::newRow("page 2 alone") << 2 << 2 << 1 << true << QList<int>{2};
+        QTest::newRow("a range past the end is cut to it") << 2 << 9 << 1 << true << QList<int>{2};
+        QTest::newRow("page 1 alone, 3 copies") << 1 << 1 << 3 << true << QList<int>{1, 1, 1};
+        QTest::newRow("2 copies, collated") << 0 << 0 << 2 << true << QList<int>{1, 2, 1, 2};
+        QTest::newRow("2 copies, page by page") << 0 << 0 << 2 << false << QList<int>{1, 1, 2, 2};
+    }
     void a_printer_prints_only_the_pages_chosen()
     {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, pages);
         LabelJob job = job_of("a4-4x10", parts_box());
         job.style.shown = {true, false, false, false, false, false, false};
-        const QString pdf = dir_.filePath(QStringLiteral("page2.pdf"));
+        const QString pdf = dir_.filePath(QStringLiteral("chosen-%1.pdf").arg(QTest::currentDataTag()));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         prepare_printer(printer, job.stock);
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(2, 2);
-        const PageRange range = chosen_pages(printer, job);
-        QCOMPARE(range.first, 2);
-        QCOMPARE(range.last, 2);
-        paint_job_pages(printer, job, range);
+        if (from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(from, to);
+        }
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        const std::vector<int> chosen = chosen_pages(printer, job);
+        QCOMPARE(QList<int>(chosen.begin(), chosen.end()), pages);
+        paint_job_pages(printer, job, chosen);
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages.size()))),
+                 qPrintable(info));
         const QString exported = dir_.filePath(QStringLiteral("whole.pdf"));
         QVERIFY(write_labels_pdf(exported, job));
-        const QString second =
-            run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
-                                              QStringLiteral("2"), exported, QStringLiteral("-")});
-        QCOMPARE(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}), second);
-        QVERIFY(second.contains(to_qstring(job.contents.back().code)));
-        // All pages when no range is chosen; a range past the end is cut to it.
-        printer.setPrintRange(QPrinter::AllPages);
-        QCOMPARE(chosen_pages(printer, job).last, 2);
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(2, 9);
-        QCOMPARE(chosen_pages(printer, job).last, 2);
+        const auto page_text = [](const QString& file, int page) {
+            return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                     QString::number(page), file, QStringLiteral("-")});
+        };
+        for (int printed = 1; printed <= pages.size(); ++printed) {
+            const QString wanted = page_text(exported, pages[printed - 1]);
+            QVERIFY(wanted.contains(to_qstring(job.contents[std::size_t(pages[printed - 1] - 1) * 40].code)));
+            QCOMPARE(page_text(pdf, printed), wanted);
+        }
     }
 
     void label_pictures_are_one_bit_at_the_printers_dots()
@@ -618,6 +734,57 @@ private slots:
             QCOMPARE(first.height(), int(std::lround(25.4 * dpi / 25.4)));
             QCOMPARE(first.dotsPerMeterX(), int(std::lround(dpi / 0.0254)));
             QVERIFY(inked(first.convertToFormat(QImage::Format_RGB32)).width() > first.width() / 3);
+        }
+    }
+
+    // The code is bold on the pictures too: more ink than the same code
+    // painted regular.
+    void a_picture_keeps_the_codes_weight()
+    {
+        constexpr int dpi = 300;
+        LabelJob job = job_of("a4-4x10", {{470'000, 20, {}}});
+        job.style.black_and_white = true;
+        const LabelLayout bold = lay_out_labels(job).front();
+        const auto code = std::find_if(bold.texts.begin(), bold.texts.end(),
+                                       [](const PlacedText& text) { return text.part == LabelPart::Code; });
+        QVERIFY(code != bold.texts.end() && code->bold);
+        LabelLayout regular = bold;
+        regular.texts[std::size_t(code - bold.texts.begin())].bold = false;
+        const int bold_ink = black_pixels(ink_in(label_picture(job, bold, dpi), code->box, dpi));
+        const int regular_ink = black_pixels(ink_in(label_picture(job, regular, dpi), code->box, dpi));
+        QVERIFY2(bold_ink > regular_ink * 1.15,
+                 qPrintable(QStringLiteral("bold %1 pixels, regular %2").arg(bold_ink).arg(regular_ink)));
+    }
+
+    // On 12 mm tape at 203 dpi, the smallest a label printer prints, every
+    // glyph stays whole: 紫 in its band and 数量 fall into no more pieces
+    // than they have at 1200 dpi, and stand at least 9 pixels high.
+    void glyphs_stay_whole_at_203_dpi()
+    {
+        LabelJob job = job_of("a4-4x10", {{470'000, 20, "抽屉 3"}});
+        job.stock = tape_stock(40);
+        job.style.black_and_white = true;
+        const LabelLayout layout = lay_out_labels(job).front();
+        std::vector<std::pair<QString, LabelRect>> boxes;
+        for (const PlacedBands& bands : layout.bands)
+            for (const PlacedBand& band : bands.bands)
+                if (band.row == row::purple)
+                    boxes.emplace_back(QStringLiteral("紫"), band.box);
+        for (const PlacedText& text : layout.texts)
+            if (text.part == LabelPart::Quantity)
+                boxes.emplace_back(to_qstring(text.text), text.box);
+        QVERIFY(boxes.size() >= 2 && boxes.back().first.startsWith(QStringLiteral("数量")));
+        const QImage fine = label_picture(job, layout, 1200);
+        const QImage small = label_picture(job, layout, 203);
+        for (const auto& [text, box] : boxes) {
+            const QImage seen = ink_in(small, box, 203);
+            const int pieces = ink_pieces(seen);
+            const int whole = ink_pieces(ink_in(fine, box, 1200));
+            QVERIFY2(pieces <= whole,
+                     qPrintable(
+                         QStringLiteral("%1: %2 pieces at 203 dpi, %3 at 1200 dpi").arg(text).arg(pieces).arg(whole)));
+            QVERIFY2(inked(seen).height() >= 9,
+                     qPrintable(QStringLiteral("%1: %2 pixels high").arg(text).arg(inked(seen).height())));
         }
     }
 

@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace {
@@ -36,6 +37,13 @@ void write(const QString& path, const QByteArray& text)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+qint64 thread_cpu_milliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
 // The longest time the window's thread went without handling its events,
@@ -624,7 +632,9 @@ void PartsStoreTest::another_programs_brief_save_is_waited_for_off_the_window_th
     }
     QVERIFY(store.problem().isEmpty());
     qInfo("longest gap of the window's thread: %lld ms", longest_gap);
-    QVERIFY2(longest_gap < 50, qPrintable(QString::number(longest_gap)));
+    // Waiting for the lock on the window's thread would stop it for the 300 ms
+    // the lock is held; a busy machine alone may hold it up a few ticks.
+    QVERIFY2(longest_gap < 200, qPrintable(QString::number(longest_gap)));
 }
 
 void PartsStoreTest::a_large_box_takes_a_change_without_holding_the_window()
@@ -636,10 +646,11 @@ void PartsStoreTest::a_large_box_takes_a_change_without_holding_the_window()
     GapMeter gaps;
     qint64 longest_change = 0;
     for (int round = 0; round < 5; ++round) {
-        QElapsedTimer clock;
-        clock.start();
+        // The window thread's own CPU time, which other programs on a busy
+        // machine do not stretch.
+        const qint64 before = thread_cpu_milliseconds();
         QCOMPARE(store.change(adding(count * 100 + 1 + round)), QString());
-        longest_change = std::max(longest_change, clock.elapsed());
+        longest_change = std::max(longest_change, thread_cpu_milliseconds() - before);
         QVERIFY(settled(store));
     }
     qInfo("one add in a box of %lld values: at most %lld ms on the window's thread; longest gap %lld ms", qint64(count),

@@ -60,16 +60,17 @@ void ToolboxTest::keys_choose_the_tool_data()
     QTest::addColumn<bool>("in_the_list");  // the key pressed in the list, or in a box of the page
     QTest::addColumn<QKeyCombination>("key");
     QTest::addColumn<int>("chosen");
+    const int last = int(design_tools().size()) - 1;
     QTest::newRow("Down in the list") << 0 << true << QKeyCombination(Qt::Key_Down) << 1;
     QTest::newRow("Up in the list") << 1 << true << QKeyCombination(Qt::Key_Up) << 0;
-    QTest::newRow("End in the list") << 0 << true << QKeyCombination(Qt::Key_End) << 3;
-    QTest::newRow("Home in the list") << 3 << true << QKeyCombination(Qt::Key_Home) << 0;
+    QTest::newRow("End in the list") << 0 << true << QKeyCombination(Qt::Key_End) << last;
+    QTest::newRow("Home in the list") << last << true << QKeyCombination(Qt::Key_Home) << 0;
     QTest::newRow("Ctrl+PgDn in a box") << 0 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageDown) << 1;
     QTest::newRow("Ctrl+PgDn past the last, to the first")
-        << 3 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageDown) << 0;
+        << last << false << QKeyCombination(Qt::CTRL | Qt::Key_PageDown) << 0;
     QTest::newRow("Ctrl+PgUp in a box") << 1 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageUp) << 0;
     QTest::newRow("Ctrl+PgUp before the first, to the last")
-        << 0 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageUp) << 3;
+        << 0 << false << QKeyCombination(Qt::CTRL | Qt::Key_PageUp) << last;
 }
 
 void ToolboxTest::keys_choose_the_tool()

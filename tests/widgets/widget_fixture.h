@@ -198,6 +198,16 @@ inline void start_from_default_settings()
     QSettings(QSettings::IniFormat, QSettings::UserScope, "quillora", "quillora").clear();
 }
 
+// The place of the tool NAME in the list of 工具箱.
+inline int tool_named(const QString& name)
+{
+    const std::vector<Tool> tools = design_tools();
+    for (std::size_t index = 0; index < tools.size(); ++index)
+        if (tools[index].name == name)
+            return int(index);
+    qFatal("no tool named \"%s\" in 工具箱", qUtf8Printable(name));
+}
+
 // The window 工具箱 with the program's tools, from the default settings,
 // shown on the tool at `tool` (0 阻值组合, 1 分压).
 struct ToolboxFixture {
