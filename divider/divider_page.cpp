@@ -411,6 +411,8 @@ void DividerPage::pick_reference_at(int index)
                                                 [&](const DividerModeChoice& m) { return m.mode == pick.mode; }) -
                                    divider_modes.begin()));
     reference_->setEditText(to_qstring(pick.reference));
+    // The mode's boxes laid out anew: the keys stay on the list picked from.
+    reference_->setFocus();
     if (box_edit(DividerBox::OutputVoltage)->text().isEmpty())
         box_edit(DividerBox::OutputVoltage)->setText(output);
     for (const Box& box : boxes_) {
