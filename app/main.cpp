@@ -1,5 +1,7 @@
 // Quillora: the colour bands of a resistor into its resistance and tolerance,
-// and back. `quillora --tools` opens 工具箱 at start as well; the program
+// and back. `quillora --tools` opens 工具箱 at start as well. `quillora
+// COMMAND …` (cli/run_command.h) answers on the terminal instead, before
+// any window or display is touched. The window
 // always ends with exit code 0, also when SIGTERM or SIGINT ends it, which
 // it takes as its own quit (app/keeping_at_the_end.h).
 #include "app/font_configuration.h"
@@ -8,10 +10,15 @@
 #include "app/startup_defaults.h"
 #include "app/toolbox_opening.h"
 #include "app/translation.h"
+#include "cli/run_command.h"
 #include "core/markings/app_state.h"
 
 #include <QApplication>
 #include <QTimer>
+
+#include <iostream>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -26,6 +33,10 @@ struct ReleaseAtExit {
 
 int main(int argc, char* argv[])
 {
+    if (argc > 1 && names_a_command(argv[1])) {
+        const std::vector<std::string_view> args(argv + 1, argv + argc);
+        return run_command(args, std::cout, std::cerr);
+    }
     apply_startup_defaults();
     AppState state;
     ReleaseAtExit release{state};

@@ -4,6 +4,7 @@
 #include "divider/divider_page.h"
 #include "labels/labels_page.h"
 #include "led/led_page.h"
+#include "network/network_page.h"
 #include "parts/parts_page.h"
 #include "parts/parts_store.h"
 #include "power/power_page.h"
@@ -89,6 +90,7 @@ std::vector<Tool> design_tools()
         {QStringLiteral("标签"), QStringLiteral("labels"), [] { return labels_page(parts_store()); }},
         {QStringLiteral("LED 限流"), QStringLiteral("led"), [] { return with_parts(new LedPage); }},
         {QStringLiteral("功率与封装"), QStringLiteral("power"), [] { return new PowerPage; }},
+        {QStringLiteral("电阻网络"), QStringLiteral("network"), [] { return new NetworkPage; }},
     };
 }
 

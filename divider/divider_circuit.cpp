@@ -14,8 +14,6 @@
 
 namespace {
 
-// The body of the resistor pictures: pink, outlined in gray.
-constexpr ColourRef body_colour = 0xF7DBF7;
 constexpr ColourRef outline_colour = 0x808080;
 
 // Where things sit, in logical pixels. The chain of wires runs down x =
@@ -23,8 +21,8 @@ constexpr ColourRef outline_colour = 0x808080;
 // leg stand parallel_offset either side of the chain.
 constexpr int chain_x = 130;
 constexpr int lead = 6;
-constexpr int body_width = 13;  // odd: the body is centred on its wire's pixel
-constexpr int body_height = 34;
+constexpr int body_width = resistor_body_thickness;
+constexpr int body_height = resistor_body_length;
 constexpr int part_height = lead + body_height + lead;
 constexpr int parallel_offset = 20;
 constexpr int label_gap = 6;
@@ -35,12 +33,6 @@ constexpr int first_leg_top = 24;
 constexpr int node_gap = 12;
 constexpr int bracket_x = chain_x + 122;
 constexpr int drawing_width = 304;
-
-// The bands' places down the body, from its top edge: three apart from each
-// other, the tolerance band set off by a wider gap.
-constexpr int band_height = 3;
-constexpr int four_band_places[] = {5, 10, 15, 25};
-constexpr int five_band_places[] = {4, 9, 14, 19, 26};
 
 // What stands at the top, at the node between the legs and at the bottom.
 struct ModeLabels {
@@ -208,21 +200,8 @@ void DividerCircuit::place_part(Centiohms value, int x, int top, int tolerance, 
 {
     wire(x, top, top + lead);
     wire(x, top + lead + body_height, top + part_height);
-    DrawnPart part{value, QRect(x - body_width / 2, top + lead, body_width, body_height), {}, {}, {}};
-
-    const PartBands bands = part_bands(value, tolerance);
-    std::vector<std::optional<int>> rows(bands.digits.begin(), bands.digits.end());
-    rows.push_back(bands.multiplier);
-    rows.push_back(bands.tolerance);
-    const int* places = bands.band_count() == 4 ? four_band_places : five_band_places;
-    for (std::size_t band = 0; band < rows.size(); ++band) {
-        // Inside the body's outline, across its whole width.
-        part.bands.push_back(QRect(part.body.left() + 1, part.body.top() + places[band], body_width - 2, band_height));
-        std::optional<ColourRef> colour;
-        if (rows[band])
-            colour = *rows[band] == row::gold ? drawn_gold : palette_row(*rows[band]).colour;
-        part.colours.push_back(colour);
-    }
+    DrawnBody drawn = drawn_body(QPoint(x - body_width / 2, top + lead), Lying::Upright, part_bands(value, tolerance));
+    DrawnPart part{value, drawn.body, std::move(drawn.bands), std::move(drawn.colours), {}};
 
     const int label_y = part.body.center().y() - text_height / 2;
     part.label = label_left ? QRect(part.body.left() - label_gap - label_width, label_y, label_width, text_height)
@@ -254,13 +233,8 @@ void DividerCircuit::paintEvent(QPaintEvent*)
     const QColor black = to_qcolor(black_colour);
     for (const QRect& wire : wires_)
         painter.fillRect(wire, black);
-    for (const DrawnPart& part : parts_) {
-        painter.fillRect(part.body, to_qcolor(body_colour));
-        draw_outline(painter, part.body, to_qcolor(outline_colour));
-        for (std::size_t band = 0; band < part.bands.size(); ++band)
-            if (part.colours[band])
-                painter.fillRect(part.bands[band], to_qcolor(*part.colours[band]));
-    }
+    for (const DrawnPart& part : parts_)
+        paint_body(painter, {part.body, part.bands, part.colours});
     painter.setPen(black);
     for (const Text& text : texts_)
         painter.drawText(text.rect, text.alignment, text.text);

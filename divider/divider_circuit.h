@@ -5,10 +5,12 @@
 // Everything is placed on whole logical pixels and painted as such, scaled
 // by a whole number as the widget grows, so that it stays sharp at any scale.
 // Its colours carry meaning, so it stands on a white card of its own under
-// any desktop theme, light or dark, black lines and text on it.
+// any desktop theme, light or dark, black lines and text on it. The parts
+// are drawn as every tool draws one (toolkit/resistor_drawing.h).
 #pragma once
 
 #include "core/markings/palette.h"
+#include "toolkit/resistor_drawing.h"
 
 #include <QRect>
 #include <QString>
@@ -17,11 +19,6 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-// The gold of a ±5 % band as the drawing paints it: a dull metallic gold,
-// told apart from the yellow of a digit band (the colour code's own table
-// paints gold as a bright yellow). As the table, 0x00BBGGRR.
-inline constexpr ColourRef drawn_gold = 0x2F93BF;
 
 struct DividerDrawing;
 struct Leg;

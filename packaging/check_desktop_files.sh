@@ -85,6 +85,45 @@ done
 svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
 grep -q '<svg' "$svg" 2>/dev/null && pass "scalable icon" || fail "scalable/apps/$id.svg is missing"
 
+# The commands' manual page, read as man reads it.
+man_page=$prefix/share/man/man1/quillora.1.gz
+if [ -f "$man_page" ]; then
+    if rendered=$(LANG=C.UTF-8 MANWIDTH=100 man -l "$man_page" 2>/dev/null) && grep -q '^名称' <<<"$rendered" &&
+        grep -q 'quillora bom board.csv' <<<"$rendered"; then
+        pass "man quillora"
+    else
+        fail "man -l quillora.1.gz does not show the page: $rendered"
+    fi
+else
+    fail "share/man/man1/quillora.1.gz is missing"
+fi
+
+# Bash completion: the commands, and the names of the 元件盒 after --box,
+# asked of the installed program with a 我的电阻 of its own.
+completion=$prefix/share/bash-completion/completions/quillora
+if [ -f "$completion" ]; then
+    data=$(mktemp -d "${TMPDIR:-/tmp}/quillora-data.XXXXXX")
+    mkdir -p "$data/quillora"
+    printf 'version=2\n[box]\nname=0603 样品本\nvalue=4700 20\n[box]\nname=抽屉\nvalue=100\nend=2 2\n' \
+        >"$data/quillora/parts.txt"
+    # Completes the words given, the last one being typed; prints the replies.
+    complete_words() {
+        PATH="$prefix/bin:$PATH" XDG_DATA_HOME="$data" bash -c '
+            source "$1"; shift
+            COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+            _quillora; printf "%s\n" "${COMPREPLY[@]}"' complete "$completion" "$@"
+    }
+    [ "$(complete_words quillora b | sort | tr '\n' ' ')" = "bands bom " ] && pass "completion of the commands" ||
+        fail "completion of quillora b: $(complete_words quillora b)"
+    [ "$(complete_words quillora combine 4K7 --box '' | tr '\n' ' ')" = '0603\ 样品本 抽屉 ' ] &&
+        pass "completion of the 元件盒 names" || fail "completion after --box: $(complete_words quillora combine 4K7 --box '')"
+    [ "$(complete_words quillora divide --mo)" = --mode ] && pass "completion of the options" ||
+        fail "completion of --mo: $(complete_words quillora divide --mo)"
+    rm -rf "$data"
+else
+    fail "share/bash-completion/completions/quillora is missing"
+fi
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed under $prefix" >&2
     exit 1

@@ -1,6 +1,8 @@
 #include "toolkit/box_choices.h"
 
+#include "core/parts/box_stock.h"
 #include "core/parts/part_box.h"
+#include "core/solvers/combination_text.h"
 #include "toolkit/qt_text.h"
 
 #include <QComboBox>
@@ -45,10 +47,7 @@ bool BoxChoices::set_parts(const PartsCollection& collection)
     for (const PartBox& box : collection.boxes) {
         if (box.values.empty())
             continue;
-        StockChoice choice{box.name, {}};
-        for (const PartValue& value : box.values)
-            choice.values.push_back({value.value, value.quantity});
-        boxes.push_back(std::move(choice));
+        boxes.push_back(box_stock(box));
     }
     const QSignalBlocker quiet(list_);
     // The entries anew only when the names changed: thousands of boxes
@@ -109,12 +108,7 @@ QString BoxChoices::refusal() const
     if (gone_chosen())
         return QStringLiteral("元件盒“%1”已删除或已清空：请另选系列或元件盒").arg(gone_);
     const StockChoice* box = current_box();
-    if (box && box->values.size() > largest_box_for_tools)
-        return QStringLiteral("元件盒“%1”有 %2 个阻值，多于本工具能搜索的 %3 个：请分成较小的元件盒")
-            .arg(QString::fromStdString(box->name))
-            .arg(box->values.size())
-            .arg(largest_box_for_tools);
-    return {};
+    return box ? to_qstring(too_large_box_refusal(*box)) : QString();
 }
 
 RememberedInputs BoxChoices::remembered(const char* key, const QString& old_key)

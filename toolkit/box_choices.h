@@ -21,11 +21,6 @@
 class QComboBox;
 struct PartsCollection;
 
-// The most values a 元件盒 may hold for 阻值组合 and 分压 to search it: their
-// tables of pairs grow with the square of its size, about 0.4 s and 110 MB
-// here, seconds and hundreds of MB soon beyond (BENCHMARKS.md).
-inline constexpr std::size_t largest_box_for_tools = 2000;
-
 class BoxChoices {
 public:
     // `list` holds `series_count` series, then the boxes; `fallback` is the

@@ -1,8 +1,8 @@
 // Where a tool of 工具箱 shows an answer, and how: the question on its line,
 // the rows in the table (a copy gives the question and the answer's lines),
 // the notes on the page's line, and a screen reader told the whole at once;
-// or the line alone says why there is no answer. LED 限流 and 功率与封装
-// show theirs so.
+// or the line alone says why there is no answer. LED 限流, 功率与封装 and
+// 电阻网络 show theirs so.
 #pragma once
 
 #include <QStringList>

@@ -17,50 +17,20 @@ namespace {
 constexpr int four_band_tolerance = 500;
 constexpr int five_band_tolerance = 100;
 
-// The multipliers past blue's ×10⁶ that the colour code gives, which the main
-// window's resistors never need and the palette leaves out: 100 MΩ is brown
-// black violet, 1 GΩ brown black grey or brown black black violet. White's
-// ×10⁹ is reached only above 1 GΩ.
-struct HighMultiplier {
-    int exponent;
-    int row;
-};
-constexpr std::array<HighMultiplier, 3> high_multipliers = {{{7, row::purple}, {8, row::gray}, {9, row::white}}};
-
-// The bands of the value in the form the tolerance asks for with the
-// palette's multipliers, or none where they cannot write it.
-std::optional<PartBands> palette_bands(std::int64_t centiohms, int form_tolerance, int band_count)
+// The bands of the value in the form the tolerance asks for, or none where
+// that form cannot write it; past blue's ×10⁶ the multiplier is violet,
+// grey or white (part_bands).
+std::optional<PartBands> bands_of(std::int64_t centiohms, int form_tolerance, int band_count, int tolerance)
 {
     try {
         PartBands bands = part_bands(centiohms, form_tolerance);
-        return bands.band_count() == band_count ? std::optional(bands) : std::nullopt;
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;  // no figures and multiplier of the palette make it
-    }
-}
-
-// The bands of the value in the form the tolerance asks for, or none where
-// that form cannot write it. A value past the palette's multipliers is
-// written as a tenth, a hundredth… of itself, whose multiplier is then
-// raised as many powers of ten.
-std::optional<PartBands> bands_of(std::int64_t centiohms, int form_tolerance, int band_count, int tolerance)
-{
-    std::optional<PartBands> bands = palette_bands(centiohms, form_tolerance, band_count);
-    for (int shift = 1; !bands && shift <= 3 && centiohms % 10 == 0; ++shift) {
-        centiohms /= 10;
-        bands = palette_bands(centiohms, form_tolerance, band_count);
-        if (!bands)
-            continue;
-        const int exponent = int(std::lround(std::log10(*palette_row(bands->multiplier).multiplier))) + shift;
-        const auto high = std::find_if(high_multipliers.begin(), high_multipliers.end(),
-                                       [&](const HighMultiplier& m) { return m.exponent == exponent; });
-        if (high == high_multipliers.end())
+        if (bands.band_count() != band_count)
             return std::nullopt;
-        bands->multiplier = high->row;
+        bands.tolerance = row_with_meaning(BandRole::ToleranceBand, tolerance / 100.0);
+        return bands;
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;  // no figures and multiplier make it
     }
-    if (bands)
-        bands->tolerance = row_with_meaning(BandRole::ToleranceBand, tolerance / 100.0);
-    return bands;
 }
 
 // The code as schematics write it, with G from 1 GΩ on ("1G", where parts

@@ -17,7 +17,9 @@ constexpr std::string_view reading_marks[] = {"①", "②"};
 
 constexpr std::string_view unchanged = "，色环与阻值框未改变";
 
-std::string_view form_word(ChipForm form)
+}  // namespace
+
+std::string_view chip_form_word(ChipForm form)
 {
     switch (form) {
     case ChipForm::ThreeDigit: return "三位码";
@@ -27,6 +29,8 @@ std::string_view form_word(ChipForm form)
     }
     return {};
 }
+
+namespace {
 
 // "10 KΩ ±1%（EIA-96：01 = 100，C = ×100）" and, on a line of its own after
 // `indent`, its standard series; "0 Ω 跳线" for a jumper.
@@ -100,9 +104,14 @@ std::string band_markings_text(const Controls& controls)
     const std::optional<BandCode> code = chosen_band_code(controls);
     if (!code)
         return "色环读不出阻值，没有贴片标记";
-    std::string text = "色环阻值 " + value_text(code->value) + " 的贴片标记：";
-    for (const WrittenMarking& marking : write_chip_markings(code->value))
-        text += "\n" + std::string(form_word(marking.form)) + "：" +
+    return "色环阻值 " + markings_text(code->value);
+}
+
+std::string markings_text(DecimalValue value)
+{
+    std::string text = value_text(value) + " 的贴片标记：";
+    for (const WrittenMarking& marking : write_chip_markings(value))
+        text += "\n" + std::string(chip_form_word(marking.form)) + "：" +
                 (marking.code.empty() ? "无，" + marking.why_not : marking.code);
     return text;
 }

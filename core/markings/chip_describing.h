@@ -36,3 +36,10 @@ std::string painted_bands_text(const Controls& controls, DecimalValue value);
 // The markings of the value the chosen resistor's bands stand for: its
 // 3-digit, 4-digit and EIA-96 codes, or why a form cannot hold it.
 std::string band_markings_text(const Controls& controls);
+
+// "4.7 KΩ 的贴片标记：" and a line for each form: "三位码：472", or why the
+// form cannot hold the value.
+std::string markings_text(DecimalValue value);
+
+// A form as the page names it: "三位码", "四位码", "EIA-96", "跳线".
+std::string_view chip_form_word(ChipForm form);

@@ -1,5 +1,6 @@
 #include "core/parts/parts_exchange.h"
 
+#include "core/parts/csv_rows.h"
 #include "core/parts/part_value_text.h"
 #include "core/parts/text_encoding.h"
 
@@ -9,73 +10,6 @@
 namespace {
 
 constexpr std::string_view csv_titles = "阻值,数量,备注";
-
-// The lines of a text, a byte order mark and the \r of \r\n dropped.
-std::vector<std::string_view> lines_of(std::string_view text)
-{
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line = text.substr(start, end - start);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
-bool is_blank(std::string_view line)
-{
-    return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-std::string refused_line(std::size_t number, std::string_view line, const std::string& reason)
-{
-    return "第 " + std::to_string(number) + " 行「" + std::string(line.substr(0, 80)) + "」：" + reason;
-}
-
-// A row's fields: split at `separator`, a field in double quotes taking
-// separators and doubled quotes ("") as they stand. None when a quote is
-// left open.
-std::optional<std::vector<std::string>> fields_of(std::string_view row, char separator)
-{
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        const char c = row[i];
-        if (quoted && c == '"' && i + 1 < row.size() && row[i + 1] == '"') {
-            fields.back() += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == separator && !quoted) {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    if (quoted)
-        return std::nullopt;
-    for (std::string& field : fields) {
-        const std::size_t first = field.find_first_not_of(" \t");
-        field =
-            first == std::string::npos ? std::string() : field.substr(first, field.find_last_not_of(" \t") - first + 1);
-    }
-    return fields;
-}
-
-std::string csv_field(std::string_view text)
-{
-    if (text.find_first_of(",\"\n\r") == std::string_view::npos)
-        return std::string(text);
-    std::string field = "\"";
-    for (const char c : text)
-        field += c == '"' ? std::string("\"\"") : std::string(1, c == '\n' || c == '\r' ? ' ' : c);
-    return field + "\"";
-}
 
 std::string quantity_refusal()
 {
@@ -112,7 +46,7 @@ ImportedValues read_rows(std::string_view text, char separator, int unit_exponen
         return {{}, {}, "文本不是 UTF-8"};
     ImportedValues imported;
     QuantitySums sums;
-    const std::vector<std::string_view> lines = lines_of(text);
+    const std::vector<std::string_view> lines = text_lines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (is_blank(lines[i]))
             continue;
@@ -122,7 +56,7 @@ ImportedValues read_rows(std::string_view text, char separator, int unit_exponen
         if (separator == ',')
             if (std::string comma = decimal_comma_refusal(lines[i]); !comma.empty())
                 return refused(comma);
-        const auto fields = fields_of(lines[i], separator);
+        const auto fields = csv_fields(lines[i], separator);
         if (!fields)
             return refused("引号没有闭合");
         if (fields->size() > 3)
@@ -177,7 +111,7 @@ ImportedValues read_listed_values(std::string_view text, int unit_exponent)
         return {{}, {}, "文本不是 UTF-8"};
     ImportedValues imported;
     QuantitySums sums;
-    const std::vector<std::string_view> lines = lines_of(text);
+    const std::vector<std::string_view> lines = text_lines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         ValuesReading reading = read_part_values(lines[i], unit_exponent);
         if (reading.refusal.empty())

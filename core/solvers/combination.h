@@ -145,6 +145,10 @@ struct StockChoice {
 };
 // The choice's name in the list of series: "我的：" and the box's name.
 inline constexpr std::string_view stock_choice_prefix = "我的：";
+// The most values a 元件盒 may hold for 阻值组合 and 分压 to search it: their
+// tables of pairs grow with the square of its size, about 0.4 s and 110 MB
+// here, seconds and hundreds of MB soon beyond (BENCHMARKS.md).
+inline constexpr std::size_t largest_box_for_tools = 2000;
 // The stock that these values offer, ascending as given: a value whose
 // quantity is 0, or that is one of `left_out`, is not in it; one below
 // `smallest` or above largest_stock_part neither, and is put in `beyond`

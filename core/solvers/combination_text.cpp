@@ -221,6 +221,14 @@ CombinationReply combination_reply(std::string_view typed, std::optional<Unit> u
     return reply;
 }
 
+std::string too_large_box_refusal(const StockChoice& box)
+{
+    if (box.values.size() <= largest_box_for_tools)
+        return {};
+    return "元件盒“" + box.name + "”有 " + std::to_string(box.values.size()) + " 个阻值，多于本工具能搜索的 " +
+           std::to_string(largest_box_for_tools) + " 个：请分成较小的元件盒";
+}
+
 std::string values_list_text(std::span<const Centiohms> values)
 {
     std::string text;

@@ -69,6 +69,10 @@ inline constexpr std::string_view too_large_left_out_message = "超过 10 MΩ �
 CombinationReply combination_reply(std::string_view typed, std::optional<Unit> unit, const StockChoice& box,
                                    std::string_view left_out = {});
 
+// The line that refuses a box of more than largest_box_for_tools values,
+// or the empty text for a box the tools can search.
+std::string too_large_box_refusal(const StockChoice& box);
+
 // Values written in order, "22 MΩ、1 GΩ": those a 元件盒's answer leaves out.
 std::string values_list_text(std::span<const Centiohms> values);
 

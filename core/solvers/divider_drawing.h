@@ -18,6 +18,16 @@ struct PartBands {
 };
 
 // The bands of a part of `part` centiohms (a standard value of at most three
-// significant figures, 1 Ω to 10 MΩ) at `tolerance` hundredths of a percent
-// (±5 % is 500). Every colour comes from the palette's table of meanings.
+// significant figures, 0.1 Ω up) at `tolerance` hundredths of a percent
+// (±5 % is 500). Every colour comes from the palette's table of meanings,
+// and past blue's ×10⁶ from the colour code's violet ×10⁷, grey ×10⁸ and
+// white ×10⁹, which the palette leaves out.
 PartBands part_bands(Centiohms part, int tolerance);
+
+// The bands of any value at any tolerance in percent, as the page 电阻网络
+// draws a part: none when no bands show the value (more than three
+// significant figures, or a multiplier without a colour: below silver's
+// ×0.01, above white's ×10⁹); 0 Ω is its one
+// black band, the multiplier's. A tolerance no band shows leaves its place
+// empty, as ±20 % does.
+std::optional<PartBands> value_part_bands(DecimalValue ohms, double tolerance_percent);

@@ -96,7 +96,7 @@ std::string powers_text(const Divider& divider, const std::array<std::vector<dou
 
 std::string percent_text(int hundredths)
 {
-    return "±" + number_to_text(hundredths / 100.0) + "%";
+    return tolerance_text(hundredths / 100.0);
 }
 
 struct LineContext {

@@ -88,6 +88,15 @@ std::optional<DecimalValue> decimal_value(std::string_view decimal)
     return DecimalValue{std::stoll(digits), -decimals};
 }
 
+// Whether the node is 0 Ω: a jumper, or jumpers in series.
+bool is_short(const Network& network, const NetworkNode& node)
+{
+    if (node.joint == NetworkNode::Joint::Part)
+        return network.parts[node.part].ohms == 0;
+    return std::all_of(node.children.begin(), node.children.end(),
+                       [&](const NetworkNode& child) { return is_short(network, child); });
+}
+
 class Parser {
 public:
     Parser(std::string_view text, std::string_view box) : text_(text), box_(box) {}
@@ -125,9 +134,10 @@ private:
         } while (take(sign));
         if (node.children.size() == 1)
             return std::move(node.children.front());
+        // A branch of 0 Ω would carry all the current and leave none to share.
         if (!is_series)
             for (const NetworkNode& child : node.children)
-                if (child.joint == NetworkNode::Joint::Part && network.parts[child.part].ohms == 0)
+                if (is_short(network, child))
                     refuse(box_ + "中 0 Ω 不能并联");
         return node;
     }

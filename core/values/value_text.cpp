@@ -72,3 +72,8 @@ DecimalValue decimal_rounded(double value, int figures)
     decimal.figures = negative ? -decimal.figures : decimal.figures;
     return decimal;
 }
+
+std::string tolerance_text(double percent)
+{
+    return "±" + number_to_text(percent) + "%";
+}

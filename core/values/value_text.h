@@ -61,3 +61,6 @@ std::string tool_ohms_text(double ohms);
 // decimal digits: 2788.2352941 to 6 figures is {278824, -2}. The value
 // must be finite.
 DecimalValue decimal_rounded(double value, int figures);
+
+// A tolerance as the tools write it: "±5%", "±0.25%".
+std::string tolerance_text(double percent);

@@ -132,3 +132,13 @@ TEST(CombinationReply, OpensWithTheQuestionAsRead)
         EXPECT_EQ(row.reply.question, row.question);
     }
 }
+
+TEST(CombinationReply, ABoxTooLargeToSearchIsRefusedByName)
+{
+    StockChoice box{"大盒", {}};
+    for (std::size_t i = 0; i < largest_box_for_tools; ++i)
+        box.values.push_back({Centiohms(100 + i), std::nullopt});
+    EXPECT_EQ(too_large_box_refusal(box), "");
+    box.values.push_back({100000, 3});
+    EXPECT_EQ(too_large_box_refusal(box), "元件盒“大盒”有 2001 个阻值，多于本工具能搜索的 2000 个：请分成较小的元件盒");
+}

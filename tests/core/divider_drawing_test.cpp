@@ -73,3 +73,34 @@ TEST(PartBands, EveryPartReadsBackAtEveryTolerance)
             }
         }
 }
+
+// Any part of a typed network: its bands when bands can show it, up to 1 GΩ,
+// a jumper's one black band, none for a value with more figures or a
+// multiplier beyond the colours.
+TEST(PartBands, AnyValueAtAnyTolerance)
+{
+    const struct {
+        const char* name;
+        DecimalValue ohms;
+        double tolerance_percent;
+        std::optional<std::vector<std::string>> bands;
+    } cases[] = {
+        {"0.47 Ω ±5 %, a silver multiplier", {47, -2}, 5, {{"黄色", "紫色", "银色", "金色"}}},
+        {"4.7 KΩ ±1 %", {47, 2}, 1, {{"黄色", "紫色", "黑色", "棕色", "棕色"}}},
+        {"4.7 KΩ at a typed ±3 %, its place left empty", {4700, 0}, 3, {{"黄色", "紫色", "黑色", "棕色", "—"}}},
+        {"a jumper, one black band", {0, 0}, 5, {{"黑色", "—"}}},
+        {"12.34 KΩ: four figures", {1234, 1}, 5, std::nullopt},
+        {"1 GΩ ±5 %: grey, past the palette's multipliers", {1, 9}, 5, {{"棕色", "黑色", "灰色", "金色"}}},
+        {"1 GΩ ±1 %: violet", {1, 9}, 1, {{"棕色", "黑色", "黑色", "紫色", "棕色"}}},
+        {"1 TΩ: no multiplier colour past white", {1, 12}, 5, std::nullopt},
+        {"0.047 Ω: no multiplier colour below silver", {47, -3}, 5, std::nullopt},
+        {"100 MΩ ±5 %: violet", {1, 8}, 5, {{"棕色", "黑色", "紫色", "金色"}}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<PartBands> bands = value_part_bands(c.ohms, c.tolerance_percent);
+        ASSERT_EQ(bands.has_value(), c.bands.has_value()) << c.name;
+        if (bands) {
+            EXPECT_EQ(names(*bands), *c.bands) << c.name;
+        }
+    }
+}

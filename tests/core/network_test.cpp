@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,8 @@ TEST(Network, RefusesWholeAndNamesTheBox)
         {"0.0009", "R1中每个电阻须为 0 Ω，或在 1 mΩ 到 1 GΩ 之间"},
         {"1.23456789012345678K", "无法识别的R1中的“1.23456789012345678K”：" + takes},
         {"0 ∥ 1K", "R1中 0 Ω 不能并联"},
+        {"(0 + 0) ∥ 1K", "R1中 0 Ω 不能并联"},
+        {"1K ∥ (0 + 0 + 0)", "R1中 0 Ω 不能并联"},
         {"10K/abc", "无法识别的R1中的误差“10K/abc”：请写如 10K/1%"},
         {"10K/0%", "无法识别的R1中的误差“10K/0%”：请写如 10K/1%"},
     };
@@ -119,4 +123,32 @@ TEST(Network, EachPartCarriesItsShareOfTheCurrent)
     const std::vector<PartLoad> leg = part_loads(*read_network("300 + 200", "R1").network, 0.024);
     EXPECT_NEAR(leg[0].watts, 0.1728, 1e-12);
     EXPECT_NEAR(leg[1].watts, 0.1152, 1e-12);
+}
+
+// However the parts are joined, each part obeys Ohm's law and the parts'
+// powers add up to I²R of the whole network.
+TEST(Network, PartsPowersAddUpToTheWhole)
+{
+    const char* networks[] = {
+        "4K7 + 10K ∥ 10K",
+        "(1K+2K)//3K",
+        "1K ∥ 2K ∥ 3K ∥ 4K7",
+        "(1K + 2K ∥ 3K) ∥ (4K7 + 0) + 100M ∥ 12.34K",
+        "R47 + 1M ∥ (2K2 + 3K3 ∥ (4K7 + 5K6))",
+    };
+    for (const char* typed : networks) {
+        SCOPED_TRACE(typed);
+        const Network network = *read_network(typed, "网络").network;
+        const double amperes = 0.0123;
+        const double ohms = network_ohms(network);
+        const std::vector<PartLoad> loads = part_loads(network, amperes);
+        ASSERT_EQ(loads.size(), network.parts.size());
+        double watts = 0;
+        for (std::size_t i = 0; i < loads.size(); ++i) {
+            EXPECT_NEAR(loads[i].volts, loads[i].amperes * network.parts[i].ohms, std::abs(loads[i].volts) * 1e-12);
+            EXPECT_LE(loads[i].amperes, amperes * (1 + 1e-12));
+            watts += loads[i].watts;
+        }
+        EXPECT_NEAR(watts, amperes * amperes * ohms, amperes * amperes * ohms * 1e-12);
+    }
 }

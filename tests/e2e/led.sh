@@ -26,7 +26,7 @@ start_program_under 30 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
 log "Ctrl+T opens 工具箱; LED 限流 chosen in its list"
 open_toolbox
 atspi focused 工具列表
-press End Up
+press Home Down Down Down Down  # LED 限流, fifth in the list
 atspi showing 电源电压
 press Tab
 atspi focused 电源电压

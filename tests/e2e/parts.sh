@@ -40,7 +40,7 @@ atspi holds 阻值 "我的电阻：我的元件盒 20 只"
 
 log "标签 prints the 元件盒 to a PDF through the save dialog"
 open_toolbox
-press End  # 标签, the last tool
+press Home Down Down Down  # 标签, fourth in the list
 atspi showing 来源
 press Tab
 atspi focused 来源

@@ -17,10 +17,10 @@ atspi() {
 }
 
 start_program_under 30 bash "$(dirname "$0")/atspi_session.sh" "$bus_file"
-log "Ctrl+T opens 工具箱; 功率与封装, the last tool, chosen in its list"
+log "Ctrl+T opens 工具箱; 功率与封装, sixth, chosen in its list"
 open_toolbox
 atspi focused 工具列表
-press End
+press Home Down Down Down Down Down  # 功率与封装, sixth in the list
 atspi showing 环境温度
 press Tab
 atspi focused 阻值

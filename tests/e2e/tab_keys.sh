@@ -5,10 +5,10 @@
 # quick keyboard user presses them: Tab to 组合框2, ↓ (KΩ), Tab on to the tab
 # bar, then → past the 6-band page to 贴片电阻, a page built on its first show. Each → moves the
 # tab and the focus stays on the tab bar; the page is on the screen within
-# 5 s of the last key. Then Ctrl+T opens 工具箱, and Ctrl+PgDn five times,
-# 12 ms apart, goes through tools built on their first choice, whose tables
-# are built off the window's thread: 分压 is shown within 5 s, and the window
-# still answers the keys at once.
+# 5 s of the last key. Then Ctrl+T opens 工具箱, and Ctrl+PgUp twice and
+# Ctrl+PgDn three times, 12 ms apart, go through tools built on their first
+# choice, whose tables are built off the window's thread: 分压 is shown
+# within 5 s, and the window still answers the keys at once.
 source "$(dirname "$0")/harness.sh"
 
 bus_file=$work_dir/session-bus
@@ -38,10 +38,12 @@ atspi tab 6色环电阻
 press Right
 atspi tab 贴片电阻
 
-log "Ctrl+T, then Ctrl+PgDn five times: 分压, 我的电阻, 标签, 阻值组合, 分压"
+log "Ctrl+T, then Ctrl+PgUp twice and Ctrl+PgDn three times: the last tool but one, the last, 阻值组合, 分压"
 press ctrl+t
 await_toolbox
-xdotool key --delay 12 ctrl+Next ctrl+Next ctrl+Next ctrl+Next ctrl+Next
+# Round the end of the list and back, so that new tools at its end
+# change nothing.
+xdotool key --delay 12 ctrl+Prior ctrl+Prior ctrl+Next ctrl+Next ctrl+Next
 atspi showing 计算方式
 press ctrl+Prior
 atspi showing 目标阻值

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # 工具箱 under a real dark desktop (Qt's GTK 3 theme with Adwaita:dark), at
 # scale 1 and 2. Every tool's page is dark like the desktop, while the
-# pictures whose colours mean something (分压's circuit, 标签's pages) stand
-# on their light card; the keyboard's focus shows on a line edit, a
-# drop-down list, a table and a button as a frame that stands 3 : 1 from
-# the pixels inside and outside it. Maximised, quit and started again, 工具箱
-# opens maximised, and un-maximised it has its earlier size back. A picture
-# of each tool (LED 限流 and 功率与封装 answering) is kept in shots/ for a
-# person to look at.
+# pictures whose colours mean something (分压's circuit, 电阻网络's drawing,
+# 标签's pages) stand on their light card; the keyboard's focus shows on a
+# line edit, a drop-down list, a table and a button as a frame that stands
+# 3 : 1 from the pixels inside and outside it. Maximised, quit and started
+# again, 工具箱 opens maximised, and un-maximised it has its earlier size
+# back. A picture of each tool (LED 限流, 功率与封装 and 电阻网络 answering)
+# is kept in shots/ for a person to look at.
 xvfb_options=(-screen 0 2560x1600x24)
 source "$(dirname "$0")/harness.sh"
 
@@ -172,6 +172,16 @@ for s in 1 2; do
     atspi holds 功率结果 "★轴向 2 W"
     expect_dark_page 功率与封装
     tool_shot power
+
+    # 电阻网络: a network drawn on its card.
+    press ctrl+Next
+    atspi focused 网络
+    type_text "4K7 + 10K // 10K"
+    press Return
+    atspi showing 电阻网络图
+    expect_dark_page 电阻网络
+    expect_light_card 电阻网络图 3
+    tool_shot network
 
     # Maximised, then the program quit from the main window.
     double_click_title

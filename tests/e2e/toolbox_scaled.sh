@@ -53,15 +53,16 @@ answer_in_toolbox() {  # SHOT ENVIRONMENT...
     atspi focused 电阻误差
     picture_of "$tbx" "$work_dir/$shot.png"
     save_toolbox_shot "$shot"
-    answer_led_and_power "$shot"
+    answer_later_tools "$shot"
     raise_main_window
     press alt+F4
     expect_exit_0_within 30
 }
 
-# On from 分压 through 我的电阻 and 标签 to LED 限流 and 功率与封装: each
-# answers, its table and line whole inside the window; a picture of each.
-answer_led_and_power() {  # SHOT of 分压
+# On from 分压 through 我的电阻 and 标签 to LED 限流, 功率与封装 and 电阻网络:
+# each answers, its table and line (电阻网络's drawing) whole inside the
+# window; a picture of each.
+answer_later_tools() {  # SHOT of 分压
     press ctrl+Next
     atspi focused 元件盒
     press ctrl+Next
@@ -88,6 +89,13 @@ answer_led_and_power() {  # SHOT of 分压
     atspi holds 功率结果 "★轴向 2 W"
     atspi within "$toolbox_title" 功率结果 功率提示
     save_toolbox_shot "${1/divider/power}"
+    press ctrl+Next
+    atspi focused 网络
+    type_text "4K7 + 10K // 10K"
+    press Return
+    atspi holds 网络结果 "阻值 9.7${nb}KΩ"
+    atspi within "$toolbox_title" 网络 电阻网络图
+    save_toolbox_shot "${1/divider/network}"
 }
 
 for scale in 1 2; do

@@ -193,19 +193,7 @@ void CombinationPageTest::a_target_without_answer_empties_the_table()
 
 void CombinationPageTest::tab_reaches_every_control_in_order()
 {
-    auto* tools = main_->child<QListWidget>("工具列表");
-    tools->setFocus();
-    const QList<QWidget*> order = {target(), unit(), series(), left_out(), table()};
-    for (QWidget* next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
-    }
-    for (auto at = order.rbegin() + 1; at != order.rend(); ++at) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), *at);
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), tools);
+    expect_tab_order(main_->child<QListWidget>("工具列表"), {target(), unit(), series(), left_out(), table()});
 }
 
 // Enter in either box answers without the values left out: 3.3 KΩ, in the

@@ -107,6 +107,23 @@ inline void expect_renewed_or_refused(const ShownAnswer& shown, const QString& q
              question.isEmpty() ? QStringLiteral("nothing copied") : shown.copied());
 }
 
+// From the focused `first`, Tab reaches each of `order` in turn, and
+// Shift+Tab walks back to `first`.
+inline void expect_tab_order(QWidget* first, const QList<QWidget*>& order)
+{
+    first->setFocus();
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    for (auto at = order.rbegin() + 1; at != order.rend(); ++at) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), *at);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), first);
+}
+
 inline QStringList band_captions(const QWidget& window, int band_count)
 {
     QStringList captions;
