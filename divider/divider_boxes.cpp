@@ -6,6 +6,8 @@ const BoxName box_names[] = {
     {DividerBox::InputVoltage, "输入电压", "input_voltage", "V",
      "分压：加在 R1 与 R2 两端的电压 Vin。增益：放大器的输入电压，可不填，填了才算各臂的电流与功率",
      &DividerRequest::input_voltage},
+    {DividerBox::InputTolerance, "输入电压误差", "input_tolerance", "%", "输入电压的误差，计入最坏情况；不填为 0",
+     &DividerRequest::input_tolerance},
     {DividerBox::ReferenceVoltage, "参考电压", "reference_voltage", "V",
      "稳压器的基准电压 Vref：反馈分压（FB）跨在 R2 上，可调稳压（ADJ）跨在 R1 上。可从列表选常见值",
      &DividerRequest::reference_voltage},
@@ -13,11 +15,20 @@ const BoxName box_names[] = {
      &DividerRequest::reference_tolerance},
     {DividerBox::OutputVoltage, "输出电压", "output_voltage", "V", "要得到的电压 Vout",
      &DividerRequest::output_voltage},
+    {DividerBox::Load, "负载", "load", "",
+     "输出所接的负载：电阻（100K、4K7，数值为 Ω）或电流（2mA、0.5A）；计入每个答案与最坏情况，"
+     "可调稳压时它的电流计入最小负载电流。不填为无负载",
+     &DividerRequest::load},
     {DividerBox::PinCurrent, "引脚电流", "pin_current", "µA",
      "流入 FB 或 ADJ 脚的电流 I：Vout 因此多出 I × R1（FB）或 I × R2（ADJ）；不填为 0", &DividerRequest::pin_current},
     {DividerBox::Gain, "增益", "gain", "", "同相增益 = 1 + R1/R2；反相增益 = R1/R2，负号是电路的，按绝对值计算",
      &DividerRequest::gain},
     {DividerBox::Ratio, "比值", "ratio", "", "R1 / R2", &DividerRequest::ratio},
+    {DividerBox::R1, "R1", "r1", "",
+     "已有的 R1：一个阻值或网络（10K+4K7、10K∥10K、(1K+2K)//3K）；只填一个时搜索另一个，两个都填时检查这一对。"
+     "不填为搜索",
+     &DividerRequest::r1},
+    {DividerBox::R2, "R2", "r2", "", "已有的 R2，写法同 R1", &DividerRequest::r2},
     {DividerBox::LowerLimit, "总阻值下限", "lower_limit", "",
      "R1 + R2 的下限：可写代码 4K7、1M，或写数值并在旁边选单位", &DividerRequest::lower_limit},
     {DividerBox::UpperLimit, "总阻值上限", "upper_limit", "",
@@ -39,13 +50,20 @@ std::span<const BoxName> divider_boxes()
 std::vector<DividerBox> boxes_of(DividerMode mode)
 {
     using enum DividerBox;
+    std::vector<DividerBox> boxes;
     switch (mode) {
-    case DividerMode::Divider: return {InputVoltage, OutputVoltage};
+    case DividerMode::Divider: boxes = {InputVoltage, InputTolerance, OutputVoltage, Load}; break;
     case DividerMode::FeedbackAcrossR2:
-    case DividerMode::FeedbackAcrossR1: return {ReferenceVoltage, ReferenceTolerance, OutputVoltage, PinCurrent};
+        boxes = {ReferenceVoltage, ReferenceTolerance, OutputVoltage, PinCurrent};
+        break;
+    case DividerMode::FeedbackAcrossR1:
+        boxes = {ReferenceVoltage, ReferenceTolerance, OutputVoltage, PinCurrent, Load};
+        break;
     case DividerMode::NonInvertingGain:
-    case DividerMode::InvertingGain: return {Gain, InputVoltage};
-    case DividerMode::Ratio: return {Ratio};
+    case DividerMode::InvertingGain: boxes = {Gain, InputVoltage, InputTolerance}; break;
+    case DividerMode::Ratio: boxes = {Ratio}; break;
     }
-    return {};
+    // The resistors already chosen, in every mode.
+    boxes.insert(boxes.end(), {R1, R2});
+    return boxes;
 }

@@ -1,10 +1,12 @@
 #include "divider/divider_page.h"
 
 #include "core/solvers/divider_reading.h"
+#include "core/solvers/divider_references.h"
 #include "core/solvers/divider_text.h"
 #include "divider/divider_table.h"
 #include "divider/divider_boxes.h"
 #include "divider/divider_circuit.h"
+#include "divider/divider_spread_chart.h"
 #include "toolkit/answer_life.h"
 #include "toolkit/background_work.h"
 #include "toolkit/box_choices.h"
@@ -28,6 +30,20 @@
 
 namespace {
 
+// The settings' group of a mode's texts.
+QString mode_settings_key(DividerMode mode)
+{
+    switch (mode) {
+    case DividerMode::Divider: return QStringLiteral("divider");
+    case DividerMode::FeedbackAcrossR2: return QStringLiteral("fb");
+    case DividerMode::FeedbackAcrossR1: return QStringLiteral("adj");
+    case DividerMode::NonInvertingGain: return QStringLiteral("non_inverting");
+    case DividerMode::InvertingGain: return QStringLiteral("inverting");
+    case DividerMode::Ratio: return QStringLiteral("ratio");
+    }
+    return {};
+}
+
 QLabel* make_label(QWidget* parent, const QString& text)
 {
     return new QLabel(text, parent);
@@ -40,13 +56,17 @@ QComboBox* make_list(QWidget* parent, const char* name, const QString& tooltip)
     return list;
 }
 
-// A line's cells: a leg's total, and R2's current or power, on a line of
-// their own; the column's header names them, so "I1 = " goes.
+// A line's cells: a leg's total, R2's current or power, and each part's
+// power, on a line of their own; the column's header names them, so
+// "I1 = " goes.
 QString on_lines(const std::string& text)
 {
     QString cell = to_qstring(text);
     cell.replace(QStringLiteral("（"), QStringLiteral("\n（"));
     cell.replace(QStringLiteral("，"), QStringLiteral("\n"));
+    // A leg's parts' powers one under the other, as narrow as the legs' cells.
+    for (const char* joint : {" + ", " ∥ "})
+        cell.replace(QString::fromUtf8(joint), QStringLiteral("\n") + QString::fromUtf8(joint).trimmed() + ' ');
     for (const char* name : {"I1 = ", "I2 = ", "P1 = ", "P2 = "})
         cell.remove(QString::fromLatin1(name));
     return cell;
@@ -70,7 +90,9 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
     mode_->setToolTip(to_qstring(divider_modes[0].tooltip));
     connect(mode_, &QComboBox::currentIndexChanged, this, [this](int index) {
         mode_->setToolTip(to_qstring(divider_modes.at(std::size_t(std::max(index, 0))).tooltip));
-        follow_default_lower_limit();
+        show_mode_inputs();
+        switched_->clear();
+        switched_->hide();
         lay_out_boxes();
     });
 
@@ -95,7 +117,8 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
     });
 
     power_caption_ = make_label(contents, QStringLiteral("额定功率："));
-    power_ = make_list(contents, "额定功率", QStringLiteral("每一臂的电阻允许的功率：超过它的答案标出并说明"));
+    power_ =
+        make_list(contents, "额定功率", QStringLiteral("每个电阻允许的功率：有电阻超过它的答案标出并说明，★ 不推荐它"));
     for (const CommonRating& rating : power_ratings)
         power_->addItem(to_qstring(rating.text));
     power_->setCurrentIndex(default_power_rating);
@@ -106,6 +129,9 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
         limit_unit_->addItem(to_qstring(unit.sign));
 
     message_ = named(new SpokenLine(contents), QStringLiteral("分压提示"));
+    // What a pick in the reference list changed besides the reference: the mode, the pin current.
+    switched_ = named(new SpokenLine(contents), QStringLiteral("分压方式提示"));
+    switched_->setWordWrap(true);
     life_ = new AnswerLife(
         this, message_, [this] { answer(); }, [this] { take_down_answer(); });
     build_boxes();
@@ -128,9 +154,18 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
     worst_->setWordWrap(true);
     worst_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    circuit_ = new DividerCircuit(contents);
+    spread_ = named(new DividerSpreadChart(contents), QStringLiteral("输出分布"));
+
+    // The drawings beside the boxes: the circuit, and the spread under it.
+    drawings_ = new QWidget(contents);
+    circuit_ = new DividerCircuit(drawings_);
     circuit_->setObjectName(QStringLiteral("分压电路图"));
     circuit_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    spread_->setParent(drawings_);
+    auto* drawn = new QVBoxLayout(drawings_);
+    drawn->setContentsMargins(0, 0, 0, 0);
+    drawn->addWidget(circuit_, 1);
+    drawn->addWidget(spread_);
 
     grid_ = new QGridLayout;
     grid_->setHorizontalSpacing(6);
@@ -140,6 +175,7 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(4);
     column->addLayout(grid_);
+    column->addWidget(switched_);
     column->addWidget(message_);
     column->addWidget(question_);
     column->addWidget(table_);
@@ -156,6 +192,7 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(scroll);
 
+    list_references();
     lay_out_boxes();
     take_down_answer();
     for (QComboBox* list : {mode_, series_, tolerance_, power_, limit_unit_})
@@ -163,7 +200,8 @@ DividerPage::DividerPage(QWidget* parent) : ToolPage(parent)
     remember_inputs();
 }
 
-// The keys of earlier versions were the captions: each is read once more.
+// Each mode's texts under its own keys ("adj/pin_current"), kept for the
+// modes not shown in typed_.
 void DividerPage::remember_inputs()
 {
     remembered_ = {formerly(remembered_index("mode", mode_), QStringLiteral("计算方式"))};
@@ -172,11 +210,51 @@ void DividerPage::remember_inputs()
     remembered_.push_back(formerly(remembered_index("tolerance", tolerance_), QStringLiteral("电阻误差")));
     remembered_.push_back(formerly(remembered_index("power", power_), QStringLiteral("额定功率")));
     remembered_.push_back(formerly(remembered_index("limit_unit", limit_unit_), QStringLiteral("总阻值单位")));
+    for (const DividerModeChoice& choice : divider_modes) {
+        const DividerMode mode = choice.mode;
+        for (const BoxName& name : divider_boxes()) {
+            if (!uses_box(mode, name.box))
+                continue;
+            const DividerBox box = name.box;
+            QLineEdit* edit = box_edit(box);
+            remembered_.push_back({mode_settings_key(mode) + '/' + QString::fromLatin1(name.settings_key),
+                                   to_qstring(default_box_text(mode, box)),
+                                   [this, mode, box, edit] {
+                                       return QVariant(mode == shown_mode_ ? edit->text() : typed_[int(mode)][box]);
+                                   },
+                                   [this, mode, box](const QVariant& value) {
+                                       if (value.typeId() != QMetaType::QString || value.toString().size() > 200)
+                                           return false;
+                                       typed_[int(mode)][box] = value.toString();
+                                       return true;
+                                   }});
+        }
+    }
+}
+
+// Earlier versions kept one text a box for every mode, under its key or,
+// before that, its caption: each mode that reads the box starts from it.
+void DividerPage::spread_shared_inputs(QSettings& settings) const
+{
     for (const BoxName& name : divider_boxes())
-        for (const Box& box : boxes_)
-            if (box.box == name.box)
-                remembered_.push_back(
-                    formerly(remembered_text(name.settings_key, box.edit), QString::fromUtf8(name.name)));
+        for (const QString& old_key : {QString::fromLatin1(name.settings_key), QString::fromUtf8(name.name)}) {
+            if (!settings.contains(old_key))
+                continue;
+            for (const DividerModeChoice& choice : divider_modes) {
+                const QString key = mode_settings_key(choice.mode) + '/' + QString::fromLatin1(name.settings_key);
+                if (uses_box(choice.mode, name.box) && !settings.contains(key))
+                    settings.setValue(key, settings.value(old_key));
+            }
+            settings.remove(old_key);
+        }
+}
+
+QLineEdit* DividerPage::box_edit(DividerBox which) const
+{
+    for (const Box& box : boxes_)
+        if (box.box == which)
+            return box.edit;
+    return nullptr;
 }
 
 void DividerPage::build_boxes()
@@ -194,17 +272,12 @@ void DividerPage::build_boxes()
             reference_->setEditable(true);
             reference_->setInsertPolicy(QComboBox::NoInsert);
             reference_->setLineEdit(edit);
+            // A value typed stays a value: completing it to a part would pick
+            // that part, and with it a mode and a pin current.
+            reference_->setCompleter(nullptr);
             reference_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             reference_->setMinimumContentsLength(6);
-            for (const ReferenceChoice& choice : reference_voltages)
-                reference_->addItem(to_qstring(reference_choice_text(choice)), to_qstring(choice.volts));
-            reference_->view()->setMinimumWidth(reference_->view()->sizeHintForColumn(0) + 24);
-            reference_->setCurrentIndex(-1);
-            // A pick puts the value alone in the box and answers at once.
-            connect(reference_, &QComboBox::activated, this, [this](int index) {
-                reference_->setEditText(reference_->itemData(index).toString());
-                life_->renew();
-            });
+            connect(reference_, &QComboBox::activated, this, [this](int index) { pick_reference_at(index); });
             field = reference_;
         }
         field->setToolTip(QString::fromUtf8(name.tooltip));
@@ -214,8 +287,13 @@ void DividerPage::build_boxes()
             edit->setText(to_qstring(default_upper_limit));
         if (name.box == DividerBox::MinimumLoad)
             edit->setText(to_qstring(default_minimum_load));
-        if (name.box == DividerBox::PinCurrent || name.box == DividerBox::ReferenceTolerance)
+        if (name.box == DividerBox::PinCurrent || name.box == DividerBox::ReferenceTolerance ||
+            name.box == DividerBox::InputTolerance)
             edit->setPlaceholderText(QStringLiteral("0"));
+        if (name.box == DividerBox::Load)
+            edit->setPlaceholderText(QStringLiteral("可不填"));
+        if (name.box == DividerBox::R1 || name.box == DividerBox::R2)
+            edit->setPlaceholderText(QStringLiteral("不填为搜索"));
         life_->watch(edit);
         boxes_.push_back({name.box, edit, field, make_label(contents, object_name + QStringLiteral("：")),
                           make_label(contents, QString::fromUtf8(name.unit))});
@@ -234,7 +312,7 @@ void DividerPage::lay_out_boxes()
         }
     for (QWidget* widget :
          std::initializer_list<QWidget*>{mode_caption_, mode_, series_caption_, series_, tolerance_caption_, tolerance_,
-                                         power_caption_, power_, limit_unit_, circuit_})
+                                         power_caption_, power_, limit_unit_, drawings_})
         grid_->removeWidget(widget);
 
     int row = 0;
@@ -278,7 +356,7 @@ void DividerPage::lay_out_boxes()
     for (int other = 0; other < grid_->rowCount(); ++other)
         grid_->setRowStretch(other, 0);
     grid_->setRowStretch(row, 1);
-    grid_->addWidget(circuit_, 0, 3, row + 1, 1);
+    grid_->addWidget(drawings_, 0, 3, row + 1, 1);
 
     // Tab walks the shown controls as they read, then the answer; the
     // hidden boxes follow, for Qt to pass over.
@@ -292,16 +370,62 @@ void DividerPage::lay_out_boxes()
     }
 }
 
-// A lower limit the user has not typed is the default of the mode shown:
-// 100 Ω for ADJ, 1 KΩ for every other mode.
-void DividerPage::follow_default_lower_limit()
+// Each mode keeps its own texts: those of the mode left are kept, those of
+// the mode shown put back in the boxes (its defaults the first time), and
+// the reference list puts that mode's parts first.
+void DividerPage::show_mode_inputs()
 {
-    const bool adjustable = chosen_mode() == DividerMode::FeedbackAcrossR1;
-    const QString wanted = to_qstring(adjustable ? default_adjustable_lower_limit : default_lower_limit);
-    const QString other = to_qstring(adjustable ? default_lower_limit : default_adjustable_lower_limit);
-    for (const Box& box : boxes_)
-        if (box.box == DividerBox::LowerLimit && box.edit->text() == other)
-            box.edit->setText(wanted);
+    const DividerMode mode = chosen_mode();
+    for (const Box& box : boxes_) {
+        typed_[int(shown_mode_)][box.box] = box.edit->text();
+        const auto kept = typed_[int(mode)].find(box.box);
+        box.edit->setText(kept != typed_[int(mode)].end() ? kept->second : to_qstring(default_box_text(mode, box.box)));
+    }
+    shown_mode_ = mode;
+    list_references();
+}
+
+void DividerPage::list_references()
+{
+    const QString typed = reference_->currentText();
+    const QSignalBlocker quiet(reference_);
+    reference_->clear();
+    for (const std::size_t place : reference_list(shown_mode_))
+        reference_->addItem(to_qstring(reference_choice_text(reference_voltages[place], shown_mode_)), int(place));
+    reference_->view()->setMinimumWidth(reference_->view()->sizeHintForColumn(0) + 24);
+    reference_->setCurrentIndex(-1);
+    reference_->setEditText(typed);
+}
+
+// A pick puts the value alone in the box and answers at once; a part of
+// the other topology shows its own mode first, and an ADJ part fills its
+// pin current and minimum load. The line below the mode says what changed.
+void DividerPage::pick_reference_at(int index)
+{
+    const ReferenceChoice& choice = reference_voltages.at(std::size_t(reference_->itemData(index).toInt()));
+    const ReferencePick pick = pick_reference(choice, chosen_mode());
+    // The output wanted goes along to a mode where none is typed yet.
+    const QString output = box_edit(DividerBox::OutputVoltage)->text();
+    if (pick.mode != chosen_mode())
+        mode_->setCurrentIndex(int(std::find_if(divider_modes.begin(), divider_modes.end(),
+                                                [&](const DividerModeChoice& m) { return m.mode == pick.mode; }) -
+                                   divider_modes.begin()));
+    reference_->setEditText(to_qstring(pick.reference));
+    // The mode's boxes laid out anew: the keys stay on the list picked from.
+    reference_->setFocus();
+    if (box_edit(DividerBox::OutputVoltage)->text().isEmpty())
+        box_edit(DividerBox::OutputVoltage)->setText(output);
+    for (const Box& box : boxes_) {
+        if (box.box == DividerBox::PinCurrent && !pick.pin_current.empty())
+            box.edit->setText(to_qstring(pick.pin_current));
+        if (box.box == DividerBox::MinimumLoad && !pick.minimum_load.empty())
+            box.edit->setText(to_qstring(pick.minimum_load));
+    }
+    if (!pick.said.empty()) {
+        switched_->setText(to_qstring(pick.said));
+        switched_->say(to_qstring(pick.said));
+    }
+    life_->renew();
 }
 
 void DividerPage::follow_in_tab_order(QWidget* before)
@@ -357,6 +481,7 @@ void DividerPage::take_down_answer()
     notes_->hide();
     worst_->hide();
     circuit_->show_drawing(std::nullopt);
+    spread_->show_spread(std::nullopt);
 }
 
 // Either the answer's lines, notes and ★'s drawing, or the message that says
@@ -385,17 +510,15 @@ void DividerPage::show_reply(const DividerReply& reply)
                                      to_qstring(line.label),
                                      on_lines(line.r1),
                                      on_lines(line.r2),
-                                     to_qstring(line.made).section(' ', 1) + "\n" + to_qstring(line.error),
+                                     to_qstring(line.made).section(' ', 1) + "\n" + to_qstring(line.error) +
+                                         (line.loaded.empty() ? QString() : "\n" + on_lines(line.loaded)),
                                      on_lines(line.currents),
                                      on_lines(line.powers)};
             for (int column = 0; column < 7; ++column) {
-                auto* item = new QTableWidgetItem(cells[column]);
-                if (column == 6 && !line.warning.empty()) {
-                    item->setForeground(QColor(0xC0, 0, 0));
-                    item->setToolTip(to_qstring(line.warning));
-                }
-                table_->setItem(row, column, item);
+                table_->setItem(row, column, new QTableWidgetItem(cells[column]));
             }
+            if (!line.warning.empty())
+                table_->mark_warning(row, 6, to_qstring(line.warning));
         }
         table_->fit_columns();
         table_->resizeRowsToContents();
@@ -434,9 +557,11 @@ void DividerPage::show_line(int line)
         reply_->shown_line(line >= 0 ? std::optional<std::size_t>(std::size_t(line)) : std::nullopt);
     worst_->setText(to_qstring(reply_->worst_case(shown)));
     worst_->show();
+    spread_->show_spread(shown ? std::optional(reply_->lines.at(*shown).spread) : std::nullopt);
     // What a copy gives, and what a screen reader says of the table.
     table_->set_plain_text(answer_text());
-    circuit_->show_drawing(shown ? std::optional(reply_->drawing(*shown)) : std::nullopt);
+    circuit_->show_drawing(shown && reply_->lines.at(*shown).drawn ? std::optional(reply_->drawing(*shown))
+                                                                   : std::nullopt);
 }
 
 QString DividerPage::answer_text() const
@@ -476,8 +601,15 @@ void DividerPage::restore_inputs(QSettings& settings)
         const QSignalBlocker quiet_tolerance(tolerance_);
         const QSignalBlocker quiet_power(power_);
         const QSignalBlocker quiet_limit_unit(limit_unit_);
+        spread_shared_inputs(settings);
         restore_remembered(settings, remembered_);
     }
+    // The mode restored shows its own texts, none of the mode shown before.
+    shown_mode_ = chosen_mode();
+    for (const Box& box : boxes_)
+        box.edit->setText(typed_[int(shown_mode_)][box.box]);
+    list_references();
+    switched_->hide();
     tolerance_->setItemText(0, to_qstring(tolerance_choice_text(series_->currentIndex(), 0)));
     mode_->setToolTip(to_qstring(divider_modes.at(std::size_t(std::max(mode_->currentIndex(), 0))).tooltip));
     lay_out_boxes();

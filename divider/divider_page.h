@@ -16,6 +16,8 @@
 
 #include "toolkit/tool_page.h"
 
+#include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,7 @@ class AnswerLife;
 class BoxChoices;
 class DividerTable;
 class DividerCircuit;
+class DividerSpreadChart;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -78,8 +81,12 @@ private:
     void show_line(int line);
     DividerRequest request() const;
     DividerMode chosen_mode() const;
-    void follow_default_lower_limit();
+    void show_mode_inputs();
+    void list_references();
+    void pick_reference_at(int index);
     void remember_inputs();
+    void spread_shared_inputs(QSettings& settings) const;
+    QLineEdit* box_edit(DividerBox which) const;
 
     QGridLayout* grid_ = nullptr;
     QComboBox* mode_ = nullptr;
@@ -95,13 +102,19 @@ private:
     QLabel* power_caption_ = nullptr;
     std::vector<Box> boxes_;
     SpokenLine* message_ = nullptr;
+    SpokenLine* switched_ = nullptr;  // what a reference's pick changed: the mode, the pin current
     DividerTable* table_ = nullptr;
     QLabel* question_ = nullptr;  // the question the table answers
     QLabel* notes_ = nullptr;
     QLabel* worst_ = nullptr;
+    DividerSpreadChart* spread_ = nullptr;  // the chosen line's spread, under its worst case
+    QWidget* drawings_ = nullptr;           // the circuit and the spread, beside the boxes
     DividerCircuit* circuit_ = nullptr;
     AnswerLife* life_ = nullptr;
     QWidget* tab_before_ = nullptr;
     std::shared_ptr<const DividerReply> reply_;  // the answer shown, none while working
     int shown_line_ = -1;
+    // The texts each mode keeps while another is shown, by box.
+    DividerMode shown_mode_{};
+    std::array<std::map<DividerBox, QString>, 6> typed_;
 };

@@ -24,7 +24,7 @@ struct BoxReading {
     std::string_view range;  // the message for a value out of range
 };
 
-constexpr std::array<BoxReading, 10> box_readings = {{
+constexpr std::array<BoxReading, 12> box_readings = {{
     {DividerBox::InputVoltage, "输入电压", 6, largest_microvolts, false, "输入电压须大于 0 V 且不超过 10000 V"},
     {DividerBox::OutputVoltage, "输出电压", 6, largest_microvolts, false, "输出电压须大于 0 V 且不超过 10000 V"},
     {DividerBox::ReferenceVoltage, "参考电压", 6, largest_microvolts, false, "参考电压须大于 0 V 且不超过 10000 V"},
@@ -37,6 +37,9 @@ constexpr std::array<BoxReading, 10> box_readings = {{
     {DividerBox::UpperLimit, "总阻值上限", 2, largest_limit, false, "总阻值上限须大于 0 Ω 且不超过 1000 MΩ"},
     {DividerBox::ReferenceTolerance, "参考电压误差", 2, 9'999, true, "参考电压误差须不小于 0% 且小于 100%"},
     {DividerBox::MinimumLoad, "最小负载电流", 3, 1'000'000, false, "最小负载电流须大于 0 mA 且不超过 1000 mA"},
+    {DividerBox::InputTolerance, "输入电压误差", 2, 9'999, true, "输入电压误差须不小于 0% 且小于 100%"},
+    // A resistance in centiohms, 1 Ω to 1 GΩ; a current is read by load_box.
+    {DividerBox::Load, "负载", 2, largest_limit, true, "负载电阻须在 1 Ω 到 1 GΩ 之间，负载电流在 1 nA 到 10 A 之间"},
 }};
 
 // A box's value as a whole number of its smallest unit, or the message.
@@ -60,9 +63,11 @@ BoxUnit box_unit(DividerBox box, int limit_exponent)
     case DividerBox::MinimumLoad: return {Quantity::Current, -3};
     case DividerBox::Gain:
     case DividerBox::Ratio: return {Quantity::Number, 0};
-    case DividerBox::ReferenceTolerance: return {Quantity::Percent, 0};
+    case DividerBox::ReferenceTolerance:
+    case DividerBox::InputTolerance: return {Quantity::Percent, 0};
     case DividerBox::LowerLimit:
     case DividerBox::UpperLimit: return {Quantity::Resistance, limit_exponent};
+    case DividerBox::Load: return {Quantity::Resistance, 0};
     default: return {Quantity::Voltage, 0};
     }
 }
@@ -75,7 +80,8 @@ BoxValue read_box(const BoxReading& reading, std::string_view typed, int limit_e
         return BoxValue{0, std::string(first) + std::string(second)};
     };
     const BoxUnit unit = box_unit(reading.box, limit_exponent);
-    const bool limit = reading.box == DividerBox::LowerLimit || reading.box == DividerBox::UpperLimit;
+    const bool limit = reading.box == DividerBox::LowerLimit || reading.box == DividerBox::UpperLimit ||
+                       reading.box == DividerBox::Load;
     const TypedValue read =
         read_typed_value(typed, {reading.name, unit.quantity}, unit.exponent, limit ? 0 : unit.exponent);
     if (read.empty)
@@ -97,6 +103,35 @@ BoxValue read_box(const BoxReading& reading, std::string_view typed, int limit_e
     if (scaled.value == 0 && !reading.zero_allowed)
         return say(reading.range);
     return {scaled.value, {}};
+}
+
+// The load: a current when written with its unit ("2mA", "0.5 A"), in
+// nanoamperes; else a resistance, a plain number in ohms ("100K", "4K7").
+struct LoadValue {
+    Centiohms centiohms = 0;
+    std::uint64_t nanoamps = 0;
+    std::string message;
+};
+
+LoadValue read_load(const BoxReading& reading, std::string_view typed)
+{
+    if (typed.find('A') == std::string_view::npos && typed.find('a') == std::string_view::npos) {
+        const BoxValue ohms = read_box(reading, typed, 0, false);
+        if (!ohms.message.empty())
+            return {0, 0, ohms.message};
+        if (ohms.value != 0 && ohms.value < 100)
+            return {0, 0, std::string(reading.range)};
+        return {Centiohms(ohms.value), 0, {}};
+    }
+    const TypedValue read = read_typed_value(typed, {reading.name, Quantity::Current}, 0, -9);
+    if (!read.decimal)
+        return {0, 0, read.refusal};
+    const ScaledDecimal scaled = scaled_decimal(*read.decimal, 0, 10'000'000'000);
+    if (scaled.kind == ScaledDecimal::TooPrecise)
+        return {0, 0, std::string(reading.name) + "的电流最小到 1 nA"};
+    if (scaled.kind != ScaledDecimal::Value || scaled.value == 0)
+        return {0, 0, std::string(reading.range)};
+    return {0, std::uint64_t(scaled.value), {}};
 }
 
 const BoxReading& reading_of(DividerBox box)
@@ -143,6 +178,8 @@ DividerReading read_divider_request(const DividerRequest& request)
         {DividerBox::LowerLimit, request.lower_limit},
         {DividerBox::UpperLimit, request.upper_limit},
         {DividerBox::MinimumLoad, request.minimum_load},
+        {DividerBox::InputTolerance, request.input_tolerance},
+        {DividerBox::Load, request.load},
     };
     std::array<UInt128, box_readings.size()> values{};
     for (const auto& [box, text] : boxes) {
@@ -154,6 +191,17 @@ DividerReading read_divider_request(const DividerRequest& request)
             reading.zero_allowed = true;
         const int exponent =
             limit_units.at(std::size_t(std::clamp(request.limit_unit, 0, int(limit_units.size()) - 1))).exponent;
+        if (box == DividerBox::Load) {
+            LoadValue load = read_load(reading, text);
+            if (!load.message.empty()) {
+                read.message = std::move(load.message);
+                read.box = box;
+                return read;
+            }
+            read.load_centiohms = load.centiohms;
+            read.load_nanoamps = load.nanoamps;
+            continue;
+        }
         BoxValue value =
             read_box(reading, text, exponent, box == DividerBox::Gain && goal.mode == DividerMode::InvertingGain);
         if (!value.message.empty()) {
@@ -178,6 +226,7 @@ DividerReading read_divider_request(const DividerRequest& request)
     goal.lower = Centiohms(value(DividerBox::LowerLimit));
     goal.upper = Centiohms(value(DividerBox::UpperLimit));
     read.reference_tolerance = int(value(DividerBox::ReferenceTolerance));
+    read.input_tolerance = int(value(DividerBox::InputTolerance));
     DividerBox wanted_box = DividerBox::OutputVoltage;
     if (uses_box(goal.mode, DividerBox::OutputVoltage)) {
         goal.wanted_numerator = value(DividerBox::OutputVoltage);
@@ -209,8 +258,15 @@ DividerReading read_divider_request(const DividerRequest& request)
         // R1 carries Vref/R1 = (Vout − I R2)/(R1 + R2) at most Vout/(R1 + R2):
         // the total at most Vout over the minimum load (µV/µA in ohms).
         read.minimum_load_microamps = std::uint64_t(value(DividerBox::MinimumLoad));
-        goal.upper =
-            Centiohms(std::min<UInt128>(goal.wanted_numerator * 100 / read.minimum_load_microamps, largest_limit));
+        // The load's own current counts toward the minimum: R1 carries the rest.
+        UInt128 load_nanoamps = read.load_nanoamps;
+        if (read.load_centiohms != 0)
+            load_nanoamps = goal.wanted_numerator * 100'000 / UInt128(read.load_centiohms);
+        const UInt128 needed_nanoamps = UInt128(read.minimum_load_microamps) * 1000;
+        goal.upper = load_nanoamps >= needed_nanoamps
+                         ? largest_limit
+                         : Centiohms(std::min<UInt128>(
+                               goal.wanted_numerator * 100'000 / (needed_nanoamps - load_nanoamps), largest_limit));
         if (goal.lower > goal.upper) {
             const std::string most = tool_ohms_text(decimal_rounded(double(goal.upper) / 100, 6));
             return refuse(DividerBox::LowerLimit, "最小负载电流要求 R1 + R2 不超过 " + most + "，请调低总阻值下限");

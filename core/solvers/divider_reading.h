@@ -16,7 +16,12 @@ struct DividerReading {
     int reference_tolerance = 0;               // hundredths of a percent
     std::uint64_t signal_microvolts = 0;       // the gains' input voltage, 0 when not given
     std::uint64_t minimum_load_microamps = 0;  // the ADJ mode's, else 0
-    std::string message;                       // empty when every box the mode reads is right
+    int input_tolerance = 0;                   // hundredths of a percent, the divider's and the gains'
+    // The load on the output, the divider's and the ADJ mode's: a
+    // resistance or a current, 0 where none is given.
+    Centiohms load_centiohms = 0;
+    std::uint64_t load_nanoamps = 0;
+    std::string message;  // empty when every box the mode reads is right
     std::optional<DividerBox> box;
 };
 

@@ -28,6 +28,10 @@ enum class DividerBox {
     UpperLimit,          // 总阻值上限; not read by the ADJ mode, which reads the next
     ReferenceTolerance,  // the reference's tolerance, %; empty is 0
     MinimumLoad,         // 最小负载电流, mA, for the ADJ mode: R1 + R2 at most Vout over it
+    InputTolerance,      // 输入电压误差, %, for the divider and the gains; empty is 0
+    Load,                // 负载 on the output: a resistance ("100K") or a current ("2mA"); empty is none
+    R1,                  // R1 given: a value or a network ("10K+4K7", "10K∥10K"); empty is searched
+    R2,
 };
 
 // The modes as the selector 计算方式 lists them, with the boxes each reads.
@@ -50,32 +54,6 @@ inline constexpr std::array<DividerModeChoice, 6> divider_modes = {{
 // Whether the mode reads the box; the page hides the others.
 bool uses_box(DividerMode mode, DividerBox box);
 
-// The references offered to pick, in volts, with the parts they are typical
-// of where one kind is. Picking one puts its value in the box.
-struct ReferenceChoice {
-    std::string_view volts;
-    std::string_view parts;  // empty where many kinds share it
-};
-inline constexpr std::array<ReferenceChoice, 14> reference_voltages = {{
-    {"0.5", ""},
-    {"0.6", "多数同步降压芯片"},
-    {"0.765", ""},
-    {"0.8", "MP1584 等降压、多数 LDO"},
-    {"0.9", ""},
-    {"0.925", "MP2307 等"},
-    {"1.0", ""},
-    {"1.2", ""},
-    {"1.21", ""},
-    {"1.23", "LM2576、LM2596 可调版"},
-    {"1.24", "TLV431、LMV431"},
-    {"1.25", "LM317、AMS1117 可调版、MC34063"},
-    {"2.495", "TL431"},
-    {"2.5", "LM4040-2.5"},
-}};
-
-// The text a reference choice shows in the list: "1.25 V（LM317、AMS1117 可调版）".
-std::string reference_choice_text(const ReferenceChoice& choice);
-
 // The limits' texts before the user changes them: 1 KΩ and 1 MΩ, and the
 // ADJ mode's minimum load current, 5 mA.
 inline constexpr std::string_view default_lower_limit = "1K";
@@ -85,6 +63,10 @@ inline constexpr std::string_view default_minimum_load = "5";
 // through R1 = Vref/R1 asks for a R1 of a few hundred ohms (240 Ω for
 // 1.25 V), and a lower limit of 1 KΩ would refuse most outputs.
 inline constexpr std::string_view default_adjustable_lower_limit = "100";
+
+// What a box holds before anything is typed in a mode: each mode keeps its
+// own texts, so these are where each starts.
+std::string_view default_box_text(DividerMode mode, DividerBox box);
 
 // The units a limit written as a plain number is read in; the code ("4K7")
 // carries its own.
@@ -133,6 +115,10 @@ struct DividerRequest {
     std::string upper_limit = std::string(default_upper_limit);
     std::string reference_tolerance;
     std::string minimum_load = std::string(default_minimum_load);
+    std::string input_tolerance;
+    std::string load;
+    std::string r1;  // R1 and R2 given, as typed; empty: searched
+    std::string r2;
     int limit_unit = 0;                       // index into limit_units
     int series = default_divider_series;      // index into divider_series_names; past it a 元件盒
     std::optional<StockChoice> box;           // the 元件盒 chosen, whose parts the answer uses
@@ -150,6 +136,19 @@ struct DividerDrawing {
     int tolerance;
 };
 
+// The histogram of a line's quantity over its parts' tolerances
+// (divider_spread.h), in the quantity's unit (V, or the gain or ratio),
+// with the marks it carries and its figures in words for a screen reader.
+struct SpreadDrawing {
+    std::vector<std::size_t> counts;
+    double low = 0, high = 0;  // the ends of the bins
+    double mean = 0, sigma = 0;
+    double target = 0;
+    double worst_low = 0, worst_high = 0;
+    // "输出分布（各电阻在 ±5% 内均匀，10 万次）：平均 3.3 V，σ 29.1 mV，±3σ 3.21 V … 3.39 V，目标 3.3 V"
+    std::string words;
+};
+
 // One answer, its columns written out.
 struct DividerLine {
     std::string label;  // "两个", "三个", "四个"
@@ -157,12 +156,27 @@ struct DividerLine {
     bool recommended = false;  // ★
     std::string r1;            // "68 KΩ ∥ 20 KΩ（15.4545 KΩ）"
     std::string r2;
-    std::string made;        // "输出 3.3 V", "增益 11", "比值 0.5"
-    std::string error;       // "精确", "-0.0878%"
-    std::string currents;    // "I1 = 2.45098 mA，I2 = 2.50098 mA"; empty without a voltage to drive them
-    std::string powers;      // "P1 = 3.95745 W，P2 = 1.04167 W"; empty as the currents
-    std::string warning;     // "R1 超过额定功率 1/8 W", or the minimum load missed; empty when none
-    std::string worst_case;  // this answer's output and leg powers at the tolerances' corners
+    std::string made;      // "输出 3.3 V", "增益 11", "比值 0.5"
+    std::string error;     // "精确", "-0.0878%"
+    std::string currents;  // "I1 = 2.45098 mA，I2 = 2.50098 mA"; empty without a voltage to drive them
+    // "P1 = 3.95745 W，P2 = 1.04167 W", each part's own in a leg of two
+    // ("P1 = 172.8 mW + 115.2 mW"); empty as the currents.
+    std::string powers;
+    // "R1 超过额定功率 1/8 W", "R1 的 300 Ω 超过额定功率 1/4 W", or the minimum
+    // load missed; empty when none.
+    std::string warning;
+    // "带负载 3.21 V，-2.73%": the divider's output with the load; empty without one.
+    std::string loaded;
+    bool over_rating = false;  // a part takes more than 额定功率
+    bool load_moves = false;   // the load moves the output by more than the tolerance
+    // Its parts, its error (made − wanted) / wanted, and whether `divider`
+    // holds it for the drawing (a line of given legs: one part or two joined a leg).
+    int part_count = 0;
+    double relative_error = 0;
+    bool drawn = true;
+    SpreadDrawing spread;
+    bool under_load = false;  // R1 carries less than the minimum load current
+    std::string worst_case;   // this answer's output and part powers at the tolerances' corners
 
     // "★两个：R1 = …，R2 = …；输出 3.3 V，精确；I1 = …；P1 = …；R1 超过…".
     std::string text() const;

@@ -11,6 +11,11 @@ bool within_a_tenth_of_tolerance(double error, int tolerance)
     return error <= tolerance * 1e-5 * (1 + 1e-12);
 }
 
+bool fits_the_rule(const AnswerFit& fit, int tolerance)
+{
+    return fit.usable && within_a_tenth_of_tolerance(fit.error, tolerance);
+}
+
 std::optional<std::size_t> recommended_answer(std::span<const AnswerFit> answers, int tolerance,
                                               std::size_t best_of_all)
 {
@@ -19,7 +24,7 @@ std::optional<std::size_t> recommended_answer(std::span<const AnswerFit> answers
     std::optional<std::size_t> chosen;
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const AnswerFit& fit = answers[i];
-        if (!within_a_tenth_of_tolerance(fit.error, tolerance))
+        if (!fits_the_rule(fit, tolerance))
             continue;
         if (!chosen || fit.parts < answers[*chosen].parts ||
             (fit.parts == answers[*chosen].parts && fit.error < answers[*chosen].error))

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 // The current in each leg and the power in it, worked by hand: I = Vin /
 // (R1 + R2) in a divider; Vref over its leg, the other leg carrying the pin
 // current too; the input over R2 for a gain.
@@ -95,4 +98,59 @@ TEST(DividerLoads, EachLegsCurrentAndPowerAsWorkedByHand)
     // A ratio drives nothing, nor a gain without its input voltage.
     EXPECT_FALSE(leg_loads(goal(DividerMode::Ratio, 5, 0, 0), 1'000'000, {single(1), single(1)}));
     EXPECT_FALSE(leg_loads(goal(DividerMode::NonInvertingGain, 0, 0, 0), 0, {single(1), single(1)}));
+}
+
+// The highest power of each part with the parts and the reference anywhere
+// within their tolerances, worked by hand at the corner that loads it most.
+TEST(DividerLoads, TheHighestPowersTakeTheReferencesWholeTolerance)
+{
+    const auto single = [](double ohms) { return Leg{Joint::Single, {Centiohms(ohms * 100 + 0.5), 0}}; };
+    const struct {
+        const char* name;
+        DividerMode mode;
+        LegDrive drive;
+        Divider divider;
+        int tolerance, reference_tolerance;
+        std::vector<double> r1, r2;  // W, each part
+    } cases[] = {
+        // Vref 10 % high across R2 1 % low; R1 1 % high carries the same current.
+        {"FB, Vref ±10 %",
+         DividerMode::FeedbackAcrossR2,
+         {0, 0.8, 0},
+         {single(75'000), single(24'000)},
+         100,
+         1000,
+         {std::pow(0.88 / 23'760, 2) * 75'750},
+         {0.88 * 0.88 / 23'760}},
+        // Vref 4 % high across R1 5 % low; the pin's 100 µA more through R2 5 % high.
+        {"ADJ, Vref ±4 %",
+         DividerMode::FeedbackAcrossR1,
+         {0, 1.25, 100e-6},
+         {single(240), single(720)},
+         500,
+         400,
+         {1.3 * 1.3 / 228},
+         {std::pow(1.3 / 228 + 100e-6, 2) * 756}},
+        // 12 V, ±10 %: R1 takes most at 450 Ω over 450 Ω (both 1 K low); a
+        // 1 K of R2 takes most low at 900 Ω beside the other high, 495 Ω in
+        // all, over R1 at 450 Ω.
+        {"divider, parallel leg",
+         DividerMode::Divider,
+         {12, 0, 0},
+         {single(500), {Joint::Parallel, {100'000, 100'000}}},
+         1000,
+         0,
+         {std::pow(12 / 900.0, 2) * 450},
+         {std::pow(12 * 495 / 945.0, 2) / 900, std::pow(12 * 495 / 945.0, 2) / 900}},
+    };
+    for (const auto& c : cases) {
+        const auto highest = highest_part_powers(c.mode, c.drive, c.divider, c.tolerance, c.reference_tolerance);
+        ASSERT_TRUE(highest) << c.name;
+        for (std::size_t leg = 0; leg < 2; ++leg) {
+            const std::vector<double>& expected = leg == 0 ? c.r1 : c.r2;
+            ASSERT_EQ((*highest)[leg].size(), expected.size()) << c.name;
+            for (std::size_t part = 0; part < expected.size(); ++part)
+                EXPECT_NEAR((*highest)[leg][part], expected[part], 1e-9 * expected[part]) << c.name << " leg " << leg;
+        }
+    }
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -472,7 +474,27 @@ INSTANTIATE_TEST_SUITE_P(
                       StockDividerCase{"a value of quantity 0 is not there",
                                        {{1000000, 0}, {2000000, 1}, {3300000, 1}},
                                        ratio_goal(DividerMode::Ratio, 1, 2, kilohms(1), kilohms(100)),
-                                       {"2000000 / 3300000", "none", "none"}}));
+                                       {"2000000 / 3300000", "none", "none"}},
+                      // The leg nearest the wanted one lies below the lower limit, and the
+                      // one nearest it within the limits is forbidden: a later outer leg
+                      // still does better than the one offered in its place.
+                      StockDividerCase{"below the lower limit, an inverting gain",
+                                       {{82000, 2}, {330000, 2}},
+                                       ratio_goal(DividerMode::InvertingGain, 201749, 1000000, 538821, 802840),
+                                       {"330000 / 330000", "82000 / 330000+330000", "82000||82000 / 330000+330000"}},
+                      StockDividerCase{"below the lower limit, one of each",
+                                       {{5600, 1}, {11200, 1}, {47000, 1}, {68000, 1}},
+                                       divider_goal(3.035129, 0.159512, 12806, 26292),
+                                       {"11200 / 5600", "11200 / 47000||5600", "68000||11200 / 47000||5600"}},
+                      // The same where it lies above the upper limit.
+                      StockDividerCase{"above the upper limit, a feedback divider",
+                                       {{120, 1}, {240, 1}, {1200, 1}, {1500, 1}},
+                                       feedback_goal(DividerMode::FeedbackAcrossR2, 0.952443, 1.019126, 0, 774, 1485),
+                                       {"120 / 1200", "240||120 / 1200", "240+120 / 1500||1200"}},
+                      StockDividerCase{"above the upper limit, a ratio",
+                                       {{56000, 1}, {150000, 1}, {270000, 1}, {330000, 1}},
+                                       ratio_goal(DividerMode::Ratio, 119422, 1000000, 86811, 155840),
+                                       {"none", "56000 / 270000||150000", "270000||56000 / 330000||150000"}}));
 
 // Each case above answers otherwise with no limit on its quantities.
 TEST_P(DividerStock, AnswersOtherwiseWithoutTheQuantities)
@@ -484,43 +506,94 @@ TEST_P(DividerStock, AnswersOtherwiseWithoutTheQuantities)
     EXPECT_NE(described(best_dividers(part_stock(unlimited_box), row.goal)), row.expected) << row.why;
 }
 
-// Seeded random 元件盒 of up to a dozen values between 1 Ω and 10 MΩ, or
-// (every other box) of E12 values within two decades, where many dividers
-// are near each other; some values make legs of equal value (1 K + 1 K and
-// 2 K); quantities unknown or 0 to 3, or (every third box) one of each;
-// goals of every mode with limits
-// around the box's values.
+namespace {
+
+// A random 元件盒 of up to a dozen values between 1 Ω and 10 MΩ, or (every
+// other round) of E12 values within two decades, where many dividers are
+// near each other; some values make legs of equal value (1 K + 1 K and
+// 2 K); quantities unknown or 0 to 3, or (every third round) one of each;
+// a goal of any mode with limits around the box's values. None when the
+// box holds nothing.
+std::optional<std::pair<PartStock, DividerGoal>> random_box_and_goal(std::mt19937_64& random, int round)
+{
+    const std::span<const Centiohms> e12_parts = divider_parts(e12);
+    std::vector<Centiohms> values;
+    const int count = int(random() % 12) + 1;
+    const std::size_t dense_from = std::size_t(random() % (e12_parts.size() - 24));
+    for (int i = 0; i < count; ++i) {
+        const auto value = round % 2 ? e12_parts[dense_from + random() % 24] : Centiohms(log_uniform(random, 100, 1e9));
+        values.push_back(value);
+        if (random() % 4 == 0 && value <= 500'000'000)
+            values.push_back(value * 2);
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    std::vector<StockValue> box;
+    for (const Centiohms value : values) {
+        const int quantity = round % 3 == 2 ? 1 : int(random() % 5) - 1;  // or one of each
+        box.push_back({value, quantity < 0 ? unlimited : std::optional<std::int64_t>(quantity)});
+    }
+    PartStock stock = part_stock(box);
+    if (stock.parts.empty())
+        return std::nullopt;
+    const double lower = log_uniform(random, double(stock.parts.front()), double(stock.parts.back()) * 2);
+    const auto upper = Centiohms(lower * log_uniform(random, 1.2, 100));
+    const DividerGoal goal = random_goal(random, Centiohms(lower), upper, 0.1, 100, 10'000);
+    return std::pair(std::move(stock), goal);
+}
+
+// This run's seed: QUILLORA_SEED when set, else one that differs from run
+// to run, so that every run tries other boxes.
+std::uint64_t run_seed()
+{
+    if (const char* typed = std::getenv("QUILLORA_SEED"))
+        return std::strtoull(typed, nullptr, 10);
+    return std::random_device{}() ^ std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// A box and goal in a line: each part's centiohms and how many it allows
+// (4: any number), the mode, the wanted quantity, the limits.
+std::string describe(const PartStock& stock, const DividerGoal& goal)
+{
+    std::string text = "box";
+    for (std::size_t i = 0; i < stock.parts.size(); ++i)
+        text += " " + std::to_string(stock.parts[i]) + "×" + std::to_string(int(stock.allowed[i]));
+    return text + "; mode " + std::to_string(int(goal.mode)) + " wanted " +
+           std::to_string(double(goal.wanted_numerator)) + "/" + std::to_string(double(goal.wanted_denominator)) +
+           " in " + std::to_string(goal.input_microvolts) + " ref " + std::to_string(goal.reference_microvolts) +
+           " pin " + std::to_string(goal.pin_nanoamps) + " limits " + std::to_string(goal.lower) + ".." +
+           std::to_string(goal.upper);
+}
+
+void expect_random_boxes_as_brute_force(std::uint64_t seed, int rounds, const std::string& repeat)
+{
+    std::mt19937_64 random(seed);
+    for (int round = 0; round < rounds; ++round) {
+        const auto box_and_goal = random_box_and_goal(random, round);
+        if (!box_and_goal)
+            continue;
+        const auto& [stock, goal] = *box_and_goal;
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) + repeat);
+        EXPECT_EQ(described(best_dividers(stock, goal)), described(brute_force::dividers(stock, goal)))
+            << describe(stock, goal);
+    }
+}
+
+}  // namespace
+
+// Seeded random 元件盒 and goals (random_box_and_goal), the same each run.
 TEST(DividerStockSearch, EqualsBruteForceOnRandomBoxes)
 {
-    std::mt19937_64 random(31);
-    const std::span<const Centiohms> e12_parts = divider_parts(e12);
-    for (int round = 0; round < 300; ++round) {
-        std::vector<Centiohms> values;
-        const int count = int(random() % 12) + 1;
-        const std::size_t dense_from = std::size_t(random() % (e12_parts.size() - 24));
-        for (int i = 0; i < count; ++i) {
-            const auto value =
-                round % 2 ? e12_parts[dense_from + random() % 24] : Centiohms(log_uniform(random, 100, 1e9));
-            values.push_back(value);
-            if (random() % 4 == 0 && value <= 500'000'000)
-                values.push_back(value * 2);
-        }
-        std::sort(values.begin(), values.end());
-        values.erase(std::unique(values.begin(), values.end()), values.end());
-        std::vector<StockValue> box;
-        for (const Centiohms value : values) {
-            const int quantity = round % 3 == 2 ? 1 : int(random() % 5) - 1;  // or one of each
-            box.push_back({value, quantity < 0 ? unlimited : std::optional<std::int64_t>(quantity)});
-        }
-        const PartStock stock = part_stock(box);
-        if (stock.parts.empty())
-            continue;
-        const double lower = log_uniform(random, double(stock.parts.front()), double(stock.parts.back()) * 2);
-        const auto upper = Centiohms(lower * log_uniform(random, 1.2, 100));
-        const DividerGoal goal = random_goal(random, Centiohms(lower), upper, 0.1, 100, 10'000);
-        SCOPED_TRACE("round " + std::to_string(round));
-        EXPECT_EQ(described(best_dividers(stock, goal)), described(brute_force::dividers(stock, goal)));
-    }
+    expect_random_boxes_as_brute_force(31, 300, "");
+}
+
+// The same with a seed of this run's own: a fault that only some boxes show
+// (a sweep giving up where the quantities forbid the leg nearest the wanted
+// one) is met in one run or another. The seed is printed with a failure.
+TEST(DividerStockSearch, EqualsBruteForceOnRandomBoxesOfThisRun)
+{
+    const std::uint64_t seed = run_seed();
+    expect_random_boxes_as_brute_force(seed, 3000, "; QUILLORA_SEED=" + std::to_string(seed) + " repeats it");
 }
 
 // ---- With no limits, and from large 元件盒.

@@ -1,9 +1,11 @@
 #include "core/solvers/combination_text.h"
 #include "core/solvers/divider_loads.h"
+#include "core/solvers/divider_reading.h"
 #include "core/solvers/divider_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -26,6 +28,28 @@ std::vector<std::string> texts(const DividerReply& reply)
     for (const DividerLine& line : reply.lines)
         lines.push_back(line.text());
     return lines;
+}
+
+// A divider from `in` to `out` volts within the limits, each part rated at
+// power_ratings[rating].
+DividerRequest rated_divider(const char* in, const char* out, const char* lower, const char* upper, int rating)
+{
+    DividerRequest request;
+    request.input_voltage = in;
+    request.output_voltage = out;
+    request.lower_limit = lower;
+    request.upper_limit = upper;
+    request.power_rating = rating;
+    return request;
+}
+
+// 10 V to 5 V with a load and the supply's tolerance.
+DividerRequest loaded_divider(const char* load, const char* input_tolerance)
+{
+    DividerRequest request = rated_divider("10", "5", "1K", "1M", 2);
+    request.load = load;
+    request.input_tolerance = input_tolerance;
+    return request;
 }
 
 DividerRequest five_to_three_point_three()
@@ -54,7 +78,7 @@ TEST(DividerReply, AnswersADividerWithItsLinesTheWorstCaseAndTheDrawing)
                   nb("★两个：R1 = 4.7_KΩ，R2 = 9.1_KΩ；输出 3.2971_V，-0.0878%；I1 = 362.319_µA，I2 = 362.319_µA；"
                      "P1 = 616.992_µW，P2 = 1.1946_mW"),
                   nb("三个：R1 = 68_KΩ ∥ 20_KΩ（15.4545_KΩ），R2 = 30_KΩ；输出 3.3_V，精确；I1 = 110_µA，I2 = 110_µA；"
-                     "P1 = 187_µW，P2 = 363_µW"),
+                     "P1 = 42.5_µW ∥ 144.5_µW，P2 = 363_µW"),
               }));
     EXPECT_EQ(reply.notes, (std::vector<std::string>{"四个：三个已精确"}));
     EXPECT_EQ(reply.recommended, 0u);
@@ -135,8 +159,10 @@ TEST(DividerReply, WritesEachModesQuantityAndTolerances)
               (std::vector<std::string>{nb("★两个：R1 = 75_KΩ，R2 = 24_KΩ；输出 3.3_V，精确；"
                                            "I1 = 33.3333_µA，I2 = 33.3333_µA；P1 = 83.3333_µW，P2 = 26.6667_µW")}));
     EXPECT_EQ(fed.notes, (std::vector<std::string>{"三个、四个：两个已精确"}));
-    EXPECT_TRUE(fed.worst_case().starts_with(nb("最坏情况（电阻 ±1%，参考 ±1.5%）：3.20174_V … 3.40076_V；")))
-        << fed.worst_case();
+    // The powers at the corner that loads each most: Vref 1.5 % high, R2 1 %
+    // low: I = 0.812 V / 23.76 KΩ; P1 = I² × 75.75 KΩ, P2 = 0.812² / 23.76 KΩ.
+    EXPECT_EQ(fed.worst_case(), nb("最坏情况（电阻 ±1%，参考 ±1.5%）：3.20174_V … 3.40076_V；"
+                                   "功率最高 P1 = 88.4712_µW，P2 = 27.7502_µW"));
     EXPECT_EQ(fed.drawing(0).tolerance, 100);
 
     DividerRequest gain;
@@ -218,11 +244,14 @@ TEST(DividerLoads, ALegAboveTheRatingIsMarkedAndTheWorstCaseNamesTheHighestPower
     EXPECT_TRUE(two.worst_case.ends_with(nb("；功率最高 P1 = 4.172_W，P2 = 1.16441_W"))) << two.worst_case;
     request.power_rating = 5;  // 1 W
     EXPECT_EQ(divider_reply(request).lines.at(0).warning, nb("R1 超过额定功率 1_W，R2 超过额定功率 1_W"));
-    // 12 V to 2.5 V: 114 Ω over 30 Ω take 0.79 W and 0.21 W; at 1/4 W only R1 is above it.
+    // 12 V to 2.5 V: 75 Ω + 39 Ω over 30 Ω carry 83.3 mA; the 75 Ω takes
+    // 0.52 W, the 39 Ω 0.27 W, the 30 Ω 0.21 W: at 1/4 W both of R1's parts
+    // are above it, each named.
     request.input_voltage = "12";
     request.output_voltage = "2.5";
     request.power_rating = 3;
-    EXPECT_EQ(divider_reply(request).lines.at(1).warning, nb("R1 超过额定功率 1/4_W"));
+    EXPECT_EQ(divider_reply(request).lines.at(1).r1, nb("75_Ω + 39_Ω（114_Ω）"));
+    EXPECT_EQ(divider_reply(request).lines.at(1).warning, nb("R1 的 75_Ω、39_Ω 超过额定功率 1/4_W"));
 }
 
 // The ADJ mode reads the minimum load current in place of the upper limit:
@@ -585,8 +614,224 @@ TEST(DividerReply, FromABoxUsesOnlyItsValuesWithinTheirQuantities)
     const DividerReply two_parts = divider_reply(request);
     ASSERT_TRUE(two_parts.answered()) << two_parts.message;
     EXPECT_EQ(two_parts.lines.size(), 1u);
-    EXPECT_EQ(two_parts.notes, (std::vector<std::string>{"三个、四个：总阻值限值内、元件盒的数量下没有合适的组合"}));
+    // 4.7 K over 10 K is 6.8 % off: ★ on it, and why.
+    EXPECT_EQ(two_parts.notes, (std::vector<std::string>{"三个、四个：总阻值限值内、元件盒的数量下没有合适的组合",
+                                                         "★ 标在误差最小的答案上：没有误差在 ±0.5% 以内"
+                                                         "（电阻误差的十分之一）的答案"}));
 
     request.box->values = {{1000000, 0}, {2'200'000'000, 1}};
     EXPECT_EQ(divider_reply(request).message, nothing_in_stock_message);
+}
+
+// Each part of a leg of two takes its own power, and 额定功率 applies to each
+// part: the same current through parts in series, the same voltage across
+// parts in parallel. Worked by hand.
+TEST(DividerLoads, EachPartTakesItsOwnPower)
+{
+    const auto drive = [](double in) { return LegDrive{in, 0, 0}; };
+    const struct {
+        const char* name;
+        Divider divider;
+        double volts;
+        std::vector<double> r1, r2;  // W, each part
+    } cases[] = {
+        // 24 V over 500 Ω + 500 Ω: 24 mA; 300 Ω takes 172.8 mW, 200 Ω 115.2 mW.
+        {"series leg",
+         {{Joint::Series, {30'000, 20'000}}, {Joint::Single, {50'000, 0}}},
+         24,
+         {0.1728, 0.1152},
+         {0.288}},
+        // 12 V over 1 K ∥ 1 K (500 Ω) and 500 Ω: 6 V across each 1 K, 36 mW each.
+        {"parallel leg",
+         {{Joint::Single, {50'000, 0}}, {Joint::Parallel, {100'000, 100'000}}},
+         12,
+         {0.072},
+         {0.036, 0.036}},
+        // 3 K ∥ 6 K is 2 K: 10 V over 2 K + 2 K, 5 V across both: 8.333 mW and 4.1667 mW.
+        {"unequal parallel parts",
+         {{Joint::Parallel, {600'000, 300'000}}, {Joint::Single, {200'000, 0}}},
+         10,
+         {25.0 / 6000, 25.0 / 3000},
+         {0.0125}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<PartLoads> loads = part_loads(DividerMode::Divider, drive(c.volts), c.divider);
+        ASSERT_TRUE(loads) << c.name;
+        for (std::size_t leg = 0; leg < 2; ++leg) {
+            const std::vector<double>& expected = leg == 0 ? c.r1 : c.r2;
+            ASSERT_EQ(loads->powers[leg].size(), expected.size()) << c.name;
+            for (std::size_t part = 0; part < expected.size(); ++part)
+                EXPECT_NEAR(loads->powers[leg][part], expected[part], 1e-12) << c.name << " leg " << leg;
+        }
+    }
+}
+
+// 24 V to 12 V within 1 K – 1 K at 1/4 W: legs of 300 Ω + 200 Ω carry
+// 288 mW each, but their parts 172.8 mW and 115.2 mW, each within the
+// rating: no warning, and ★ there. At 1/8 W each 300 Ω alone is above it,
+// and is named.
+TEST(DividerLoads, TheRatingAppliesToEachPart)
+{
+    DividerRequest request = rated_divider("24", "12", "1K", "1K", 3);  // 1/4 W
+    const auto line_with = [](const DividerReply& reply, const std::string& r1) -> const DividerLine* {
+        for (const DividerLine& line : reply.lines)
+            if (line.r1.starts_with(r1))
+                return &line;
+        return nullptr;
+    };
+    const DividerReply quarter = divider_reply(request);
+    ASSERT_TRUE(quarter.answered()) << quarter.message;
+    const DividerLine* series = line_with(quarter, nb("300_Ω + 200_Ω"));
+    ASSERT_NE(series, nullptr) << quarter.text();
+    EXPECT_EQ(series->powers, nb("P1 = 172.8_mW + 115.2_mW，P2 = 172.8_mW + 115.2_mW")) << quarter.text();
+    EXPECT_EQ(series->warning, "");
+    EXPECT_TRUE(series->recommended);
+    request.power_rating = 2;  // 1/8 W
+    const DividerReply eighth = divider_reply(request);
+    series = line_with(eighth, nb("300_Ω + 200_Ω"));
+    ASSERT_NE(series, nullptr) << eighth.text();
+    EXPECT_EQ(series->warning, nb("R1 的 300_Ω 超过额定功率 1/8_W，R2 的 300_Ω 超过额定功率 1/8_W"));
+}
+
+// ★ with a power limit: 12 V to 3.3 V in E24 within 1 Ω – 1 MΩ at 1/4 W.
+// The best two parts, 240 Ω / 91 Ω, put 315 mW in the 240 Ω: ★ goes to the
+// fewest parts within a tenth of ±5 % whose every part stays within 1/4 W.
+// Where every close line burns, ★ stands on the best, and a line says why.
+TEST(DividerRecommendation, PassesOverAnswersWhosePartsBurn)
+{
+    DividerRequest request = rated_divider("12", "3.3", "1", "1M", 3);  // 1/4 W
+    const DividerReply reply = divider_reply(request);
+    ASSERT_TRUE(reply.recommended) << reply.text();
+    const DividerLine& two = reply.lines.at(0);
+    EXPECT_EQ(two.r1 + " / " + two.r2, nb("240_Ω / 91_Ω"));
+    EXPECT_TRUE(two.over_rating);
+    EXPECT_FALSE(two.recommended);
+    const DividerLine& star = reply.lines.at(*reply.recommended);
+    EXPECT_FALSE(star.over_rating) << reply.text();
+    EXPECT_EQ(star.warning, "") << reply.text();
+    EXPECT_LE(std::fabs(relative_error(star.divider, read_divider_request(request).goal)), 0.0005) << reply.text();
+    EXPECT_EQ(std::count_if(reply.notes.begin(), reply.notes.end(),
+                            [](const std::string& note) { return note.starts_with("★"); }),
+              0)
+        << reply.text();
+
+    // 24 V to 5 V within 100 – 200 Ω: every line burns at 1/16 W.
+    request = rated_divider("24", "5", "100", "200", 0);
+    const DividerReply hot = divider_reply(request);
+    ASSERT_TRUE(hot.recommended) << hot.text();
+    std::size_t best = 0;
+    for (std::size_t line = 0; line < hot.lines.size(); ++line) {
+        EXPECT_TRUE(hot.lines[line].over_rating) << hot.lines[line].text();
+        if (better(hot.lines[line].divider, hot.lines[best].divider, read_divider_request(request).goal))
+            best = line;
+    }
+    EXPECT_EQ(*hot.recommended, best);
+    EXPECT_EQ(hot.notes.back(), "★ 标在误差最小的答案上：误差在 ±0.5% 以内的答案都不合用：有电阻超过额定功率")
+        << hot.text();
+}
+
+// The supply's tolerance and the load count in every answer and in the
+// worst case, worked by hand: 10 V to 5 V in E24 is 16 K / 16 K; 100 K
+// across R2 makes it 13.7931 K, and the output 4.62963 V, 7.41 % low: more
+// than the parts' ±5 %, said on the line. At the corners (parts ±5 %, Vin
+// ±2 %): 9.8 V × 13.1944 K / 29.9944 K and 10.2 V × 14.3836 K / 29.5836 K.
+// A current load: 5 V less 100 µA through 8 K. A gain's output from its
+// input within ±1 %.
+TEST(DividerLoads, TheSupplyAndTheLoadCountInTheWorstCase)
+{
+    const struct {
+        const char* name;
+        DividerRequest request;
+        std::string loaded, warning, worst_case;  // worst_case: its opening, to the powers
+    } rows[] = {
+        {"a divider loaded by 100 K, Vin ±2 %", loaded_divider("100K", "2"), nb("带负载 4.62963_V，-7.41%"),
+         "负载使输出变化 -7.41%，超过电阻误差 ±5%",
+         nb("最坏情况（电阻 ±5%，输入 ±2%，负载 100_KΩ）：4.31098_V … 4.95925_V；")},
+        {"a divider drawing 100 µA", loaded_divider("0.1mA", ""), nb("带负载 4.2_V，-16%"),
+         "负载使输出变化 -16%，超过电阻误差 ±5%", nb("最坏情况（电阻 ±5%，负载 100_µA）：3.952_V … 4.452_V；")},
+        // 1 GΩ across 15.2 K and 16.8 K: 15.19977 K and 16.79972 K.
+        {"a light load within the tolerance", loaded_divider("1G", ""), nb("带负载 4.99996_V，-0.0008%"), "",
+         nb("最坏情况（电阻 ±5%，负载 1_GΩ）：4.74996_V … 5.24996_V；")},
+        {"a gain of 11 from 0.1 V ±1 %",
+         [] {
+             DividerRequest r;
+             r.mode = DividerMode::NonInvertingGain;
+             r.gain = "11";
+             r.input_voltage = "0.1";
+             r.input_tolerance = "1";
+             return r;
+         }(),
+         "", "", nb("最坏情况（电阻 ±5%，输入 ±1%）：10.0476 … 12.0526，输出 994.714_mV … 1.21732_V；")},
+    };
+    for (const auto& row : rows) {
+        const DividerReply reply = divider_reply(row.request);
+        ASSERT_TRUE(reply.answered()) << row.name << ": " << reply.message;
+        const DividerLine& line = reply.lines.at(0);
+        EXPECT_EQ(line.loaded, row.loaded) << row.name;
+        EXPECT_EQ(line.warning, row.warning) << row.name;
+        EXPECT_EQ(line.load_moves, !row.warning.empty()) << row.name;
+        EXPECT_TRUE(line.worst_case.starts_with(row.worst_case)) << row.name << ": " << line.worst_case;
+        if (!row.loaded.empty()) {
+            EXPECT_NE(line.text().find(row.loaded), std::string::npos) << row.name;
+        }
+    }
+}
+
+// In ADJ a load's own current counts toward the minimum load: R1 carries
+// only the rest, so R1 + R2 may be larger; a load that takes it all lifts
+// the bound.
+TEST(DividerLoads, TheLoadCountsTowardTheMinimumLoad)
+{
+    DividerRequest request;
+    request.mode = DividerMode::FeedbackAcrossR1;
+    request.reference_voltage = "1.25";
+    request.output_voltage = "5";
+    request.lower_limit = "100";
+    request.minimum_load = "10";
+    const struct {
+        const char* load;
+        std::string question_end, note;
+    } rows[] = {
+        {"", nb("100_Ω–500_Ω"), nb("最小负载电流 10_mA：R1 上的电流 Vref/R1 须不低于它，故 R1 + R2 不超过 500_Ω")},
+        // 5 V / 7 mA, in whole centiohms.
+        {"3mA", nb("100_Ω–714.28_Ω"),
+         nb("最小负载电流 10_mA：负载取走一部分，R1 上的电流 Vref/R1 须补足其余，故 R1 + R2 不超过 714.28_Ω")},
+        // 5 V over 500 Ω takes 10 mA.
+        {"500", nb("100_Ω–1_GΩ"), nb("最小负载电流 10_mA：负载已取走它，R1 + R2 不受它限制")},
+    };
+    for (const auto& row : rows) {
+        request.load = row.load;
+        const DividerReply reply = divider_reply(request);
+        ASSERT_TRUE(reply.answered()) << row.load << ": " << reply.message;
+        EXPECT_TRUE(reply.question.ends_with(row.question_end)) << row.load << ": " << reply.question;
+        EXPECT_NE(std::find(reply.notes.begin(), reply.notes.end(), row.note), reply.notes.end())
+            << row.load << ": " << reply.text();
+    }
+}
+
+// The load and the supply's tolerance refused whole, with a line naming
+// the box; the limits take 1 Ω to 1 GΩ with k/K, M and G.
+TEST(DividerReply, ReadsTheLoadTheSupplyToleranceAndLimitsUpToAGigohm)
+{
+    const struct {
+        const char* load;
+        const char* input_tolerance;
+        const char* upper;
+        std::optional<DividerBox> box;  // none: answered
+    } rows[] = {
+        {"2A", "", "1M", std::nullopt},           {"4K7", "0.5", "1G", std::nullopt},
+        {"1nA", "", "1000M", std::nullopt},       {"0.5", "", "1M", DividerBox::Load},
+        {"2G", "", "1M", DividerBox::Load},       {"20A", "", "1M", DividerBox::Load},
+        {"x", "", "1M", DividerBox::Load},        {"", "100", "1M", DividerBox::InputTolerance},
+        {"", "", "1.1G", DividerBox::UpperLimit}, {"", "", "1k", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        DividerRequest request = rated_divider("10", "5", "1", row.upper, 2);
+        request.load = row.load;
+        request.input_tolerance = row.input_tolerance;
+        const DividerReply reply = divider_reply(request);
+        EXPECT_EQ(reply.box, row.box) << row.load << " " << row.input_tolerance << " " << row.upper << ": "
+                                      << reply.message;
+        EXPECT_EQ(reply.answered(), !row.box) << row.load;
+    }
 }

@@ -6,7 +6,8 @@
 #include <vector>
 
 // The answers in the order a tool lists them, with the index the rule
-// gives: the fewest parts within a tenth of the tolerance, else the best.
+// gives: the fewest parts within a tenth of the tolerance among those the
+// tool can use, else the best.
 TEST(Recommendation, TheFewestPartsWithinATenthOfTheTolerance)
 {
     const struct {
@@ -25,6 +26,9 @@ TEST(Recommendation, TheFewestPartsWithinATenthOfTheTolerance)
         {"equal counts and errors: the first", {{2, 0.0001}, {2, 0.0001}}, 500, 1, 0},
         {"the tightest tolerance", {{2, 4e-7}, {3, 6e-7}}, 5, 0, 0},
         {"nothing to recommend", {}, 500, 0, std::nullopt},
+        // A part above its rating: passed over, however close.
+        {"the fewest burn: the next that fits", {{2, 0.0001, false}, {3, 0}, {4, 0}}, 500, 0, 1},
+        {"every close one burns: the best of all", {{2, 0.0001, false}, {3, 0, false}, {4, 0.03}}, 500, 1, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(recommended_answer(c.answers, c.tolerance, c.best_of_all), c.recommended) << c.name;

@@ -23,12 +23,14 @@ hear Tab "分压" "计算方式 combo box." "分压"
 hear Tab "系列 combo box." "E24"
 hear Tab "输入电压 text."
 type_text 5
+hear Tab "输入电压误差 text."
 hear Tab "输出电压 text."
 type_text 3.3
 hear Return "notification 分压提示." \
     $'E24\n分压 5'"${nb}V → 3.3${nb}V · E24 · 1${nb}KΩ–1${nb}MΩ"$'\n★两个：R1 = 4.7'"${nb}KΩ，R2 = 9.1${nb}KΩ"
 
 log "系列 turned by the keyboard: the answer for E48 said, the focus on 系列"
+hear shift+Tab "输入电压误差 text."
 hear shift+Tab "输入电压 text."
 hear shift+Tab "系列 combo box." "E24"
 hear Down "notification 分压提示." \
@@ -36,6 +38,7 @@ hear Down "notification 分压提示." \
 
 log "a refusal: the output above the input"
 hear Tab "输入电压 text."
+hear Tab "输入电压误差 text."
 hear Tab "输出电压 text."
 press ctrl+a
 type_text 6

@@ -10,9 +10,11 @@
 
 #include "core/parts/part_box.h"
 #include "core/solvers/divider_drawing.h"
+#include "core/solvers/divider_references.h"
 #include "core/solvers/divider_text.h"
 #include "divider/divider_circuit.h"
 #include "divider/divider_page.h"
+#include "divider/divider_spread_chart.h"
 #include "toolkit/box_choices.h"
 #include "toolkit/colours.h"
 
@@ -35,8 +37,9 @@ namespace {
 using Typed = QMap<QString, QString>;  // box name -> text typed into it
 
 // The boxes of the page, by their names.
-const QStringList every_box = {"输入电压", "参考电压", "参考电压误差", "输出电压",   "引脚电流",
-                               "增益",     "比值",     "总阻值下限",   "总阻值上限", "最小负载电流"};
+const QStringList every_box = {"输入电压", "输入电压误差", "参考电压",   "参考电压误差", "输出电压",
+                               "负载",     "引脚电流",     "增益",       "比值",         "R1",
+                               "R2",       "总阻值下限",   "总阻值上限", "最小负载电流"};
 
 // The page's size in 工具箱 at scale 1.
 constexpr QSize toolbox_page(640, 580);
@@ -52,6 +55,10 @@ DividerRequest request_of(int mode, const Typed& typed, int series = default_div
     request.reference_voltage = typed.value("参考电压").toStdString();
     request.gain = typed.value("增益").toStdString();
     request.ratio = typed.value("比值").toStdString();
+    request.load = typed.value("负载").toStdString();
+    request.input_tolerance = typed.value("输入电压误差").toStdString();
+    request.r1 = typed.value("R1").toStdString();
+    request.r2 = typed.value("R2").toStdString();
     if (typed.contains("总阻值下限"))
         request.lower_limit = typed.value("总阻值下限").toStdString();
     if (typed.contains("总阻值上限"))
@@ -107,6 +114,14 @@ private slots:
     void the_adj_mode_starts_from_a_lower_limit_it_can_answer();
     void every_change_renews_or_clears_the_answer_data();
     void every_change_renews_or_clears_the_answer();
+    void a_part_of_the_other_topology_switches_the_mode_data();
+    void a_part_of_the_other_topology_switches_the_mode();
+    void each_mode_keeps_its_own_inputs_data();
+    void each_mode_keeps_its_own_inputs();
+    void the_load_and_the_supply_count_in_the_answer();
+    void the_spread_is_drawn_and_spoken_for_the_chosen_line();
+    void resistors_given_are_checked_or_completed_data();
+    void resistors_given_are_checked_or_completed();
 
 private:
     template <typename T = QWidget>
@@ -213,7 +228,8 @@ void DividerPageTest::starts_with_its_defaults_and_no_answer()
         QVERIFY2(!find(name)->toolTip().isEmpty(), qPrintable(name));
     QCOMPARE(list("计算方式")->itemText(1), "反馈分压（FB，Vref 在 R2 上）");
     QCOMPARE(list("计算方式")->itemText(2), "可调稳压（ADJ，Vref 在 R1 上）");
-    QVERIFY(list("参考电压")->findText("1.25\u00A0V（LM317、AMS1117 可调版、MC34063）") >= 0);
+    QVERIFY(list("参考电压")->findText("1.25\u00A0V（MC34063）") >= 0);
+    QVERIFY(list("参考电压")->findText("1.25\u00A0V（LM317、LM338、LM350；", Qt::MatchStartsWith) >= 0);
 }
 
 void DividerPageTest::each_mode_shows_its_boxes_and_answers_data()
@@ -222,20 +238,23 @@ void DividerPageTest::each_mode_shows_its_boxes_and_answers_data()
     QTest::addColumn<QStringList>("shown");  // the boxes shown, all others hidden
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<QString>("first_line");
-    const QStringList limits = {"总阻值下限", "总阻值上限"};
+    const QStringList limits = {"R1", "R2", "总阻值下限", "总阻值上限"};
     QTest::newRow("divider, 5 V to 3.3 V, full-width digits")
-        << 0 << QStringList{"输入电压", "输出电压"} + limits << Typed{{"输入电压", "５"}, {"输出电压", "３．３"}}
+        << 0 << QStringList{"输入电压", "输入电压误差", "输出电压", "负载"} + limits
+        << Typed{{"输入电压", "５"}, {"输出电压", "３．３"}}
         << "★两个：R1 = 4.7\u00A0KΩ，R2 = 9.1\u00A0KΩ；输出 3.2971\u00A0V，-0.0878%";
     QTest::newRow("FB, 0.8 V to 3.3 V") << 1 << QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流"} + limits
                                         << Typed{{"参考电压", "0.8"}, {"输出电压", "3.3"}}
                                         << "★两个：R1 = 75\u00A0KΩ，R2 = 24\u00A0KΩ；输出 3.3\u00A0V，精确";
     QTest::newRow("ADJ, 1.25 V to 5 V, its minimum load in place of the upper limit")
-        << 2 << QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流", "总阻值下限", "最小负载电流"}
+        << 2 << QStringList{"参考电压", "参考电压误差", "输出电压",   "引脚电流",    "负载",
+                            "R1",       "R2",           "总阻值下限", "最小负载电流"}
         << Typed{{"参考电压", "1.25"}, {"输出电压", "5"}, {"总阻值下限", "100"}} << "★两个：R1 = ";
-    QTest::newRow("non-inverting gain 11") << 3 << QStringList{"增益", "输入电压"} + limits << Typed{{"增益", "11"}}
-                                           << "★两个：R1 = 30\u00A0KΩ，R2 = 3\u00A0KΩ；增益 11，精确";
+    QTest::newRow("non-inverting gain 11")
+        << 3 << QStringList{"增益", "输入电压", "输入电压误差"} + limits << Typed{{"增益", "11"}}
+        << "★两个：R1 = 30\u00A0KΩ，R2 = 3\u00A0KΩ；增益 11，精确";
     QTest::newRow("inverting gain -10, read as 10")
-        << 4 << QStringList{"增益", "输入电压"} + limits << Typed{{"增益", "-10"}}
+        << 4 << QStringList{"增益", "输入电压", "输入电压误差"} + limits << Typed{{"增益", "-10"}}
         << "★两个：R1 = 30\u00A0KΩ，R2 = 3\u00A0KΩ；增益 10，精确";
     QTest::newRow("ratio 0.5") << 5 << QStringList{"比值"} + limits << Typed{{"比值", "0.5"}}
                                << "★两个：R1 = 11\u00A0KΩ，R2 = 22\u00A0KΩ；比值 0.5，精确";
@@ -322,7 +341,7 @@ void DividerPageTest::no_stale_answer_stays_under_a_new_question()
     DividerRequest request = request_of(1, {{"参考电压", "0.8"}, {"输出电压", "5"}});
     if (change == "pick 0.8") {
         QComboBox* references = list("参考电压");
-        const int index = references->findData("0.8");
+        const int index = references->findText("0.8\u00A0V", Qt::MatchStartsWith);
         references->setCurrentIndex(index);
         emit references->activated(index);
         QCOMPARE(references->currentText(), "0.8");
@@ -545,14 +564,44 @@ void DividerPageTest::a_leg_above_its_rating_is_marked_and_spoken()
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(find<QLabel>("分压提示"));
     enter_all({{"输入电压", "24"}, {"输出电压", "5"}, {"总阻值下限", "100"}, {"总阻值上限", "200"}});
     QVERIFY(table()->item(0, 6)->text().contains("3.9634\u00A0W"));
-    QCOMPARE(table()->item(0, 6)->foreground().color(), QColor(0xC0, 0, 0));
+    QCOMPARE(table()->item(0, 6)->foreground().color(), QColor(0xA0, 0, 0));
+    QVERIFY(table()->item(0, 6)->data(Qt::AccessibleTextRole).toString().endsWith("R2 超过额定功率 1/8\u00A0W"));
+    // Every line burns: ★ on the best, shown chosen, its warning still dark
+    // red on amber where the highlight would have drawn it white on blue.
+    int star = -1;
+    for (int row = 0; row < table()->rowCount(); ++row)
+        if (table()->item(row, 0)->text() == "★")
+            star = row;
+    QVERIFY(star >= 0);
+    QVERIFY(table()->selectionModel()->isRowSelected(star, {}));
+    const QImage drawn = table()->viewport()->grab().toImage();
+    const auto pixels_near = [&](int column, QColor colour) {
+        const QRect cell = table()->visualItemRect(table()->item(star, column));
+        const qreal scale = drawn.devicePixelRatio();
+        const QRect area(cell.topLeft() * scale, cell.size() * scale);
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor at = drawn.pixelColor(x, y);
+                count += std::abs(at.red() - colour.red()) + std::abs(at.green() - colour.green()) +
+                             std::abs(at.blue() - colour.blue()) <
+                         60;
+            }
+        return std::pair(count, area.width() * area.height());
+    };
+    const auto [highlighted, cell_area] = pixels_near(2, table()->palette().color(QPalette::Highlight));
+    QVERIFY2(highlighted > cell_area / 2, "the ★ row is drawn chosen");
+    const auto [amber, warning_area] = pixels_near(6, QColor(0xFF, 0xE4, 0x9A));
+    QVERIFY2(amber > warning_area / 2, "the warning cell keeps its ground");
+    QVERIFY2(pixels_near(6, QColor(0xA0, 0, 0)).first > 10 * int(drawn.devicePixelRatio()), "and its red text");
+    QVERIFY(pixels_near(6, table()->palette().color(QPalette::HighlightedText)).first < warning_area / 20);
     QVERIFY(find<QLabel>("分压说明")->text().contains("两个：R1 超过额定功率 1/8\u00A0W，R2 超过额定功率 1/8\u00A0W"));
     QVERIFY(line->text(QAccessible::Description).contains("R1 超过额定功率 1/8\u00A0W"));
     list("额定功率")->setCurrentIndex(5);  // 1 W: 3.96 W still above, 1.05 W too
     QTRY_VERIFY(find<QLabel>("分压说明")->text().contains("超过额定功率 1\u00A0W"));
     enter_and_wait("输入电压", "5.1");
     enter_and_wait("输出电压", "1");  // tens of mW
-    QCOMPARE(table()->item(0, 6)->foreground().color() == QColor(0xC0, 0, 0), false);
+    QCOMPARE(table()->item(0, 6)->foreground().color() == QColor(0xA0, 0, 0), false);
     QVERIFY(!find<QLabel>("分压说明")->text().contains("超过额定功率"));
 }
 
@@ -733,13 +782,15 @@ void DividerPageTest::tab_reads_the_page_in_order_data()
     QTest::addColumn<QStringList>("order");
     const QStringList top = {"计算方式", "分压系列"};
     const QStringList bottom = {"电阻误差", "额定功率", "总阻值下限", "总阻值单位", "总阻值上限", "分压结果"};
-    QTest::newRow("divider") << 0 << top + QStringList{"输入电压", "输出电压"} + bottom;
-    QTest::newRow("FB") << 1 << top + QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流"} + bottom;
-    QTest::newRow("ADJ") << 2
-                         << top + QStringList{"参考电压", "参考电压误差", "输出电压",   "引脚电流",     "电阻误差",
-                                              "额定功率", "总阻值下限",   "总阻值单位", "最小负载电流", "分压结果"};
-    QTest::newRow("gain") << 3 << top + QStringList{"增益", "输入电压"} + bottom;
-    QTest::newRow("ratio") << 5 << top + QStringList{"比值"} + bottom;
+    QTest::newRow("divider") << 0
+                             << top + QStringList{"输入电压", "输入电压误差", "输出电压", "负载", "R1", "R2"} + bottom;
+    QTest::newRow("FB") << 1
+                        << top + QStringList{"参考电压", "参考电压误差", "输出电压", "引脚电流", "R1", "R2"} + bottom;
+    QTest::newRow("ADJ") << 2 << top + QStringList{"参考电压",   "参考电压误差", "输出电压", "引脚电流", "负载",
+                                                   "R1",         "R2",           "电阻误差", "额定功率", "总阻值下限",
+                                                   "总阻值单位", "最小负载电流", "分压结果"};
+    QTest::newRow("gain") << 3 << top + QStringList{"增益", "输入电压", "输入电压误差", "R1", "R2"} + bottom;
+    QTest::newRow("ratio") << 5 << top + QStringList{"比值", "R1", "R2"} + bottom;
 }
 
 void DividerPageTest::tab_reads_the_page_in_order()
@@ -827,9 +878,9 @@ void DividerPageTest::the_inputs_are_kept_and_nonsense_is_not()
     settings.setValue("series", "E24");
     settings.setValue("power", -1);
     settings.remove("tolerance");
-    settings.setValue("upper_limit", QStringList{"a", "b"});
+    settings.setValue("divider/upper_limit", QStringList{"a", "b"});
     DividerPage defaults;
-    for (const char* key : {"mode", "series", "power", "upper_limit"})
+    for (const char* key : {"mode", "series", "power", "divider/upper_limit"})
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("setting 分压/%1 was .*back to its default").arg(key)));
     defaults.restore_inputs(settings);
@@ -869,7 +920,13 @@ void DividerPageTest::inputs_kept_under_captions_are_read_once()
     for (const QString& key : settings.childKeys()) {
         QVERIFY2(std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 128; }), qPrintable(key));
     }
-    QCOMPARE(settings.value("output_voltage").toString(), "3.3");
+    // The one text of every mode is each mode's that reads the box.
+    QCOMPARE(settings.value("fb/output_voltage").toString(), "3.3");
+    QCOMPARE(settings.value("adj/output_voltage").toString(), "3.3");
+    QCOMPARE(settings.value("divider/output_voltage").toString(), "3.3");
+    QCOMPARE(settings.value("fb/reference_voltage").toString(), "0.8");
+    QVERIFY(!settings.contains("output_voltage"));
+    QVERIFY(!settings.contains("fb/gain"));
     QCOMPARE(settings.value("mode").toInt(), 1);
 }
 
@@ -947,7 +1004,7 @@ void DividerPageTest::a_box_too_large_is_refused_with_a_line()
 
 // ADJ's default lower limit lets an LM317 at 1.25 V make 3.3 V with its
 // minimum load (the 1 KΩ of the other modes refused it); a limit the user
-// typed is left as it is.
+// typed stays with the mode it was typed in.
 void DividerPageTest::the_adj_mode_starts_from_a_lower_limit_it_can_answer()
 {
     auto* lower = find<QLineEdit>("总阻值下限");
@@ -961,6 +1018,8 @@ void DividerPageTest::the_adj_mode_starts_from_a_lower_limit_it_can_answer()
     QCOMPARE(lower->text(), "1K");
     lower->setText("2K");
     list("计算方式")->setCurrentIndex(2);
+    QCOMPARE(lower->text(), "100");
+    list("计算方式")->setCurrentIndex(0);
     QCOMPARE(lower->text(), "2K");
 }
 
@@ -1041,6 +1100,171 @@ void DividerPageTest::every_change_renews_or_clears_the_answer()
     // The drawing and the worst case come and go with the answer.
     QCOMPARE(circuit()->isVisible(), !question.isEmpty());
     QCOMPARE(find<QLabel>("最坏情况")->isVisible(), !question.isEmpty());
+}
+
+void DividerPageTest::a_part_of_the_other_topology_switches_the_mode_data()
+{
+    QTest::addColumn<int>("mode");      // 计算方式's index before
+    QTest::addColumn<QString>("part");  // the choice's parts
+    QTest::addColumn<int>("switched");  // 计算方式's index after
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("load");
+    QTest::newRow("an LM317 type in FB") << 1 << "LM317、LM338、LM350" << 2 << "50"
+                                         << "10";
+    QTest::newRow("MC34063 in ADJ") << 2 << "MC34063" << 1 << ""
+                                    << "5";
+    QTest::newRow("TL431 in FB stays") << 1 << "TL431" << 1 << ""
+                                       << "5";
+}
+
+// Picked by the arrow keys in the reference list, a part of the other
+// topology shows its own mode, fills an ADJ part's pin current and minimum
+// load, says so on a line and to a screen reader, and is answered there.
+void DividerPageTest::a_part_of_the_other_topology_switches_the_mode()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, part);
+    QFETCH(int, switched);
+    QFETCH(QString, pin);
+    QFETCH(QString, load);
+    list("计算方式")->setCurrentIndex(mode);
+    enter_all({{"输出电压", "5"}});  // taken along to a mode where none is typed
+    QComboBox* references = list("参考电压");
+    const std::size_t place = std::size_t(
+        std::find_if(reference_voltages.begin(), reference_voltages.end(),
+                     [&](const ReferenceChoice& choice) { return QString::fromUtf8(choice.parts) == part; }) -
+        reference_voltages.begin());
+    const DividerMode shown = divider_modes.at(std::size_t(mode)).mode;
+    const int row =
+        references->findText(QString::fromStdString(reference_choice_text(reference_voltages.at(place), shown)));
+    QVERIFY(row >= 0);
+    // The list opened by Alt+↓, the part reached by the arrows, Enter.
+    references->lineEdit()->setFocus();
+    QTest::keyClick(references->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(references->view()->isVisible());
+    QTest::keyClick(references->view(), Qt::Key_Home);
+    for (int step = 0; step < row; ++step)
+        QTest::keyClick(references->view(), Qt::Key_Down);
+    QTest::keyClick(references->view(), Qt::Key_Return);
+    QTRY_VERIFY(!references->view()->isVisible());
+    QCOMPARE(list("计算方式")->currentIndex(), switched);
+    QCOMPARE(references->currentText(), QString::fromUtf8(reference_voltages.at(place).volts));
+    QCOMPARE(find<QLineEdit>("引脚电流")->text(), pin);
+    QCOMPARE(find<QLineEdit>("最小负载电流")->text(), load);
+    const QString said = QString::fromStdString(pick_reference(reference_voltages.at(place), shown).said);
+    auto* line = find<QLabel>("分压方式提示");
+    QCOMPARE(line->isVisible(), !said.isEmpty());
+    if (!said.isEmpty()) {
+        QCOMPARE(line->text(), said);
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Description), said);
+    }
+    QTRY_VERIFY(answer().startsWith(QString::fromUtf8(switched == 2 ? "可调稳压 Vref 1.25" : "反馈分压 Vref ")));
+    // Another mode chosen by hand: the line goes.
+    list("计算方式")->setCurrentIndex(0);
+    QVERIFY(!line->isVisible());
+}
+
+void DividerPageTest::each_mode_keeps_its_own_inputs_data()
+{
+    QTest::addColumn<int>("mode");     // where it is typed
+    QTest::addColumn<QString>("box");  // the box it is typed in
+    QTest::addColumn<int>("other");    // a mode that reads the same box
+    QTest::newRow("a pin current of ADJ is not FB's") << 2 << "引脚电流" << 1;
+    QTest::newRow("a divider's Vin is not a gain's input") << 0 << "输入电压" << 3;
+    QTest::newRow("a ratio's limit is not an inverting gain's") << 5 << "总阻值上限" << 4;
+}
+
+// A text typed in one mode is not read by another; going back shows it again.
+void DividerPageTest::each_mode_keeps_its_own_inputs()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, box);
+    QFETCH(int, other);
+    auto* edit = find<QLineEdit>(box);
+    list("计算方式")->setCurrentIndex(other);
+    const QString others = edit->text();
+    list("计算方式")->setCurrentIndex(mode);
+    enter(box, "12");
+    list("计算方式")->setCurrentIndex(other);
+    QCOMPARE(edit->text(), others);
+    list("计算方式")->setCurrentIndex(mode);
+    QCOMPARE(edit->text(), "12");
+}
+
+// A load and the supply's tolerance typed: each line gives the loaded
+// output, the line the load moves too far is marked, and the worst case
+// counts both.
+void DividerPageTest::the_load_and_the_supply_count_in_the_answer()
+{
+    const Typed typed = {{"输入电压", "10"}, {"输出电压", "5"}, {"负载", "100K"}, {"输入电压误差", "2"}};
+    enter_all(typed);
+    QCOMPARE(message(), "");
+    QCOMPARE(answer(), reply_text(request_of(0, typed)));
+    QVERIFY2(table()->item(0, 4)->text().contains("带负载"), qPrintable(table()->item(0, 4)->text()));
+    QVERIFY(table()->item(0, 6)->toolTip().contains("负载使输出变化"));
+    QVERIFY(find<QLabel>("最坏情况")->text().contains("输入 ±2%，负载 100\u00A0KΩ"));
+    enter_and_wait("负载", "2 volts");
+    QCOMPARE(message(), "无法识别的负载：请填阻值，如 4.7、4K7、10k、1MΩ");
+    QCOMPARE(table()->rowCount(), 0);
+}
+
+void DividerPageTest::resistors_given_are_checked_or_completed_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("first_line");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("a pair of networks checked")
+        << 0 << Typed{{"输入电压", "12"}, {"输出电压", "3.3"}, {"R1", "10K+4K7"}, {"R2", "10K∥10K"}}
+        << "★检查：R1 = 10\u00A0KΩ + 4.7\u00A0KΩ（14.7\u00A0KΩ）" << true;
+    QTest::newRow("a network of three parts checked")
+        << 0 << Typed{{"输入电压", "12"}, {"输出电压", "3.3"}, {"R1", "(1K+2K)//3K"}, {"R2", "5K"}}
+        << "★检查：R1 = (1\u00A0KΩ + 2\u00A0KΩ) ∥ 3\u00A0KΩ" << false;
+    QTest::newRow("FB with R2 given") << 1 << Typed{{"参考电压", "0.8"}, {"输出电压", "3.3"}, {"R2", "10K"}}
+                                      << "一个：R1 = 30\u00A0KΩ，R2 = 10\u00A0KΩ" << true;
+}
+
+// R1, R2 or both typed: the answer is the core's for those texts, the
+// drawing shown where each leg is one part or two.
+void DividerPageTest::resistors_given_are_checked_or_completed()
+{
+    QFETCH(int, mode);
+    QFETCH(Typed, typed);
+    QFETCH(QString, first_line);
+    QFETCH(bool, drawn);
+    list("计算方式")->setCurrentIndex(mode);
+    enter_all(typed);
+    QCOMPARE(message(), "");
+    QVERIFY2(answer_lines().startsWith(first_line), qPrintable(answer()));
+    QCOMPARE(answer(), reply_text(request_of(mode, typed)));
+    QCOMPARE(circuit()->isVisible(), drawn);
+    enter_and_wait("R1", "10K+");
+    QVERIFY(message().contains("R1"));
+    QCOMPARE(table()->rowCount(), 0);
+}
+
+// The spread of ★'s line is drawn beside the worst case with its figures
+// for a screen reader; a line chosen by the arrow keys shows its own.
+void DividerPageTest::the_spread_is_drawn_and_spoken_for_the_chosen_line()
+{
+    const Typed typed = {{"输入电压", "5"}, {"输出电压", "3.3"}};
+    enter_all(typed);
+    const DividerReply reply = divider_reply(request_of(0, typed));
+    auto* chart = find<DividerSpreadChart>("输出分布");
+    QTRY_VERIFY(chart->isVisible());
+    QCOMPARE(chart->accessibleDescription(), QString::fromStdString(reply.lines.at(0).spread.words));
+    QVERIFY(chart->accessibleDescription().startsWith("输出分布（各电阻在 ±5% 内均匀，10 万次）：平均 "));
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTRY_COMPARE(chart->accessibleDescription(), QString::fromStdString(reply.lines.at(1).spread.words));
+    // Its bars drawn: the chart is not one flat card.
+    const QImage drawn = chart->grab().toImage();
+    QSet<QRgb> colours;
+    for (int x = 0; x < drawn.width(); x += 3)
+        colours.insert(drawn.pixel(x, drawn.height() - 8));
+    QVERIFY(colours.size() >= 3);
+    enter("输出电压", "3,3");
+    QTRY_VERIFY(!chart->isVisible());
 }
 
 QTEST_MAIN(DividerPageTest)
