@@ -4,7 +4,8 @@
 # page's selectors with their items, its boxes by their names, and the
 # answer said as soon as Enter finds it, and again with the new series after
 # a change of 系列 from the keyboard, the focus staying there; a refusal said
-# the same way.
+# the same way; and on an answer whose every line burns its parts, the ★
+# line's warnings and why ★ stands where it does.
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/hearing.sh"
 
@@ -43,6 +44,22 @@ hear Tab "输出电压 text."
 press ctrl+a
 type_text 6
 hear Return "notification 分压提示." $'E48\n输出电压须低于输入电压'
+
+log "1000 V into 500 V: every line burns a 1/8 W part, ★ goes to the best and says why"
+hear shift+Tab "输入电压误差 text."
+hear shift+Tab "输入电压 text."
+press ctrl+a
+type_text 1000
+hear Tab "输入电压误差 text."
+hear Tab "输出电压 text."
+press ctrl+a
+type_text 500
+burning="★两个：R1 = 16.2${nb}KΩ，R2 = 16.2${nb}KΩ；输出 500${nb}V，精确；"
+burning+="I1 = 30.8642${nb}mA，I2 = 30.8642${nb}mA；P1 = 15.4321${nb}W，P2 = 15.4321${nb}W；"
+burning+="R1 超过额定功率 1/8${nb}W，R2 超过额定功率 1/8${nb}W"
+why=$'三个、四个：两个已精确\n★ 标在误差最小的答案上：误差在 ±0.2% 以内的答案都不合用：有电阻超过额定功率'
+hear Return "notification 分压提示." \
+    $'E48\n分压 1000'"${nb}V → 500${nb}V · E48 · 1${nb}KΩ–1${nb}MΩ"$'\n'"$burning"$'\n'"$why"
 
 # Nor the table of answers, which an answer arriving while the keys are in
 # a box must not make the focus.
