@@ -69,6 +69,8 @@ click_control 输出电压
 type_text 5
 press Return
 press shift+Tab
+atspi focused 输入电压误差
+press shift+Tab
 atspi focused 输入电压
 press shift+Tab
 atspi focused 系列
