@@ -127,6 +127,9 @@ for s in 1 2; do
     atspi focused 输入电压
     type_text 12
     press Tab
+    atspi focused 输入电压误差
+    press Tab
+    atspi focused 输出电压
     type_text 1.2345
     press Return
     atspi showing 最坏情况

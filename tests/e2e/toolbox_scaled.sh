@@ -12,12 +12,12 @@ xvfb_options=(-screen 0 2560x1600x24)
 source "$(dirname "$0")/harness.sh"
 
 nb=$'\u00A0'  # between a number and its unit
-# The worst case is ★'s, the three parts.
+# The worst case is ★'s, the three parts; each part of a leg has its own power.
 expected_answer="分压 12${nb}V → 1.2345${nb}V · E24 · 1${nb}KΩ–1${nb}MΩ
 两个：R1 = 13${nb}KΩ，R2 = 1.5${nb}KΩ；输出 1.24138${nb}V，+0.557%；I1 = 827.586${nb}µA，I2 = 827.586${nb}µA；P1 = 8.90369${nb}mW，P2 = 1.02735${nb}mW
-★三个：R1 = 430${nb}KΩ ∥ 22${nb}KΩ（20.9292${nb}KΩ），R2 = 2.4${nb}KΩ；输出 1.2345${nb}V，+0.000341%；I1 = 514.377${nb}µA，I2 = 514.377${nb}µA；P1 = 5.53752${nb}mW，P2 = 635${nb}µW
-四个：R1 = 11${nb}KΩ + 330${nb}Ω（11.33${nb}KΩ），R2 = 2.2${nb}MΩ ∥ 1.3${nb}KΩ（1.29923${nb}KΩ）；输出 1.2345${nb}V，+0.000000144%；I1 = 950.177${nb}µA，I2 = 950.177${nb}µA；P1 = 10.2291${nb}mW，P2 = 1.17299${nb}mW
-最坏情况（电阻 ±5%）：1.12798${nb}V … 1.34983${nb}V；功率最高 P1 = 5.82897${nb}mW，P2 = 723.037${nb}µW"
+★三个：R1 = 430${nb}KΩ ∥ 22${nb}KΩ（20.9292${nb}KΩ），R2 = 2.4${nb}KΩ；输出 1.2345${nb}V，+0.000341%；I1 = 514.377${nb}µA，I2 = 514.377${nb}µA；P1 = 269.525${nb}µW ∥ 5.268${nb}mW，P2 = 635${nb}µW
+四个：R1 = 11${nb}KΩ + 330${nb}Ω（11.33${nb}KΩ），R2 = 2.2${nb}MΩ ∥ 1.3${nb}KΩ（1.29923${nb}KΩ）；输出 1.2345${nb}V，+0.000000144%；I1 = 950.177${nb}µA，I2 = 950.177${nb}µA；P1 = 9.93119${nb}mW + 297.936${nb}µW，P2 = 692.723${nb}nW ∥ 1.1723${nb}mW
+最坏情况（电阻 ±5%）：1.12798${nb}V … 1.34983${nb}V；功率最高 P1 = 289.075${nb}µW ∥ 5.55055${nb}mW，P2 = 723.037${nb}µW"
 
 bus_file=$work_dir/session-bus
 atspi() {
@@ -43,13 +43,16 @@ answer_in_toolbox() {  # SHOT ENVIRONMENT...
     atspi focused 输入电压
     type_text 12
     press Tab
+    atspi focused 输入电压误差
+    press Tab
     atspi focused 输出电压
     type_text 1.2345
     press Return
     atspi text 分压结果 "$expected_answer"
     atspi within "$toolbox_title" 分压结果 分压电路图 最坏情况
-    # On to 电阻误差, so that no blinking text cursor is in the picture.
-    press Tab
+    # On to 电阻误差, past 负载, R1 and R2, so that no blinking text
+    # cursor is in the picture.
+    press Tab Tab Tab Tab
     atspi focused 电阻误差
     picture_of "$tbx" "$work_dir/$shot.png"
     save_toolbox_shot "$shot"
