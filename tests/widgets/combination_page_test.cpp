@@ -479,7 +479,9 @@ void CombinationPageTest::a_box_too_large_is_refused_with_a_line()
                                 .arg(largest_box_for_tools));
     QCOMPARE(answer(), "");
     QCOMPARE(store.remove_values("大盒", {100000}), QString());
-    QTRY_VERIFY(answer().contains("一个："));
+    // The largest box the tool searches: its tables are built on the first
+    // answer, which takes seconds in a build with the sanitizers.
+    QTRY_VERIFY_WITH_TIMEOUT(answer().contains("一个："), 60000);
     QCOMPARE(store.change([](PartsCollection& held) {
         held = starting_collection();
         return std::string();
